@@ -1,0 +1,87 @@
+// platform/db/Connection.h - one open SQLite data file.
+//
+// Opens an existing file by path (never creates one), runs SQL with bound
+// parameters, lists tables and columns, checks integrity and writes an online
+// backup. Every failure raises DbError naming the file and SQLite's cause.
+// Identifiers are always quoted: user rule tables are named by numbers.
+#pragma once
+
+#include "platform/db/DbError.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QList>
+
+struct sqlite3;
+
+namespace caelivo::db {
+
+enum class OpenMode { ReadOnly, ReadWrite };
+
+// One result of Connection::query: column names and rows of values
+// (NULL is an invalid QVariant; INTEGER qint64, REAL double, TEXT QString,
+// BLOB QByteArray).
+struct QueryResult {
+    QStringList columns;
+    QList<QVariantList> rows;
+};
+
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing database file. A missing file raises DbError and
+    // creates nothing. Opening checks that the file is readable as a database.
+    void open(const QString& path, OpenMode mode);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    const QString& path() const { return path_; }
+    bool readOnly() const { return mode_ == OpenMode::ReadOnly; }
+    sqlite3* handle() const { return db_; }
+
+    // How long a write waits for another connection's lock before it fails.
+    void setBusyTimeout(int milliseconds);
+
+    // Runs one statement with positional parameters (?); returns the number
+    // of rows changed.
+    int exec(const QString& sql, const QVariantList& params = {});
+    QueryResult query(const QString& sql, const QVariantList& params = {}) const;
+    qint64 lastInsertRowId() const;
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    QStringList tableNames() const;          // user tables, in name order
+    bool hasTable(const QString& table) const;  // letter case ignored
+    QStringList columnNames(const QString& table) const;
+    qint64 rowCount(const QString& table) const;
+
+    // "ok", or SQLite's own text of what is wrong.
+    QString integrityCheck() const;
+
+    // Copies the whole database into `target` through SQLite's online backup:
+    // written to a temporary file beside the target and renamed over it only
+    // when complete, so a failed backup leaves the old copy as it was.
+    void backupTo(const QString& target) const;
+
+    static QString quoteIdentifier(const QString& name);
+
+private:
+    [[noreturn]] void fail(const QString& what) const;
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    OpenMode mode_ = OpenMode::ReadOnly;
+};
+
+// Integrity check of a file without keeping it open: "ok" or the fault in
+// words (a missing file, a file that is not a database, SQLite's report).
+QString checkFileIntegrity(const QString& path);
+
+}  // namespace caelivo::db
