@@ -1,0 +1,33 @@
+-- program.dbm: data the program reads and never writes. Phrase texts in three
+-- languages, osculating elements of asteroids and the chart balance phrases.
+
+-- Every caption and message of the program, by phrase number.
+CREATE TABLE Fraze (
+  ID INTEGER,
+  CZ TEXT,
+  SK TEXT,
+  EN TEXT
+);
+
+-- Asteroid k is row k in ID order. Angles in degrees, JD a Julian day,
+-- Den the semi-major axis in astronomical units.
+CREATE TABLE Asteroid (
+  ID    INTEGER,
+  Nazev TEXT,
+  JD    REAL,
+  Epoch INTEGER,
+  m     REAL,
+  w     REAL,
+  n     REAL,
+  i     REAL,
+  e     REAL,
+  Den   REAL
+);
+
+-- The phrases of the chart balance, in ID order.
+CREATE TABLE Suma (
+  ID     INTEGER,
+  SumaCZ TEXT,
+  SumaSK TEXT,
+  SumaEN TEXT
+);
