@@ -286,8 +286,8 @@ TEST_F(DataFiles, FrazeBlocksStartAndEndWhereTheNumbersSay)
     EXPECT_EQ(db.value("SELECT EN FROM Fraze WHERE ID = 921"), "Equal houses from the ascending node");
 }
 
-// Texts are written into RTF, HTML and SQL filters by other parts of the
-// program; they carry no ASCII quote, no tab and no stray blank at either end.
+// Shipped texts use typographic quotes and hold no tab, line break or blank
+// at either end: a slip in a hand-edited row file shows up here.
 TEST_F(DataFiles, EveryShippedTextIsClean)
 {
     ASSERT_EQ(buildDataFiles(dir_.path()), "");
