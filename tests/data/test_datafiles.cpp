@@ -269,7 +269,7 @@ TEST_F(DataFiles, FrazeBlocksStartAndEndWhereTheNumbersSay)
         {894, "Ber", "Bar", "Ari"},
         {901, "Ští", "Ško", "Sco"},
         {905, "Ryb", "Ryb", "Pis"},
-        {906, "Placidus", "Placidus", "Placidus"},
+        {907, "Regiomontanus", "Regiomontanus", "Regiomontanus"},
         {987, "Konjunkce", "Konjunkcia", "Conjunction"},
         {991, "Opozice", "Opozícia", "Opposition"},
         {1086, "Bílá Luna (Selena)", "Biela Luna (Selena)", "White Moon Selena"},
