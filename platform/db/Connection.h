@@ -13,6 +13,11 @@
 #include <QVariant>
 #include <QList>
 
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
 struct sqlite3;
 
 namespace caelivo::db {
@@ -29,7 +34,7 @@ struct QueryResult {
 
 class Connection {
 public:
-    Connection() = default;
+    Connection();
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -47,11 +52,20 @@ public:
     void setBusyTimeout(int milliseconds);
 
     // Runs one statement with positional parameters (?); returns the number
-    // of rows changed.
+    // of rows changed. A text of several statements runs them in turn, each
+    // taking its share of the parameters in order.
     int exec(const QString& sql, const QVariantList& params = {});
     QueryResult query(const QString& sql, const QVariantList& params = {}) const;
+    // Runs a query and hands each row to `row` as it is read (values as in
+    // query(); the handler may move them out). Returns the column names.
+    QStringList forEachRow(const QString& sql, const QVariantList& params,
+                           const std::function<void(std::span<QVariant> row)>& row) const;
     qint64 lastInsertRowId() const;
 
+    // begin() takes the write lock at once (BEGIN IMMEDIATE), so a file that
+    // another program is writing fails here rather than halfway through.
+    // Inside an open transaction begin() sets a savepoint instead, and the
+    // matching commit() or rollback() releases or undoes only that part.
     void begin();
     void commit();
     void rollback();
@@ -73,11 +87,18 @@ public:
     static QString quoteIdentifier(const QString& name);
 
 private:
+    struct StatementCache;
+
     [[noreturn]] void fail(const QString& what) const;
+    void requireOpen() const;
+    int run(const QString& sql, const QVariantList& params, const QString& failure);
 
     sqlite3* db_ = nullptr;
     QString path_;
     OpenMode mode_ = OpenMode::ReadOnly;
+    int busyTimeoutMs_ = 2000;
+    std::vector<bool> transactions_;  // open levels: true for a savepoint
+    std::unique_ptr<StatementCache> cache_;
 };
 
 // Integrity check of a file without keeping it open: "ok" or the fault in

@@ -1,0 +1,583 @@
+// platform/db/Connection.cpp - one SQLite data file: open, statements,
+// transactions, integrity check and online backup.
+//
+// Statements run through sqlite3_prepare16 so QString text goes in without a
+// conversion; single statements stay prepared in a small cache, because the
+// dataset layer writes the same few statements many times in one apply.
+#include "platform/db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace caelivo::db {
+
+namespace {
+
+QString sqliteCause(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+// Statement texts appear in messages only when they cannot be prepared (a
+// programming fault); they are shortened so the message stays readable.
+QString shortSql(const QString& sql)
+{
+    QString s = sql.simplified();
+    if (s.size() > 160)
+        s = s.left(157) + QStringLiteral("...");
+    return s;
+}
+
+quint32 bigEndian32(const uchar* p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
+
+// SQLite reads a damaged file's first pages without complaint, so a file cut
+// short is caught here: its header states the page count and page size.
+// Returns the fault in words, or an empty text when the header shows none.
+QString truncationFault(const QString& path)
+{
+    static constexpr char kMagic[] = "SQLite format 3";  // with its NUL: 16 bytes
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 size = file.size();
+    const QByteArray head = file.read(100);
+    if (size == 0 || std::memcmp(head.constData(), kMagic, std::min<qsizetype>(head.size(), 16)) != 0)
+        return {};
+    if (size < 100)
+        return QStringLiteral("the file is truncated (%1 bytes, shorter than its header)").arg(size);
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    qint64 pageSize = qint64(h[16]) << 8 | h[17];
+    if (pageSize == 1)
+        pageSize = 65536;
+    const quint32 pages = bigEndian32(h + 28);
+    // The page count is valid only when the change counter matches the
+    // "version valid for" number; older writers left it stale.
+    if (pages == 0 || bigEndian32(h + 24) != bigEndian32(h + 92))
+        return {};
+    const qint64 expected = qint64(pages) * pageSize;
+    if (size < expected)
+        return QStringLiteral("the file is truncated (%1 of %2 bytes)").arg(size).arg(expected);
+    return {};
+}
+
+QVariant columnValue(sqlite3_stmt* st, int column)
+{
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(st, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, column));
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(st, column)));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(st, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(st, column)));
+    }
+    default:
+        return {};
+    }
+}
+
+// Binds one value; returns SQLite's result code, or SQLITE_MISMATCH for a
+// value of a type that has no SQLite counterpart.
+int bindValue(sqlite3_stmt* st, int index, const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return sqlite3_bind_null(st, index);
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return sqlite3_bind_int64(st, index, v.toLongLong());
+    case QMetaType::ULongLong: {
+        const qulonglong u = v.toULongLong();
+        if (u > qulonglong(std::numeric_limits<qint64>::max()))
+            return sqlite3_bind_double(st, index, double(u));
+        return sqlite3_bind_int64(st, index, qint64(u));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(st, index, v.toDouble());
+    case QMetaType::QString: {
+        const auto& s = *static_cast<const QString*>(v.constData());
+        return sqlite3_bind_text16(st, index, s.constData(), int(s.size() * 2), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const auto& b = *static_cast<const QByteArray*>(v.constData());
+        if (b.isEmpty())
+            return sqlite3_bind_zeroblob(st, index, 0);
+        return sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    default:
+        if (!v.canConvert<QString>())
+            return SQLITE_MISMATCH;
+        const QString s = v.toString();
+        return sqlite3_bind_text16(st, index, s.constData(), int(s.size() * 2), SQLITE_TRANSIENT);
+    }
+}
+
+bool onlySpaceOrSemicolons(const QChar* p, const QChar* end)
+{
+    for (; p < end; ++p)
+        if (!p->isSpace() && *p != u';')
+            return false;
+    return true;
+}
+
+// Finalizes a statement at the end of a scope.
+struct Finalizer {
+    sqlite3_stmt* st = nullptr;
+    ~Finalizer() { sqlite3_finalize(st); }
+};
+
+// Resets a cached statement at the end of a scope, so it holds no read lock.
+struct Resetter {
+    sqlite3_stmt* st;
+    ~Resetter()
+    {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    }
+};
+
+QString integrityReport(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) {
+        const QString cause = sqliteCause(db);
+        sqlite3_finalize(st);
+        return cause;
+    }
+    Finalizer finalizer{st};
+    QStringList lines;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        lines << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    if (rc != SQLITE_DONE)
+        return sqliteCause(db);
+    return lines.join(u'\n');
+}
+
+}  // namespace
+
+// Prepared single statements by their text. A text is kept while the
+// connection is open; the cache is emptied when it grows past kLimit.
+struct Connection::StatementCache {
+    static constexpr int kLimit = 256;
+    QHash<QString, sqlite3_stmt*> statements;
+
+    void clear()
+    {
+        for (sqlite3_stmt* st : std::as_const(statements))
+            sqlite3_finalize(st);
+        statements.clear();
+    }
+};
+
+Connection::Connection() = default;
+Connection::~Connection() { close(); }
+
+void Connection::open(const QString& path, OpenMode mode)
+{
+    close();
+    const QString failure = QStringLiteral("Cannot open data file %1: %2");
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw DbError(failure.arg(path, QStringLiteral("the file does not exist")));
+    if (info.isDir())
+        throw DbError(failure.arg(path, QStringLiteral("it is a folder, not a file")));
+    if (const QString fault = truncationFault(path); !fault.isEmpty())
+        throw DbError(failure.arg(path, fault));
+
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
+        const QString cause = db ? sqliteCause(db) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw DbError(failure.arg(path, cause));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs_);
+    // Reading the schema is the cheapest query that fails for a file that is
+    // not a database or whose first pages are damaged.
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString cause = sqliteCause(db);
+        sqlite3_close(db);
+        throw DbError(failure.arg(path, cause));
+    }
+    db_ = db;
+    path_ = path;
+    mode_ = mode;
+    cache_ = std::make_unique<StatementCache>();
+}
+
+void Connection::close()
+{
+    if (!db_)
+        return;
+    cache_->clear();
+    cache_.reset();
+    transactions_.clear();
+    sqlite3_close_v2(db_);  // rolls back an open transaction
+    db_ = nullptr;
+}
+
+void Connection::setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs_ = std::max(0, milliseconds);
+    if (db_)
+        sqlite3_busy_timeout(db_, busyTimeoutMs_);
+}
+
+void Connection::fail(const QString& what) const
+{
+    throw DbError(QStringLiteral("%1 %2: %3").arg(what, path_, sqliteCause(db_)));
+}
+
+void Connection::requireOpen() const
+{
+    if (!db_)
+        throw DbError(QStringLiteral("The data file is not open"));
+}
+
+int Connection::exec(const QString& sql, const QVariantList& params)
+{
+    return run(sql, params, QStringLiteral("Cannot write to data file"));
+}
+
+int Connection::run(const QString& sql, const QVariantList& params, const QString& failure)
+{
+    requireOpen();
+    auto runOne = [&](sqlite3_stmt* st, qsizetype firstParam) {
+        const int count = sqlite3_bind_parameter_count(st);
+        for (int i = 0; i < count; ++i)
+            if (bindValue(st, i + 1, params[firstParam + i]) != SQLITE_OK)
+                fail(QStringLiteral("Cannot pass parameter %1 to data file").arg(firstParam + i + 1));
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            fail(failure);
+    };
+    auto wrongCount = [&](qsizetype wanted) {
+        throw DbError(QStringLiteral("Statement \"%1\" takes %2 parameters, %3 given")
+                          .arg(shortSql(sql)).arg(wanted).arg(params.size()));
+    };
+
+    const qint64 changesBefore = sqlite3_total_changes64(db_);
+    if (sqlite3_stmt* st = cache_->statements.value(sql); st && !sqlite3_stmt_busy(st)) {
+        Resetter resetter{st};
+        if (sqlite3_bind_parameter_count(st) != params.size())
+            wrongCount(sqlite3_bind_parameter_count(st));
+        runOne(st, 0);
+        return int(sqlite3_total_changes64(db_) - changesBefore);
+    }
+
+    // Prepare every statement of the text first, so that a syntax error or a
+    // wrong parameter count stops it before anything runs.
+    std::vector<sqlite3_stmt*> statements;
+    struct FinalizeAll {
+        std::vector<sqlite3_stmt*>& list;
+        ~FinalizeAll()
+        {
+            for (sqlite3_stmt* st : list)
+                sqlite3_finalize(st);
+        }
+    } finalizeAll{statements};
+    const QChar* p = sql.constData();
+    const QChar* const end = p + sql.size();
+    qsizetype wanted = 0;
+    while (p < end) {
+        sqlite3_stmt* st = nullptr;
+        const void* tail = nullptr;
+        if (sqlite3_prepare16_v2(db_, p, int((end - p) * 2), &st, &tail) != SQLITE_OK)
+            fail(QStringLiteral("Cannot prepare \"%1\" for data file").arg(shortSql(sql)));
+        p = static_cast<const QChar*>(tail);
+        if (!st)
+            continue;  // a comment or blank after the last statement
+        statements.push_back(st);
+        wanted += sqlite3_bind_parameter_count(st);
+        if (statements.size() == 1 && onlySpaceOrSemicolons(p, end))
+            break;
+    }
+    if (wanted != params.size())
+        wrongCount(wanted);
+    if (statements.size() == 1 && !cache_->statements.contains(sql)) {
+        sqlite3_stmt* st = statements.front();
+        statements.clear();
+        if (cache_->statements.size() >= StatementCache::kLimit)
+            cache_->clear();
+        cache_->statements.insert(sql, st);
+        Resetter resetter{st};
+        runOne(st, 0);
+    } else {
+        qsizetype used = 0;
+        for (sqlite3_stmt* st : statements) {
+            runOne(st, used);
+            used += sqlite3_bind_parameter_count(st);
+        }
+    }
+    return int(sqlite3_total_changes64(db_) - changesBefore);
+}
+
+QueryResult Connection::query(const QString& sql, const QVariantList& params) const
+{
+    QueryResult result;
+    result.columns = forEachRow(sql, params, [&](std::span<QVariant> row) {
+        result.rows.append(QVariantList(std::make_move_iterator(row.begin()), std::make_move_iterator(row.end())));
+    });
+    return result;
+}
+
+QStringList Connection::forEachRow(const QString& sql, const QVariantList& params,
+                                   const std::function<void(std::span<QVariant>)>& row) const
+{
+    requireOpen();
+    // A cached statement is used only when no other read is stepping it: the
+    // row handler may run queries of its own.
+    sqlite3_stmt* st = cache_->statements.value(sql);
+    Finalizer owned;
+    if (!st || sqlite3_stmt_busy(st)) {
+        const void* tail = nullptr;
+        st = nullptr;
+        if (sqlite3_prepare16_v2(db_, sql.constData(), int(sql.size() * 2), &st, &tail) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            fail(QStringLiteral("Cannot prepare \"%1\" for data file").arg(shortSql(sql)));
+        }
+        if (!st || !onlySpaceOrSemicolons(static_cast<const QChar*>(tail), sql.constData() + sql.size())) {
+            sqlite3_finalize(st);
+            throw DbError(QStringLiteral("A query takes exactly one statement: \"%1\"").arg(shortSql(sql)));
+        }
+        if (cache_->statements.contains(sql)) {
+            owned.st = st;
+        } else {
+            if (cache_->statements.size() >= StatementCache::kLimit)
+                cache_->clear();
+            cache_->statements.insert(sql, st);
+        }
+    }
+    Resetter resetter{st};
+    const int wanted = sqlite3_bind_parameter_count(st);
+    if (wanted != params.size())
+        throw DbError(QStringLiteral("Statement \"%1\" takes %2 parameters, %3 given")
+                          .arg(shortSql(sql)).arg(wanted).arg(params.size()));
+    for (int i = 0; i < wanted; ++i)
+        if (bindValue(st, i + 1, params[i]) != SQLITE_OK)
+            fail(QStringLiteral("Cannot pass parameter %1 to data file").arg(i + 1));
+
+    const int columns = sqlite3_column_count(st);
+    QStringList names;
+    names.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        names << QString::fromUtf8(sqlite3_column_name(st, c));
+    std::vector<QVariant> values(columns);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c)
+            values[c] = columnValue(st, c);
+        row(std::span<QVariant>(values));
+    }
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("Cannot read data file"));
+    return names;
+}
+
+qint64 Connection::lastInsertRowId() const
+{
+    requireOpen();
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void Connection::begin()
+{
+    requireOpen();
+    if (sqlite3_get_autocommit(db_)) {
+        run(mode_ == OpenMode::ReadOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"), {},
+            QStringLiteral("Cannot start a transaction in data file"));
+        transactions_.push_back(false);
+    } else {
+        run(QStringLiteral("SAVEPOINT caelivo_%1").arg(transactions_.size()), {},
+            QStringLiteral("Cannot start a transaction in data file"));
+        transactions_.push_back(true);
+    }
+}
+
+void Connection::commit()
+{
+    requireOpen();
+    if (transactions_.empty()) {
+        if (sqlite3_get_autocommit(db_))
+            throw DbError(QStringLiteral("No transaction to commit in data file %1").arg(path_));
+        run(QStringLiteral("COMMIT"), {}, QStringLiteral("Cannot commit to data file"));
+        return;
+    }
+    if (transactions_.back())
+        run(QStringLiteral("RELEASE caelivo_%1").arg(transactions_.size() - 1), {},
+            QStringLiteral("Cannot commit to data file"));
+    else
+        run(QStringLiteral("COMMIT"), {}, QStringLiteral("Cannot commit to data file"));
+    transactions_.pop_back();  // only once the commit went through: a failed one is still open
+}
+
+void Connection::rollback()
+{
+    requireOpen();
+    const QString failure = QStringLiteral("Cannot roll back in data file");
+    if (transactions_.empty()) {
+        if (!sqlite3_get_autocommit(db_))
+            run(QStringLiteral("ROLLBACK"), {}, failure);
+        return;
+    }
+    const bool savepoint = transactions_.back();
+    const QString name = QStringLiteral("caelivo_%1").arg(transactions_.size() - 1);
+    transactions_.pop_back();
+    // Some errors (a full disk, an I/O fault) end the whole transaction inside
+    // SQLite; there is nothing left to undo then.
+    if (sqlite3_get_autocommit(db_)) {
+        transactions_.clear();
+        return;
+    }
+    if (savepoint)
+        run(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name), {}, failure);
+    else
+        run(QStringLiteral("ROLLBACK"), {}, failure);
+}
+
+bool Connection::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+QStringList Connection::tableNames() const
+{
+    QStringList names;
+    forEachRow(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                              "ORDER BY name COLLATE NOCASE, name"),
+               {}, [&](std::span<QVariant> row) { names << row[0].toString(); });
+    return names;
+}
+
+bool Connection::hasTable(const QString& table) const
+{
+    bool found = false;
+    forEachRow(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table},
+               [&](std::span<QVariant>) { found = true; });
+    return found;
+}
+
+QStringList Connection::columnNames(const QString& table) const
+{
+    QStringList names;
+    forEachRow(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table},
+               [&](std::span<QVariant> row) { names << row[0].toString(); });
+    if (names.isEmpty())
+        throw DbError(QStringLiteral("There is no table \"%1\" in data file %2").arg(table, path_));
+    return names;
+}
+
+qint64 Connection::rowCount(const QString& table) const
+{
+    qint64 count = 0;
+    forEachRow(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)), {},
+               [&](std::span<QVariant> row) { count = row[0].toLongLong(); });
+    return count;
+}
+
+QString Connection::integrityCheck() const
+{
+    if (!db_)
+        return QStringLiteral("the data file is not open");
+    if (const QString fault = truncationFault(path_); !fault.isEmpty())
+        return fault;
+    return integrityReport(db_);
+}
+
+void Connection::backupTo(const QString& target) const
+{
+    requireOpen();
+    const QString failure = QStringLiteral("Cannot back up data file %1 to %2: %3");
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(path_).canonicalFilePath())
+        throw DbError(failure.arg(path_, target, QStringLiteral("the target is the data file itself")));
+
+    const QString temp = target + QStringLiteral(".tmp");
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(temp + QLatin1String(suffix));
+
+    sqlite3* dest = nullptr;
+    auto abandon = [&](const QString& cause) {
+        sqlite3_close(dest);
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(temp + QLatin1String(suffix));
+        throw DbError(failure.arg(path_, target, cause));
+    };
+    if (sqlite3_open_v2(temp.toUtf8().constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        abandon(dest ? sqliteCause(dest) : QStringLiteral("out of memory"));
+
+    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db_, "main");
+    if (!backup)
+        abandon(sqliteCause(dest));
+    // Another connection writing the source makes a step busy; wait for it as
+    // long as a write would.
+    const QDeadlineTimer deadline(busyTimeoutMs_);
+    int rc;
+    while ((rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        if (deadline.hasExpired())
+            break;
+        sqlite3_sleep(10);
+    }
+    const int finish = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE)
+        abandon(finish != SQLITE_OK ? sqliteCause(dest) : QString::fromUtf8(sqlite3_errstr(rc)));
+    if (sqlite3_close(dest) != SQLITE_OK)
+        abandon(sqliteCause(dest));
+    dest = nullptr;
+
+    // rename() replaces the old copy in one step: a reader sees the old or the
+    // new file, never a mixture.
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0)
+        abandon(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+QString Connection::quoteIdentifier(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString checkFileIntegrity(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("the file %1 does not exist").arg(path);
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not a file").arg(path);
+    if (const QString fault = truncationFault(path); !fault.isEmpty())
+        return fault;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const QString cause = db ? sqliteCause(db) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        return cause;
+    }
+    const QString report = integrityReport(db);
+    sqlite3_close(db);
+    return report;
+}
+
+}  // namespace caelivo::db
