@@ -1,0 +1,283 @@
+// tests/platform/test_connection.cpp - opening, statements, transactions,
+// integrity check and backup of one SQLite data file.
+#include "platform/db/Connection.h"
+#include "tests/platform/DbTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+using namespace caelivo;
+using namespace caelivo::db;
+using namespace caelivo::db::testing;
+
+namespace {
+
+// A file of several pages, so that cutting it short leaves a valid header.
+const char* kManyPages = R"(
+    CREATE TABLE Mista(ID INTEGER PRIMARY KEY AUTOINCREMENT, Nazev TEXT, Sirka REAL);
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
+    INSERT INTO Mista(Nazev, Sirka) SELECT 'Místo číslo ' || i, i / 7.0 FROM n;
+)";
+
+::testing::AssertionResult throwsMentioning(const std::function<void()>& action, const QStringList& words)
+{
+    try {
+        action();
+    } catch (const DbError& e) {
+        for (const QString& w : words)
+            if (!e.message().contains(w))
+                return ::testing::AssertionFailure() << "message \"" << e.message().toStdString()
+                                                     << "\" lacks \"" << w.toStdString() << "\"";
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no DbError";
+}
+
+}  // namespace
+
+TEST(Connection, OpeningAMissingFileFailsAndCreatesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("personal.dbm");
+    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+        Connection c;
+        EXPECT_TRUE(throwsMentioning([&] { c.open(path, mode); }, {path, "does not exist"}));
+        EXPECT_FALSE(c.isOpen());
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+}
+
+TEST(Connection, OpeningADamagedFileNamesFileAndFault)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.db");
+    makeDatabase(good, kManyPages);
+    const QByteArray bytes = readFile(good);
+    ASSERT_GT(bytes.size(), 8 * 4096);
+
+    struct Case {
+        const char* name;
+        QByteArray content;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"foreign.db", QByteArray("Jméno;Příjmení\nJan;Novák\n").repeated(40), "not a database"},
+        {"half.db", bytes.left(bytes.size() / 2), "truncated"},
+        {"header-only.db", bytes.left(60), "truncated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        writeFile(path, c.content);
+        Connection connection;
+        EXPECT_TRUE(throwsMentioning([&] { connection.open(path, OpenMode::ReadOnly); }, {path, c.fault}));
+        EXPECT_FALSE(connection.isOpen());
+        EXPECT_EQ(readFile(path), c.content);  // opening never writes
+    }
+    Connection connection;
+    EXPECT_TRUE(throwsMentioning([&] { connection.open(dir.path(), OpenMode::ReadWrite); }, {dir.path(), "folder"}));
+}
+
+TEST(Connection, AnEmptyFileOpensAsAnEmptyDatabase)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.db");
+    writeFile(path, {});
+    Connection c;
+    c.open(path, OpenMode::ReadWrite);
+    EXPECT_TRUE(c.tableNames().isEmpty());
+    EXPECT_EQ(c.integrityCheck(), "ok");
+    c.exec("CREATE TABLE Seznam(ID INTEGER PRIMARY KEY, Text TEXT)");
+    EXPECT_EQ(c.tableNames(), QStringList{"Seznam"});
+}
+
+TEST(Connection, IntegrityCheckReportsOkOrTheFault)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.db");
+    makeDatabase(good, kManyPages + QStringLiteral("CREATE INDEX MistaNazev ON Mista(Nazev);"));
+    const QByteArray bytes = readFile(good);
+
+    // A page of the index overwritten in the middle of the file: the header
+    // and the schema still read, so only the check itself finds the damage.
+    QByteArray scrambled = bytes;
+    for (qsizetype i = scrambled.size() - 3 * 4096; i < scrambled.size() - 2 * 4096; ++i)
+        scrambled[i] = char(i * 37);
+    writeFile(dir.filePath("scrambled.db"), scrambled);
+    writeFile(dir.filePath("foreign.db"), QByteArray("not a database at all, just words\n").repeated(20));
+    writeFile(dir.filePath("half.db"), bytes.left(bytes.size() / 2));
+
+    EXPECT_EQ(checkFileIntegrity(good), "ok");
+    EXPECT_EQ(checkFileIntegrity(dir.filePath("foreign.db")), "file is not a database");
+    EXPECT_TRUE(checkFileIntegrity(dir.filePath("half.db")).contains("truncated"));
+    const QString missing = dir.filePath("missing.db");
+    EXPECT_TRUE(checkFileIntegrity(missing).contains(missing));
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    const QString report = checkFileIntegrity(dir.filePath("scrambled.db"));
+    EXPECT_NE(report, "ok");
+    EXPECT_FALSE(report.isEmpty());
+
+    Connection c;
+    c.open(good, OpenMode::ReadOnly);
+    EXPECT_EQ(c.integrityCheck(), "ok");
+    Connection damaged;
+    damaged.open(dir.filePath("scrambled.db"), OpenMode::ReadOnly);
+    EXPECT_EQ(damaged.integrityCheck(), report);
+}
+
+TEST(Connection, BackupEqualsItsSourceAndReplacesTheOldCopy)
+{
+    TestFile t;
+    t.create(QString::fromUtf8(kManyPages) + R"(
+        CREATE TABLE "123456"(Typ INTEGER, "Text" TEXT, Obraz BLOB);
+        INSERT INTO "123456" VALUES (1, 'Žluťoučký kůň', x'00ff10'), (2, NULL, NULL);
+    )");
+    const QString target = t.path("BackUp/personal.dbm");
+    QDir(t.dir.path()).mkdir("BackUp");
+    writeFile(target, "an older copy");
+
+    t.connection.backupTo(target);
+    EXPECT_EQ(dumpOf(target), dumpOf(t.file));
+
+    t.connection.exec(R"(INSERT INTO "123456" VALUES (3, 'později', NULL))");
+    t.connection.backupTo(target);
+    EXPECT_EQ(dumpOf(target), dumpOf(t.file));
+    EXPECT_EQ(QDir(t.path("BackUp")).entryList(QDir::Files), QStringList{"personal.dbm"});  // no temporary left
+}
+
+TEST(Connection, AFailedBackupKeepsTheOldCopy)
+{
+    TestFile t;
+    t.create("CREATE TABLE Stat(ID INTEGER PRIMARY KEY, Nazev TEXT); INSERT INTO Stat VALUES (1, 'Česko');");
+
+    // The temporary file cannot be made (a folder of its name is in the way):
+    // the old copy stays byte for byte.
+    const QString target = t.path("old.dbm");
+    writeFile(target, "the previous backup");
+    QDir(t.dir.path()).mkdir("old.dbm.tmp");
+    EXPECT_TRUE(throwsMentioning([&] { t.connection.backupTo(target); }, {target}));
+    EXPECT_EQ(readFile(target), "the previous backup");
+
+    // The target is a folder: the backup is written but cannot replace it.
+    const QString folder = t.path("folder.dbm");
+    QDir(t.dir.path()).mkdir("folder.dbm");
+    EXPECT_TRUE(throwsMentioning([&] { t.connection.backupTo(folder); }, {folder}));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(QFileInfo::exists(folder + ".tmp"));
+
+    // The target's folder is missing.
+    const QString nowhere = t.path("missing/copy.dbm");
+    EXPECT_TRUE(throwsMentioning([&] { t.connection.backupTo(nowhere); }, {nowhere}));
+    EXPECT_FALSE(QFileInfo::exists(t.path("missing")));
+}
+
+TEST(Connection, IdentifiersAreQuoted)
+{
+    EXPECT_EQ(Connection::quoteIdentifier("Osoby"), "\"Osoby\"");
+    EXPECT_EQ(Connection::quoteIdentifier("say \"hi\""), "\"say \"\"hi\"\"\"");
+
+    TestFile t;
+    t.create(R"(CREATE TABLE "123456"("Order" INTEGER, "we""ird" TEXT);
+                CREATE TABLE "select"(a);
+                CREATE TABLE apple(b);)");
+    Connection& c = t.connection;
+    EXPECT_EQ(c.tableNames(), (QStringList{"123456", "apple", "select"}));
+    EXPECT_TRUE(c.hasTable("SELECT"));
+    EXPECT_FALSE(c.hasTable("654321"));
+    EXPECT_EQ(c.columnNames("123456"), (QStringList{"Order", "we\"ird"}));
+    c.exec(QStringLiteral("INSERT INTO %1(%2, %3) VALUES (?, ?)")
+               .arg(Connection::quoteIdentifier("123456"), Connection::quoteIdentifier("Order"),
+                    Connection::quoteIdentifier("we\"ird")),
+           {7, "x"});
+    EXPECT_EQ(c.rowCount("123456"), 1);
+    EXPECT_EQ(c.rowCount("select"), 0);
+    EXPECT_TRUE(throwsMentioning([&] { c.columnNames("no such"); }, {"no such", t.file}));
+}
+
+TEST(Connection, ValuesKeepTheirSqliteTypes)
+{
+    TestFile t;
+    t.create("CREATE TABLE T(v);");
+    Connection& c = t.connection;
+    EXPECT_EQ(c.exec("INSERT INTO T VALUES (?); INSERT INTO T VALUES (?), (?); INSERT INTO T VALUES (?), (?)",
+                     {QVariant(), 42, 2.5, QStringLiteral("Řevnice"), QByteArray("\x01\x02", 2)}),
+              5);
+    const QueryResult r = c.query("SELECT v FROM T ORDER BY rowid");
+    ASSERT_EQ(r.columns, QStringList{"v"});
+    ASSERT_EQ(r.rows.size(), 5);
+    EXPECT_FALSE(r.rows[0][0].isValid());
+    EXPECT_EQ(r.rows[1][0].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(r.rows[1][0].toLongLong(), 42);
+    EXPECT_EQ(r.rows[2][0].typeId(), QMetaType::Double);
+    EXPECT_EQ(r.rows[2][0].toDouble(), 2.5);
+    EXPECT_EQ(r.rows[3][0], QVariant(QStringLiteral("Řevnice")));
+    EXPECT_EQ(r.rows[4][0], QVariant(QByteArray("\x01\x02", 2)));
+    EXPECT_EQ(c.lastInsertRowId(), 5);
+}
+
+TEST(Connection, StatementFaultsAreReported)
+{
+    TestFile t;
+    t.create("CREATE TABLE T(a UNIQUE);");
+    Connection& c = t.connection;
+    EXPECT_TRUE(throwsMentioning([&] { c.exec("INSERT INTO T VALUES (?)", {}); }, {"1 parameters", "0 given"}));
+    EXPECT_TRUE(throwsMentioning([&] { c.exec("INSERT INTO Nowhere VALUES (1)"); }, {"Nowhere", t.file, "no such table"}));
+    EXPECT_TRUE(throwsMentioning([&] { c.query("SELEC 1"); }, {"SELEC 1", "syntax error"}));
+    c.exec("INSERT INTO T VALUES (1)");
+    EXPECT_TRUE(throwsMentioning([&] { c.exec("INSERT INTO T VALUES (1)"); }, {t.file, "UNIQUE constraint failed: T.a"}));
+    // A statement with too many values fails before any of the text runs.
+    EXPECT_TRUE(throwsMentioning([&] { c.exec("INSERT INTO T VALUES (?); INSERT INTO T VALUES (?)", {5, 6, 7}); },
+                                 {"3 given"}));
+    EXPECT_EQ(c.rowCount("T"), 1);
+}
+
+TEST(Connection, AReadOnlyConnectionRefusesWrites)
+{
+    TestFile t;
+    t.create("CREATE TABLE T(a);", OpenMode::ReadOnly);
+    EXPECT_TRUE(t.connection.readOnly());
+    EXPECT_TRUE(throwsMentioning([&] { t.connection.exec("INSERT INTO T VALUES (1)"); }, {t.file, "readonly"}));
+    EXPECT_EQ(t.connection.rowCount("T"), 0);
+}
+
+TEST(Connection, ALockedFileFailsToBeginAndLaterSucceeds)
+{
+    TestFile t;
+    t.create("CREATE TABLE T(a);");
+    Locker locker(t.file);
+    EXPECT_TRUE(throwsMentioning([&] { t.connection.begin(); }, {t.file, "database is locked"}));
+    EXPECT_FALSE(t.connection.inTransaction());
+    locker.release();
+    t.connection.begin();
+    t.connection.exec("INSERT INTO T VALUES (1)");
+    t.connection.commit();
+    EXPECT_EQ(t.connection.rowCount("T"), 1);
+}
+
+TEST(Connection, ANestedTransactionUndoesOnlyItsOwnPart)
+{
+    TestFile t;
+    t.create("CREATE TABLE T(a);");
+    Connection& c = t.connection;
+    c.begin();
+    c.exec("INSERT INTO T VALUES (1)");
+    c.begin();
+    c.exec("INSERT INTO T VALUES (2)");
+    c.rollback();
+    EXPECT_TRUE(c.inTransaction());
+    c.begin();
+    c.exec("INSERT INTO T VALUES (3)");
+    c.commit();
+    c.commit();
+    EXPECT_FALSE(c.inTransaction());
+    const QueryResult r = c.query("SELECT a FROM T ORDER BY a");
+    ASSERT_EQ(r.rows.size(), 2);
+    EXPECT_EQ(r.rows[0][0].toInt(), 1);
+    EXPECT_EQ(r.rows[1][0].toInt(), 3);
+    EXPECT_TRUE(throwsMentioning([&] { c.commit(); }, {"No transaction"}));
+}
