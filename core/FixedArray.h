@@ -24,7 +24,9 @@ struct FixedArray {
     static constexpr int high = High;
     static constexpr int size = High - Low + 1;
 
-    T items[size]{};
+    // Like std::array: elements of scalar type start zeroed only in static
+    // storage or when the array is value-initialised.
+    T items[size];
 
     constexpr T& operator[](int i)
     {
