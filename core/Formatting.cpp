@@ -11,9 +11,8 @@
 namespace caelivo {
 namespace {
 
-const QString kDegree = QStringLiteral("\u00B0");
-const QString kDegreeBlank = QStringLiteral("\u00B0 ");
-const QString kMinute = QStringLiteral("\u00B4");
+constexpr char16_t kDegree = u'\u00B0';
+constexpr char16_t kMinute = u'\u00B4';
 
 QLocale& formatLocale()
 {
@@ -25,16 +24,59 @@ QLocale& formatLocale()
     return locale;
 }
 
-// A whole number held in a double as text; -0 is written as 0.
-QString wholeText(double whole)
-{
-    return QString::number(whole + 0.0, 'f', 0);
-}
+// Builds a short text in place, so that a formatter allocates once.
+class ShortText {
+public:
+    ShortText& operator<<(char16_t c)
+    {
+        if (length_ < kCapacity)
+            buffer_[length_++] = c;
+        else
+            overflow_ += QChar(c);  // only for unusually long phrase texts
+        return *this;
+    }
+    ShortText& operator<<(const QString& s)
+    {
+        for (QChar c : s) *this << c.unicode();
+        return *this;
+    }
+    // A whole number held in a double; -0 is written as 0. Numbers beyond
+    // the range of exact integers are written by QString.
+    ShortText& whole(double value)
+    {
+        if (std::fabs(value) >= 1e15) return *this << QString::number(value, 'f', 0);
+        long long n = static_cast<long long>(value);
+        if (n < 0) {
+            *this << u'-';
+            n = -n;
+        }
+        char16_t digits[20];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char16_t>(u'0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (count > 0) *this << digits[--count];
+        return *this;
+    }
+    // Minutes 0..59 in two digits.
+    ShortText& twoDigits(double value)
+    {
+        const int n = static_cast<int>(value);
+        return *this << static_cast<char16_t>(u'0' + n / 10) << static_cast<char16_t>(u'0' + n % 10);
+    }
+    QString text() const
+    {
+        QString t(reinterpret_cast<const QChar*>(buffer_), length_);
+        return overflow_.isEmpty() ? t : t + overflow_;
+    }
 
-QString twoDigits(double minutes)
-{
-    return QString::number(minutes + 0.0, 'f', 0).rightJustified(2, u'0');
-}
+private:
+    static constexpr int kCapacity = 64;
+    char16_t buffer_[kCapacity];
+    int length_ = 0;
+    QString overflow_;
+};
 
 // Minutes of a fractional part, rounded half to even (0 to 60).
 double roundedMinutes(double fraction)
@@ -76,9 +118,11 @@ QString FormatDegMin(double x)
         d += x >= 0 ? 1 : -1;
     }
     if (d == 360) d = 0;
-    QString text = wholeText(d) + kDegreeBlank + twoDigits(m) + kMinute;
-    if (d == 0 && x < 0) text.prepend(u'-');
-    return text;
+    ShortText text;
+    if (d == 0 && x < 0) text << u'-';
+    text.whole(d) << kDegree << u' ';
+    text.twoDigits(m) << kMinute;
+    return text.text();
 }
 
 QString FormatSignPosition(double longitude)
@@ -95,7 +139,10 @@ QString FormatSignPosition(double longitude)
     const int sign = std::min(11, static_cast<int>(std::floor(rounded / 30.0)));
     const double degreesInSign = std::trunc(rounded) - 30.0 * sign;
     const double minutes = roundedMinutes(rounded - std::trunc(rounded));
-    return wholeText(degreesInSign) + u' ' + PhraseText(894 + sign) + u' ' + twoDigits(minutes);
+    ShortText text;
+    text.whole(degreesInSign) << u' ' << PhraseText(894 + sign) << u' ';
+    text.twoDigits(minutes);
+    return text.text();
 }
 
 QString FormatZoneOffset(double hours)
@@ -108,13 +155,17 @@ QString FormatZoneOffset(double hours)
         h += 1;
         m = 0;
     }
-    return (hours >= 0 ? u'+' : u'-') + wholeText(h) + u':' + twoDigits(m);
+    ShortText text;
+    text << (hours >= 0 ? u'+' : u'-');
+    text.whole(h) << u':';
+    text.twoDigits(m);
+    return text.text();
 }
 
 QString FormatDegrees(double x)
 {
     if (!std::isfinite(x)) return {};
-    return DecimalDegrees ? fixedTwoDecimals(x) + kDegree : FormatDegMin(x);
+    return DecimalDegrees ? fixedTwoDecimals(x) + QChar(kDegree) : FormatDegMin(x);
 }
 
 QString FormatLongitude(double longitude)
@@ -123,7 +174,7 @@ QString FormatLongitude(double longitude)
     if (ReadSetting(QStringLiteral("EkliptikDelka"), QStringLiteral("0")) != u"1")
         return FormatSignPosition(longitude);
     if (ReadSetting(QStringLiteral("StupneDecimal"), QStringLiteral("0")) != u"0")
-        return fixedTwoDecimals(longitude) + kDegree;
+        return fixedTwoDecimals(longitude) + QChar(kDegree);
     return FormatDegMin(longitude);
 }
 
