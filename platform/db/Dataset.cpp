@@ -405,8 +405,23 @@ struct LocateIndex {
     std::vector<int> next;        // slot -> next slot in its bucket
     std::vector<quint64> hashes;  // slot -> hash of its key
     std::vector<quint8> member;   // slot -> in the index (its key has no NULL)
+    // One-field indexes also keep integer keys here, so the commonest lookup
+    // (a row by its integer ID) compares plain numbers.
+    std::vector<quint8> isInt;    // slot -> its key is an integer
+    std::vector<qint64> intKey;   // slot -> that integer
     qsizetype size = 0;
 };
+
+// The integer a search value holds, for the one-field integer path.
+bool integerValue(const QVariant& v, qint64& out)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: out = *static_cast<const int*>(v.constData()); return true;
+    case QMetaType::LongLong: out = intOf(v); return true;
+    case QMetaType::UInt: out = *static_cast<const uint*>(v.constData()); return true;
+    default: return false;
+    }
+}
 
 constexpr int kNoSlot = -1;
 // Stands for the row being inserted when telling whether the cursor moved.
@@ -894,10 +909,17 @@ struct Dataset::Impl {
             ix.next.resize(size_t(slotCount()), -1);
             ix.hashes.resize(size_t(slotCount()), 0);
             ix.member.resize(size_t(slotCount()), 0);
+            ix.isInt.resize(size_t(slotCount()), 0);
+            ix.intKey.resize(size_t(slotCount()), 0);
         }
         quint64 h;
         if (!alive[size_t(slot)] || !keyHash(ix, slot, h))
             return;
+        if (ix.fields.size() == 1) {
+            const Key k = storedKey(at(slot, ix.fields.front()));
+            ix.isInt[size_t(slot)] = k.kind == Key::Kind::Number && k.isInt;
+            ix.intKey[size_t(slot)] = k.i;
+        }
         if (size_t(ix.size) >= ix.heads.size())
             rehash(ix, std::max<size_t>(16, ix.heads.size() * 2));
         const size_t bucket = h & (ix.heads.size() - 1);
@@ -952,6 +974,8 @@ struct Dataset::Impl {
     // the values; -1 when there is none.
     int find(const int* fieldList, const QVariant* searchValues, int n, bool caseInsensitive) const
     {
+        if (qint64 i; n == 1 && affinity[size_t(fieldList[0])] != Affinity::Text && integerValue(searchValues[0], i))
+            return findInteger(fieldList[0], i, caseInsensitive);
         QVarLengthArray<Key, 4> keys(n);
         QVarLengthArray<QString, 4> scratch(n);
         quint64 h = 0;
@@ -971,6 +995,21 @@ struct Dataset::Impl {
             for (int i = 0; i < n && match; ++i)
                 match = sameKey(storedKey(at(s, fieldList[i])), keys[i], caseInsensitive);
             if (match)
+                best = p;
+        }
+        return best == INT_MAX ? -1 : best;
+    }
+
+    int findInteger(int field, qint64 value, bool caseInsensitive) const
+    {
+        Key key;
+        setInteger(key, value);
+        const quint64 h = combine(0, hashKey(key, caseInsensitive));
+        const LocateIndex& ix = indexFor(&field, 1, caseInsensitive);
+        int best = INT_MAX;
+        for (int s = ix.heads[h & (ix.heads.size() - 1)]; s >= 0; s = ix.next[size_t(s)]) {
+            const int p = pos[size_t(s)];
+            if (ix.hashes[size_t(s)] == h && p >= 0 && p < best && ix.isInt[size_t(s)] && ix.intKey[size_t(s)] == value)
                 best = p;
         }
         return best == INT_MAX ? -1 : best;
@@ -1033,7 +1072,7 @@ struct Dataset::Impl {
             if (changed[size_t(sk.field)])
                 sk.keys[size_t(slot)] = sortKeyFor(sk.field, sk.language, slot);
         passes[size_t(slot)] = accepts(slot);
-        return touches(orderFields) || isFiltered;
+        return touches(orderFields);
     }
 
     void dropSlot(int slot)

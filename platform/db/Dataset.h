@@ -29,7 +29,9 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 
 class Dataset;
 
-// Read access to one row, handed to filter predicates.
+// Read access to one row, handed to filter predicates. `row` is the dataset's
+// own storage index of the row (not a cursor position); only the dataset
+// makes records.
 class Record {
 public:
     Record(const Dataset& ds, int row) : ds_(ds), row_(row) {}
