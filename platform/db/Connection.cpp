@@ -382,16 +382,19 @@ QStringList Connection::forEachRow(const QString& sql, const QVariantList& param
         if (bindValue(st, i + 1, params[i]) != SQLITE_OK)
             fail(QStringLiteral("Cannot pass parameter %1 to data file").arg(i + 1));
 
+    // The columns are read after the first step: a cached statement is
+    // prepared again inside sqlite3_step when the schema changed since, and
+    // "SELECT *" may then give other columns.
+    int rc = sqlite3_step(st);
     const int columns = sqlite3_column_count(st);
     QStringList names;
     names.reserve(columns);
     for (int c = 0; c < columns; ++c)
         names << QString::fromUtf8(sqlite3_column_name(st, c));
-    std::vector<QVariant> values(columns);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    std::vector<QVariant> values(static_cast<size_t>(columns));
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         for (int c = 0; c < columns; ++c)
-            values[c] = columnValue(st, c);
+            values[size_t(c)] = columnValue(st, c);
         row(std::span<QVariant>(values));
     }
     if (rc != SQLITE_DONE)

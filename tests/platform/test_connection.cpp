@@ -220,6 +220,19 @@ TEST(Connection, ValuesKeepTheirSqliteTypes)
     EXPECT_EQ(c.lastInsertRowId(), 5);
 }
 
+TEST(Connection, AQueryFollowsATableMadeAnew)
+{
+    TestFile t;
+    t.create("CREATE TABLE Orbis(o1, o2, o3); INSERT INTO Orbis VALUES (1, 2, 3);");
+    Connection& c = t.connection;
+    EXPECT_EQ(c.query("SELECT * FROM Orbis").columns.size(), 3);
+    c.exec("DROP TABLE Orbis");
+    c.exec("CREATE TABLE Orbis(o1, o2)");
+    EXPECT_EQ(c.query("SELECT * FROM Orbis").columns, (QStringList{"o1", "o2"}));
+    c.exec("INSERT INTO Orbis VALUES (5, 6)");
+    EXPECT_EQ(c.query("SELECT * FROM Orbis").rows, (QList<QVariantList>{{qint64(5), qint64(6)}}));
+}
+
 TEST(Connection, StatementFaultsAreReported)
 {
     TestFile t;
