@@ -1043,7 +1043,12 @@ struct Dataset::Impl {
             sk.keys.push_back(sortKeyFor(sk.field, sk.language, slot));
         for (auto& ix : indexes)
             indexAdd(*ix, slot);
-        passes[size_t(slot)] = accepts(slot);
+        try {
+            passes[size_t(slot)] = accepts(slot);
+        } catch (...) {
+            dropSlot(slot);  // a filter that fails leaves no half-added row behind
+            throw;
+        }
         return slot;
     }
 
