@@ -5,6 +5,7 @@
 // conversion; single statements stay prepared in a small cache, because the
 // dataset layer writes the same few statements many times in one apply.
 #include "platform/db/Connection.h"
+#include "platform/db/StorageValue.h"
 
 #include <sqlite3.h>
 
@@ -88,32 +89,16 @@ QVariant columnValue(sqlite3_stmt* st, int column)
 
 // Binds one value; returns SQLite's result code, or SQLITE_MISMATCH for a
 // value of a type that has no SQLite counterpart.
-int bindValue(sqlite3_stmt* st, int index, const QVariant& v)
+int bindValue(sqlite3_stmt* st, int index, const QVariant& value)
 {
+    bool ok = false;
+    const QVariant v = sqliteValue(value, ok);
+    if (!ok)
+        return SQLITE_MISMATCH;
     switch (v.typeId()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr:
-        return sqlite3_bind_null(st, index);
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
         return sqlite3_bind_int64(st, index, v.toLongLong());
-    case QMetaType::ULongLong: {
-        const qulonglong u = v.toULongLong();
-        if (u > qulonglong(std::numeric_limits<qint64>::max()))
-            return sqlite3_bind_double(st, index, double(u));
-        return sqlite3_bind_int64(st, index, qint64(u));
-    }
     case QMetaType::Double:
-    case QMetaType::Float:
         return sqlite3_bind_double(st, index, v.toDouble());
     case QMetaType::QString: {
         const auto& s = *static_cast<const QString*>(v.constData());
@@ -126,10 +111,7 @@ int bindValue(sqlite3_stmt* st, int index, const QVariant& v)
         return sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
     }
     default:
-        if (!v.canConvert<QString>())
-            return SQLITE_MISMATCH;
-        const QString s = v.toString();
-        return sqlite3_bind_text16(st, index, s.constData(), int(s.size() * 2), SQLITE_TRANSIENT);
+        return sqlite3_bind_null(st, index);
     }
 }
 

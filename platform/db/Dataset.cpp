@@ -13,6 +13,7 @@
 // handler, and handlers are called through a copy, so a handler may move the
 // cursor, post, apply or even replace itself.
 #include "platform/db/Dataset.h"
+#include "platform/db/StorageValue.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -152,45 +153,9 @@ bool parseNumber(const QString& text, QVariant& out)
 // invalid variant and sets `ok` false for a value SQLite cannot store.
 QVariant storageValue(const QVariant& v, Affinity affinity, bool& ok)
 {
-    ok = true;
-    QVariant s;
-    switch (v.typeId()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr:
+    QVariant s = sqliteValue(v, ok);
+    if (!ok || s.isNull())
         return {};
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        s = QVariant(qint64(v.toLongLong()));
-        break;
-    case QMetaType::ULongLong: {
-        const qulonglong u = v.toULongLong();
-        s = u > qulonglong(std::numeric_limits<qint64>::max()) ? QVariant(double(u)) : QVariant(qint64(u));
-        break;
-    }
-    case QMetaType::Double:
-    case QMetaType::Float:
-        s = QVariant(v.toDouble());
-        break;
-    case QMetaType::QString:
-    case QMetaType::QByteArray:
-        s = v;
-        break;
-    default:
-        if (!v.canConvert<QString>()) {
-            ok = false;
-            return {};
-        }
-        s = QVariant(v.toString());
-    }
 
     switch (affinity) {
     case Affinity::Integer:
@@ -611,6 +576,23 @@ struct Dataset::Impl {
             q.post();
         else
             q.cancel();
+    }
+
+    // Takes freshly loaded rows into use: the chosen order, the cursor on
+    // the first row and the after-scroll event.
+    void showLoaded(Loaded&& loaded)
+    {
+        adopt(std::move(loaded));
+        try {
+            resolveOrder(orderNames);
+        } catch (...) {
+            q.close();
+            throw;
+        }
+        arrange();
+        placeCursor(kNoSlot, 0);
+        atBof = true;
+        fire(q.afterScroll);
     }
 
     // ---- loading ----
@@ -1272,17 +1254,7 @@ void Dataset::openTable(Connection& connection, const QString& table)
     d->conn = &connection;
     d->table = table;
     d->fromQuery = false;
-    d->adopt(std::move(loaded));
-    try {
-        d->resolveOrder(d->orderNames);
-    } catch (...) {
-        close();
-        throw;
-    }
-    d->arrange();
-    d->placeCursor(kNoSlot, 0);
-    d->atBof = true;
-    d->fire(afterScroll);
+    d->showLoaded(std::move(loaded));
 }
 
 void Dataset::openQuery(Connection& connection, const QString& sql, const QVariantList& params)
@@ -1294,17 +1266,7 @@ void Dataset::openQuery(Connection& connection, const QString& sql, const QVaria
     d->fromQuery = true;
     d->querySql = sql;
     d->queryParams = params;
-    d->adopt(std::move(loaded));
-    try {
-        d->resolveOrder(d->orderNames);
-    } catch (...) {
-        close();
-        throw;
-    }
-    d->arrange();
-    d->placeCursor(kNoSlot, 0);
-    d->atBof = true;
-    d->fire(afterScroll);
+    d->showLoaded(std::move(loaded));
 }
 
 void Dataset::close()
