@@ -11,4 +11,21 @@ int SignOf(double longitude);
 // The longitude brought into 0 <= x < 360 (NaN and infinities give 0).
 double NormalizeDegrees(double longitude);
 
+// `value` brought into the closed range [low, high] by whole periods: a value
+// already in range stays as it is (360 stays 360 in (0, 360, 360)), and -0
+// comes back as +0. Values a few periods out are stepped period by period;
+// values further out are reduced with fmod first, so the work is bounded.
+// A value or period that is not finite, or a period that is not positive,
+// gives NaN.
+double WrapAngle(double value, double low, double high, double period);
+
+// Whether angle c (degrees) lies on the shorter arc between a and b, both
+// ends included; at exactly 180 degrees apart the arc through 0 is taken.
+// -1 in any argument marks a moment that was not found and gives false.
+bool InArc(double a, double b, double c);
+
+// Radians of a sexagesimal angle; each part may carry its own sign and
+// fraction.
+double DmsToRad(double degrees, double minutes, double seconds);
+
 }  // namespace caelivo

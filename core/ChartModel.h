@@ -166,6 +166,10 @@ struct CoreState {
     Arr<Hvezdy, 1, 65> StarList;
     Arr2<PointRecord, 0, 4, 1, 65> StarPositions;
     Arr<double, 0, 6> SiderealShift;
+    // The Sun of the last CalcSun: its geocentric vector on the J2000
+    // ecliptic (AU, Z = 0) for the planets, its longitude for the Moon.
+    struct { double X = 0, Y = 0, Z = 0; } SunVector;
+    double SunLongitude = 0;
 
     // Houses.
     Arr2<double, 1, 16, 1, 12> HouseCuspsAll;
@@ -248,6 +252,8 @@ inline auto& ArabicParts = Core.ArabicParts;
 inline auto& StarList = Core.StarList;
 inline auto& StarPositions = Core.StarPositions;
 inline auto& SiderealShift = Core.SiderealShift;
+inline auto& SunVector = Core.SunVector;
+inline auto& SunLongitude = Core.SunLongitude;
 inline auto& HouseCuspsAll = Core.HouseCuspsAll;
 inline auto& Houses = Core.Houses;
 inline auto& HousesKnown = Core.HousesKnown;
