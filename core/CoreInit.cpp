@@ -4,11 +4,13 @@
 
 #include "core/ChartModel.h"
 #include "core/CoreTables.h"
+#include "core/OrbDefaults.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace caelivo {
@@ -32,14 +34,15 @@ QString slotKey(const char* name, int slot, int index)
     return QStringLiteral("%1%2X%3").arg(QLatin1StringView(name)).arg(slot).arg(index);
 }
 
-// One orb value of table Orbis: whole degrees 0 to 12; a NULL, a text that
-// is no number or a value that is not finite counts as 0.
-byte orbValue(const QVariant& value)
+// One cell of table Orbis: a whole number is clamped to 0..12; NULL, a text
+// that is no number and a fraction take the shipped orb of that cell.
+byte orbValue(const QVariant& value, byte fallback)
 {
+    if (value.isNull()) return fallback;
     bool ok = false;
     const double v = value.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return 0;
-    return static_cast<byte>(std::clamp(std::nearbyint(v), 0.0, 12.0));
+    if (!ok || !std::isfinite(v) || v != std::trunc(v)) return fallback;
+    return static_cast<byte>(std::clamp(v, 0.0, 12.0));
 }
 
 }  // namespace
@@ -105,12 +108,24 @@ void LoadOrbTable()
     db::Dataset* orbis = CoreTables.TableOrbis;
     if (!orbis || !orbis->isOpen())
         throw DbError(QStringLiteral("The orbs cannot be read yet: table Orbis of personal.dbm is not open."));
-    int columns[19];
-    for (int c = 1; c <= 18; ++c) columns[c] = orbis->fieldIndex(QStringLiteral("o%1").arg(c));
+    int columns[kOrbClasses + 1];
+    bool columnMissing = false;
+    for (int c = 1; c <= kOrbClasses; ++c) {
+        columns[c] = orbis->fieldIndex(QStringLiteral("o%1").arg(c));
+        columnMissing = columnMissing || columns[c] < 0;
+    }
     const int rows = orbis->recordCount();
-    for (int r = 1; r <= 108; ++r)
-        for (int c = 1; c <= 18; ++c)
-            OrbTable[r][c] = r <= rows && columns[c] >= 0 ? orbValue(orbis->valueAt(r - 1, columns[c])) : 0;
+    for (int r = 1; r <= kOrbRows; ++r)
+        for (int c = 1; c <= kOrbClasses; ++c)
+            OrbTable[r][c] = r <= rows && columns[c] >= 0 ? orbValue(orbis->valueAt(r - 1, columns[c]), DefaultOrb(r, c))
+                                                         : DefaultOrb(r, c);
+
+    // A short table gets the missing rows and columns in the file too, so that
+    // saving the orb window reaches every row; rows after the 108th stay unread.
+    if ((rows < kOrbRows || columnMissing) && orbis->connection()) {
+        RepairOrbisTable(*orbis->connection());
+        orbis->refresh();
+    }
 }
 
 }  // namespace caelivo

@@ -20,8 +20,10 @@ void LoadAspectVisibility();
 // ObjectList[1..30].Nazev from the name tables; numbers that name no object
 // get an empty name.
 void FillObjectNames();
-// OrbTable from table Orbis in table order: 0 where a row, a column or a
-// number is missing, values clamped to 0..12.
+// OrbTable from table Orbis in the order of its rows: whole numbers clamped to
+// 0..12; a missing row or column, NULL, a text or a fraction gives the
+// shipped orb (DefaultOrb). Missing rows and columns are then added to the
+// table itself (RepairOrbisTable); rows after the 108th are not read.
 void LoadOrbTable();
 
 }  // namespace caelivo

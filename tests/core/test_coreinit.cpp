@@ -2,6 +2,7 @@
 #include "CoreFixture.h"
 
 #include "core/CoreTables.h"
+#include "core/OrbDefaults.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 
@@ -89,7 +90,9 @@ TEST_F(CoreStart, ObjectNamesOfEveryGroupAndEmptyForInvalidNumbers)
 TEST_F(CoreStart, OrbTableFromTableOrder)
 {
     // Three rows, in the order they were inserted: NULL, a text that is no
-    // number, values out of range; every row past the third reads as 0.
+    // number, a fraction and values out of range; every row past the third
+    // takes the shipped orbs.
+    personal.exec(u"delete from Orbis"_qs);
     personal.exec(u"insert into Orbis (o1, o2, o3, o18) values (8, 12, 13, -2)"_qs);
     personal.exec(u"insert into Orbis (o1, o2, o3, o18) values (NULL, 'abc', '6', 7.6)"_qs);
     personal.exec(u"insert into Orbis (o1, o2) values (1, 2)"_qs);
@@ -100,12 +103,12 @@ TEST_F(CoreStart, OrbTableFromTableOrder)
     EXPECT_EQ(OrbTable[1][2], 12);
     EXPECT_EQ(OrbTable[1][3], 12) << "clamped";
     EXPECT_EQ(OrbTable[1][18], 0) << "clamped";
-    EXPECT_EQ(OrbTable[2][1], 0) << "NULL";
-    EXPECT_EQ(OrbTable[2][2], 0) << "not a number";
+    EXPECT_EQ(OrbTable[2][1], DefaultOrb(2, 1)) << "NULL";
+    EXPECT_EQ(OrbTable[2][2], DefaultOrb(2, 2)) << "not a number";
     EXPECT_EQ(OrbTable[2][3], 6);
-    EXPECT_EQ(OrbTable[2][18], 8) << "rounded";
+    EXPECT_EQ(OrbTable[2][18], DefaultOrb(2, 18)) << "not a whole number";
     EXPECT_EQ(OrbTable[3][2], 2);
-    EXPECT_EQ(OrbTable[4][1], 0) << "missing row";
+    EXPECT_EQ(OrbTable[4][1], DefaultOrb(4, 1)) << "missing row";
     EXPECT_EQ(OrbTable[108][18], 0);
 }
 
@@ -118,7 +121,7 @@ TEST_F(CoreStart, OrbTableWithMissingColumns)
     OpenCoreTables(personal, program, tables);
     LoadOrbTable();
     EXPECT_EQ(OrbTable[1][2], 6);
-    EXPECT_EQ(OrbTable[1][3], 0);
+    EXPECT_EQ(OrbTable[1][3], DefaultOrb(1, 3));
 }
 
 TEST_F(CoreStart, ObjectShownOnlyWhenListedAndActive)

@@ -155,6 +155,7 @@ TEST_F(Phrases, TextsFollowTheLanguageColumnsStartingWithCzech)
 TEST_F(Phrases, BalanceTextsAreTheSumaRowsInKeyOrder)
 {
     // 30 rows stored in reverse order: the first 26 by ID are used.
+    program.exec(u"delete from Suma"_qs);
     for (int id = 30; id >= 1; --id)
         program.exec(u"insert into Suma (ID, SumaCZ, SumaSK, SumaEN) values (?, ?, ?, ?)"_qs,
                      {id, QStringLiteral("cz%1").arg(id), QStringLiteral("sk%1").arg(id), QStringLiteral("en%1").arg(id)});

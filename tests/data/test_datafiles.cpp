@@ -425,6 +425,7 @@ TEST_P(TableOrder, IsInsertionOrder)
 {
     const auto& c = GetParam();
     Db db(built(c.file));
+    ASSERT_EQ(db.run(std::string("DELETE FROM \"") + c.table + "\""), SQLITE_DONE) << "the shipped rows";
     for (const char* v : {"3", "1", "2", "1"})
         ASSERT_EQ(db.run(std::string("INSERT INTO \"") + c.table + "\" (\"" + c.column + "\") VALUES (?1)", {v}),
                   SQLITE_DONE);
