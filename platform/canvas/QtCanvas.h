@@ -1,0 +1,42 @@
+// platform/canvas/QtCanvas.h - the canvas that paints on a QImage.
+//
+// The image keeps its device pixel ratio: drawing is in picture units and
+// Qt scales to pixels. Painting is antialiased. Calls made outside a scene
+// draw nothing (there is no painter then), except clear().
+#pragma once
+
+#include "platform/canvas/Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace caelivo::canvas {
+
+class QtCanvas : public Canvas {
+public:
+    // The image must outlive the canvas; it may be replaced between scenes.
+    explicit QtCanvas(QImage* target) : target_(target) {}
+    ~QtCanvas() override;
+
+    void beginScene() override;
+    void endScene() override;
+    void clear(const QColor& color) override;
+
+protected:
+    void line(QPointF from, QPointF to, double opacity) override;
+    void ellipse(const QRectF& bounds, double opacity) override;
+    void filledEllipse(const QRectF& bounds, double opacity) override;
+    void arc(QPointF centre, double rx, double ry, double start, double sweep, double opacity) override;
+    void rectangle(const QRectF& rect, double opacity) override;
+    void filledRoundedRect(const QRectF& rect, double rx, double ry, double opacity) override;
+    void filledText(const QRectF& rect, const QString& text, bool wordWrap, HAlign h, VAlign v, double opacity) override;
+
+private:
+    bool strokeWith(double opacity);
+    bool fillWith(const QColor& color, double opacity);
+
+    QImage* target_;
+    QPainter painter_;
+};
+
+}  // namespace caelivo::canvas
