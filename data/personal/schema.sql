@@ -97,3 +97,8 @@ CREATE TABLE LC (
   Stop2    REAL,
   Posun2   REAL
 );
+
+-- The zone lookup and the removal of a state's changes go by state and year;
+-- the removal of a person's events by person.
+CREATE INDEX LCStatRok ON LC (Stat, Rok);
+CREATE INDEX EventOsoba ON Event (Osoba);

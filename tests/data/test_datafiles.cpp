@@ -350,6 +350,7 @@ TEST_P(TextColumns, KeepDigitTextsAsText)
     Db db(built(c.file));
     const std::string required = *c.required ? std::string(", \"") + c.required + "\"" : "";
     const std::string requiredValue = *c.required ? ", 1" : "";
+    ASSERT_EQ(db.run(std::string("DELETE FROM \"") + c.table + "\""), SQLITE_DONE) << "the shipped rows";
     ASSERT_EQ(db.run(std::string("INSERT INTO \"") + c.table + "\" (\"" + c.column + "\"" + required +
                          ") VALUES (?1" + requiredValue + ")",
                      {"0123"}),
@@ -396,12 +397,16 @@ TEST_P(AutoincrementKeys, AreNotReusedAfterDeletingTheLastRow)
     const auto& c = GetParam();
     const std::string table = std::string("\"") + c.table + "\"";
     Db db(built(c.file));
+    // Shipped rows come first; new keys follow the highest of them.
+    const int shipped = std::stoi(db.value("SELECT coalesce(max(ID), 0) FROM " + table));
+    const std::string newRows = " WHERE ID > " + std::to_string(shipped) + " ORDER BY ID";
+    auto key = [&](int n) { return std::to_string(shipped + n); };
     ASSERT_EQ(db.run("INSERT INTO " + table + " DEFAULT VALUES"), SQLITE_DONE);
     ASSERT_EQ(db.run("INSERT INTO " + table + " DEFAULT VALUES"), SQLITE_DONE);
-    EXPECT_EQ(db.column("SELECT ID FROM " + table + " ORDER BY ID"), (std::vector<std::string>{"1", "2"}));
-    ASSERT_EQ(db.run("DELETE FROM " + table + " WHERE ID = 2"), SQLITE_DONE);
+    EXPECT_EQ(db.column("SELECT ID FROM " + table + newRows), (std::vector<std::string>{key(1), key(2)}));
+    ASSERT_EQ(db.run("DELETE FROM " + table + " WHERE ID = " + key(2)), SQLITE_DONE);
     ASSERT_EQ(db.run("INSERT INTO " + table + " DEFAULT VALUES"), SQLITE_DONE);
-    EXPECT_EQ(db.column("SELECT ID FROM " + table + " ORDER BY ID"), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(db.column("SELECT ID FROM " + table + newRows), (std::vector<std::string>{key(1), key(3)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AutoincrementKeys,
@@ -420,7 +425,8 @@ void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.table << "." << c.
 class TableOrder : public DataFiles, public ::testing::WithParamInterface<OrderCase> {};
 
 // Orbis, LC and Color have no key: their rows are read back in the order
-// they were written, also when only one column is asked for.
+// they were written, also when only one column is asked for (LC's index on
+// Stat and Rok may serve a query of those columns alone, so Typ is read).
 TEST_P(TableOrder, IsInsertionOrder)
 {
     const auto& c = GetParam();
@@ -435,7 +441,7 @@ TEST_P(TableOrder, IsInsertionOrder)
 
 INSTANTIATE_TEST_SUITE_P(PlainTables, TableOrder,
                          ::testing::Values(OrderCase{"personal", "Orbis", "o1"},
-                                           OrderCase{"personal", "LC", "Stat"},
+                                           OrderCase{"personal", "LC", "Typ"},
                                            OrderCase{"color", "Color", "ID"}),
                          [](const auto& info) { return std::string(info.param.table); });
 
