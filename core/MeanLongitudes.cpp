@@ -7,15 +7,6 @@ namespace caelivo {
 
 namespace {
 
-struct LinearLongitude {
-    double at0, rate;  // radians, radians per Julian century
-};
-
-constexpr LinearLongitude kLongitudes[kMeanLongitudeCount] = {
-    {4.4026, 2608.7903}, {3.1761, 1021.3286}, {1.7535, 628.3076}, {6.2035, 334.0612},
-    {0.5995, 52.9691},   {0.874, 21.3299},    {5.4813, 7.4782},   {5.3119, 3.8133},
-};
-
 inline CosSin times(const CosSin& x, const CosSin& y)
 {
     return {x.c * y.c - x.s * y.s, x.s * y.c + x.c * y.s};
@@ -26,7 +17,7 @@ inline CosSin times(const CosSin& x, const CosSin& y)
 std::array<double, kMeanLongitudeCount> MeanLongitudesAt(double T)
 {
     std::array<double, kMeanLongitudeCount> out{};
-    for (int j = 0; j < kMeanLongitudeCount; ++j) out[j] = kLongitudes[j].at0 + kLongitudes[j].rate * T;
+    for (int j = 0; j < kMeanLongitudeCount; ++j) out[j] = kMeanLongitudes[j].at0 + kMeanLongitudes[j].rate * T;
     return out;
 }
 
@@ -38,7 +29,7 @@ void BuildHarmonics(double T, const std::array<std::int8_t, kMeanLongitudeCount>
         auto& row = out.h[j];
         row[0] = {1, 0};
         if (top == 0) continue;
-        const double lambda = std::remainder(kLongitudes[j].at0 + kLongitudes[j].rate * T, 2 * M_PI);
+        const double lambda = std::remainder(kMeanLongitudes[j].at0 + kMeanLongitudes[j].rate * T, 2 * M_PI);
         row[1] = {std::cos(lambda), std::sin(lambda)};
         // Doubling keeps the rounding growth logarithmic in the multiple.
         for (int k = 2; k <= top; ++k) row[k] = times(row[k / 2], row[k - k / 2]);

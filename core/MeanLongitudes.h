@@ -14,9 +14,19 @@ namespace caelivo {
 
 enum MeanLongitude { kMe, kVe, kEa, kMa, kJu, kSa, kUr, kNe, kMeanLongitudeCount };
 
+struct LinearLongitude {
+    double at0, rate;  // radians, radians per Julian century
+};
+
+inline constexpr LinearLongitude kMeanLongitudes[kMeanLongitudeCount] = {
+    {4.4026, 2608.7903}, {3.1761, 1021.3286}, {1.7535, 628.3076}, {6.2035, 334.0612},
+    {0.5995, 52.9691},   {0.874, 21.3299},    {5.4813, 7.4782},   {5.3119, 3.8133},
+};
+
 // Multipliers of the eight mean longitudes (Mercury .. Neptune).
 struct TermArgument {
     std::array<std::int8_t, kMeanLongitudeCount> n;
+    friend constexpr bool operator==(const TermArgument&, const TermArgument&) = default;
 };
 
 struct CosSin {

@@ -11,6 +11,9 @@
 #include "core/DateCodec.h"
 #include "core/Kepler.h"
 #include "core/Moon.h"
+#include "core/BodySpeed.h"
+#include "core/PlanetTerms.h"
+#include "core/Planets.h"
 #include "core/Sun.h"
 #include "core/TimeScales.h"
 #include "core/VenusPluto.h"
@@ -171,7 +174,8 @@ TEST(Kepler, SolverMatchesTheFixedPoint)
 TEST_F(Ephemeris, MomentsNoTheoryCoversStopBeforeAnythingIsWritten)
 {
     using Calc = void (*)(double, int);
-    const Calc routines[] = {CalcSun, CalcMoon, CalcVenus, CalcPluto};
+    const Calc routines[] = {CalcSun,    CalcMoon,   CalcMercury, CalcVenus,   CalcMars,
+                             CalcJupiter, CalcSaturn, CalcUranus, CalcNeptune, CalcPluto};
     for (Calc calc : routines)
         for (double jd : {kNaN, kInf, -kInf, kJ2000 + 2.0e6 + 1, kJ2000 - 2.0e6 - 1}) {
             EXPECT_THROW(calc(jd, 0), std::domain_error);
@@ -262,10 +266,25 @@ TEST_F(Ephemeris, SunSpeedAcrossZeroStaysNearOne)
     EXPECT_NEAR(BodyPositions[0][1].rychlost, 1.01, 0.01);
 }
 
-// Every field of a PL record, byte for byte (QString compared by value).
+bool SameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+// Every field of a PL record, doubles bit for bit (padding aside).
 bool SameRecord(const PL& x, const PL& y)
 {
-    return std::memcmp(&x, &y, offsetof(PL, Sila)) == 0 && x.Sila == y.Sila && x.Body == y.Body;
+    return SameBits(x.delka, y.delka) && SameBits(x.delka_helio, y.delka_helio) &&
+           SameBits(x.Vzdalenost_Geo, y.Vzdalenost_Geo) && SameBits(x.sirka, y.sirka) &&
+           SameBits(x.sirka_helio, y.sirka_helio) && SameBits(x.deklinace, y.deklinace) &&
+           SameBits(x.rychlost, y.rychlost) && x.retr == y.retr && x.Dum == y.Dum && x.DumNat == y.DumNat &&
+           x.znameni == y.znameni && SameBits(x.excentricita, y.excentricita) &&
+           SameBits(x.delka_perihelia, y.delka_perihelia) && SameBits(x.sklon_drahy, y.sklon_drahy) &&
+           SameBits(x.delka_uzlu, y.delka_uzlu) && SameBits(x.Vzdalenost_helio, y.Vzdalenost_helio) &&
+           x.Faze == y.Faze && SameBits(x.FazeStupne, y.FazeStupne) && SameBits(x.Stari, y.Stari) &&
+           x.Vladce == y.Vladce && x.Sila == y.Sila && x.Body == y.Body;
+}
+
+bool SamePoint(const PointRecord& x, const PointRecord& y)
+{
+    return SameBits(x.delka, y.delka) && x.Dum == y.Dum && x.DumNat == y.DumNat && x.znameni == y.znameni;
 }
 
 TEST_F(Ephemeris, ColdSunCacheGivesTheRecordsOfAWarmOne)
@@ -416,6 +435,226 @@ TEST_F(Ephemeris, PlutoHeliocentricLongitudeIsNotReduced)
 {
     CalcPluto(EncodeDateTime({2500, 6, 1}) + kJulianDayOfDateTimeZero, 0);
     EXPECT_GT(BodyPositions[0][10].delka_helio, 2 * kPi);
+}
+
+// ---- Planets ----
+
+TEST(PlanetTerms, MercuryLongitudeSumAtJ2000)
+{
+    const double phi1 = 4.4026 - 2 * 3.1761, phi2 = 4.4026 - 3 * 3.1761, phi3 = 2 * 4.4026 - 5 * 3.1761;
+    const double expected = 1e-7 * (169 * std::cos(phi1) + 39 * std::sin(phi1) - 15 * std::cos(phi2) +
+                                    23 * std::sin(phi2) - 238 * std::cos(phi3) - 264 * std::sin(phi3));
+    EXPECT_NEAR(PlanetTermSums(kMercury, 0.0)[kLambda], expected, 1e-16);
+}
+
+TEST(PlanetTerms, ArgumentsByAngleAdditionMatchDirectSines)
+{
+    for (double T : {-19.99, -3.3, 0.0, 0.5, 9.99}) {
+        const CosSin* args = PlanetArgumentsAt(T);
+        const auto lambda = MeanLongitudesAt(T);
+        for (int n = 0; n < kPlanetArgumentCount; ++n) {
+            double phi = 0;
+            for (int j = 0; j < kMeanLongitudeCount; ++j) phi += kPlanetArguments[n].n[j] * lambda[j];
+            EXPECT_NEAR(args[n].c, std::cos(phi), 1e-11) << n << " at T " << T;
+            EXPECT_NEAR(args[n].s, std::sin(phi), 1e-11) << n << " at T " << T;
+        }
+    }
+}
+
+struct PlanetAtJ2000 {
+    const char* name;
+    void (*calc)(double, int);
+    int body;
+    double delka, sirka, deklinace, geo, helio, rychlost, perihelion;
+    double angleTol, distanceTol, speedTol, perihelionTol;
+};
+
+TEST_F(Ephemeris, MercuryAndMarsAtJ2000)
+{
+    // Mercury to the printed digits; Mars, whose minor terms are fitted, to
+    // 0.0005 deg, 2e-5 AU and 0.01 deg in the perihelion.
+    const PlanetAtJ2000 cases[] = {
+        {"Mercury", CalcMercury, 3, 271.9058, -0.9917, -24.4171, 1.41550, 0.46647, 1.583, 77.455, HalfUnit(4),
+         HalfUnit(5), HalfUnit(3), HalfUnit(3)},
+        {"Mars", CalcMars, 5, 327.9769, -1.0675, -13.1783, 1.84960, 1.39121, 1.501, 336.100, 0.0005, 2e-5,
+         HalfUnit(3), 0.01},
+    };
+    for (const PlanetAtJ2000& c : cases) {
+        for (int slot = 0; slot <= 5; ++slot) {
+            c.calc(2451545.0, slot);
+            const PL& p = BodyPositions[slot][c.body];
+            EXPECT_NEAR(p.delka, c.delka, c.angleTol) << c.name;
+            EXPECT_NEAR(p.sirka, c.sirka, c.angleTol) << c.name;
+            EXPECT_NEAR(p.deklinace, c.deklinace, c.angleTol) << c.name;
+            EXPECT_NEAR(p.Vzdalenost_Geo, c.geo, c.distanceTol) << c.name;
+            EXPECT_NEAR(p.Vzdalenost_helio, c.helio, c.distanceTol) << c.name;
+            EXPECT_NEAR(p.rychlost, c.rychlost, c.speedTol) << c.name;
+            EXPECT_NEAR(p.delka_perihelia, c.perihelion, c.perihelionTol) << c.name;
+            EXPECT_EQ(p.retr, 0) << c.name;
+        }
+    }
+    EXPECT_NEAR(BodyPositions[0][5].delka_helio, 6.2736, HalfUnit(4));
+}
+
+TEST_F(Ephemeris, OuterPlanetsAtJ2000)
+{
+    // Retrograde Saturn, and what the elements alone fix (their positions are
+    // checked against the library ephemeris).
+    CalcSaturn(2451545.0, 0);
+    EXPECT_EQ(BodyPositions[0][7].retr, 1);
+    EXPECT_NEAR(BodyPositions[0][7].rychlost, -0.238, 0.005);
+    EXPECT_NEAR(BodyPositions[0][7].delka_helio, 0.79797, 0.0005);
+    struct Case {
+        void (*calc)(double, int);
+        int body;
+        double rychlost, perihelion;
+    };
+    const Case cases[] = {
+        {CalcJupiter, 6, 0.205, 15.551}, {CalcSaturn, 7, -0.238, 89.637},
+        {CalcUranus, 8, 1.510, 170.520},  {CalcNeptune, 9, 2.135, 37.523},
+    };
+    for (const Case& c : cases) {
+        c.calc(2451545.0, 1);
+        const PL& p = BodyPositions[1][c.body];
+        EXPECT_NEAR(p.rychlost, c.rychlost, 0.01) << c.body;
+        EXPECT_NEAR(p.delka_perihelia, c.perihelion, 0.5) << c.body;
+        EXPECT_GE(p.delka_helio, 0);
+        EXPECT_LT(p.delka_helio, 2 * kPi);
+        EXPECT_GT(p.delka_uzlu, 0);
+        EXPECT_LT(p.delka_uzlu, kPi);
+    }
+}
+
+TEST_F(Ephemeris, PerihelionFollowsTheQuadrantOfKAndH)
+{
+    // Uranus in the middle of 2577: k about -0.0477, h about -0.00033.
+    CalcUranus(EncodeDateTime({2577, 7, 2}) + kJulianDayOfDateTimeZero, 0);
+    EXPECT_NEAR(BodyPositions[0][8].delka_perihelia, 180.40, 0.1);
+    CalcMars(2451545.0, 0);
+    EXPECT_GT(BodyPositions[0][5].delka_perihelia, 270);
+}
+
+// The moment within a minute before `calc` moves body across 0 deg,
+// searched day by day from `from`; 0 when none within `days`.
+double MomentBeforeCrossingZero(void (*calc)(double, int), int body, double from, int days)
+{
+    calc(from, 5);
+    double previous = BodyPositions[5][body].delka, lo = 0, hi = 0;
+    for (int d = 1; d <= days && hi == 0; ++d) {
+        calc(from + d, 5);
+        const double now = BodyPositions[5][body].delka;
+        if (std::fabs(now - previous) > 180) {
+            lo = from + d - 1;
+            hi = from + d;
+        }
+        previous = now;
+    }
+    if (hi == 0) return 0;
+    calc(lo, 5);
+    const bool startsHigh = BodyPositions[5][body].delka > 180;
+    for (int n = 0; n < 50; ++n) {
+        const double mid = (lo + hi) / 2;
+        calc(mid, 5);
+        if ((BodyPositions[5][body].delka > 180) == startsHigh)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return lo - 0.5 * kOneMinute;
+}
+
+TEST_F(Ephemeris, SpeedsAcrossZeroTakeTheShortWay)
+{
+    struct Case {
+        const char* name;
+        void (*calc)(double, int);
+        int body;
+        double from;
+        int days;
+    };
+    const Case cases[] = {
+        {"Mercury", CalcMercury, 3, 2451545.0, 400}, {"Venus", CalcVenus, 4, 2451545.0, 400},
+        {"Mars", CalcMars, 5, 2451545.0, 800},       {"Jupiter", CalcJupiter, 6, 2451545.0, 4400},
+        {"Pluto", CalcPluto, 10, 2378496.5, 25000},
+    };
+    for (const Case& c : cases) {
+        const double jd = MomentBeforeCrossingZero(c.calc, c.body, c.from, c.days);
+        ASSERT_NE(jd, 0) << c.name << " never crosses 0";
+        c.calc(jd, 0);
+        const PL& p = BodyPositions[0][c.body];
+        EXPECT_TRUE(p.delka > 359 || p.delka < 1) << c.name;
+        EXPECT_LT(std::fabs(p.rychlost), 5) << c.name << " speed " << p.rychlost;
+        EXPECT_NE(p.rychlost, 0) << c.name;
+        EXPECT_EQ(p.retr != 0, p.rychlost < 0) << c.name;
+    }
+}
+
+TEST(BodySpeed, AnUnchangingLongitudeLeavesTheLoopAfterADay)
+{
+    PL p;
+    p.rychlost = 7;
+    p.retr = 1;
+    int calls = 0;
+    MeasureSpeed(2451545.0, 123.0, 5, [&](double) { ++calls; return 123.0; }, p);
+    EXPECT_EQ(calls, kSpeedMinutesCap);
+    EXPECT_EQ(p.rychlost, 0);
+    EXPECT_EQ(p.retr, 0);
+    // A longitude that moves only after three minutes divides by three.
+    calls = 0;
+    MeasureSpeed(2451545.0, 10.0, 5, [&](double) { return ++calls < 3 ? 10.0 : 9.99; }, p);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(p.retr, 1);
+    EXPECT_NEAR(p.rychlost, -0.01 / (MeanDailyMotion[5] * 3 / 1440), 1e-9);
+}
+
+void ComputeAllBodies(double jd, int slot)
+{
+    CalcSun(jd, slot);
+    CalcMoon(jd, slot);
+    CalcMercury(jd, slot);
+    CalcVenus(jd, slot);
+    CalcMars(jd, slot);
+    CalcJupiter(jd, slot);
+    CalcSaturn(jd, slot);
+    CalcUranus(jd, slot);
+    CalcNeptune(jd, slot);
+    CalcPluto(jd, slot);
+}
+
+TEST_F(Ephemeris, ScratchSlotSixLeavesSlotsZeroToFiveAlone)
+{
+    for (int slot = 0; slot <= 5; ++slot) ComputeAllBodies(2451545.0 + 1000.37 * slot, slot);
+    const auto bodies = BodyPositions;
+    const auto points = PointPositions;
+    ComputeAllBodies(2299160.5, 6);
+    ComputeAllBodies(2817152.25, 6);
+    for (int slot = 0; slot <= 5; ++slot) {
+        for (int body = 1; body <= 10; ++body)
+            EXPECT_TRUE(SameRecord(BodyPositions[slot][body], bodies[slot][body])) << slot << " " << body;
+        for (int point = 11; point <= 20; ++point)
+            EXPECT_TRUE(SamePoint(PointPositions[slot][point], points[slot][point])) << slot << " " << point;
+    }
+}
+
+TEST_F(Ephemeris, NoNaNReachesASlotOverTheSupportedYears)
+{
+    // Years 1 to 3000, every ten years at a varying time of day.
+    for (double jd = 1721425.5; jd <= 2817152.5; jd += 3652.77) {
+        ComputeAllBodies(jd, 0);
+        for (int body = 1; body <= 10; ++body) {
+            const PL& p = BodyPositions[0][body];
+            for (double v : {p.delka, p.sirka, p.deklinace, p.rychlost, p.Vzdalenost_Geo, p.delka_helio,
+                             p.sirka_helio, p.Vzdalenost_helio, p.excentricita, p.delka_perihelia, p.sklon_drahy,
+                             p.delka_uzlu})
+                ASSERT_TRUE(std::isfinite(v)) << "body " << body << " at JD " << jd;
+            EXPECT_GE(p.delka, 0);
+            EXPECT_LE(p.delka, 360);
+        }
+        for (int point : {11, 12, 17}) {
+            EXPECT_GE(PointPositions[0][point].delka, 0);
+            EXPECT_LE(PointPositions[0][point].delka, 360);
+        }
+    }
 }
 
 }  // namespace

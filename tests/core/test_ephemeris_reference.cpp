@@ -11,6 +11,7 @@
 #include "core/Moon.h"
 #include "core/Sun.h"
 #include "core/VenusPluto.h"
+#include "core/Planets.h"
 
 #include <gtest/gtest.h>
 #include <swephexp.h>
@@ -94,7 +95,13 @@ void CalcSunThenMoon(double jd, int slot)
 const BodyCase kBodies[] = {
     {"Sun", 1, SE_SUN, CalcSunOnly, 30, 5, false, kFrom, kTo},
     {"Moon", 2, SE_MOON, CalcSunThenMoon, 60, 60, false, kFrom, kTo},
+    {"Mercury", 3, SE_MERCURY, CalcMercury, 45, 60, true, kFrom, kTo},
     {"Venus", 4, SE_VENUS, CalcVenus, 150, 150, false, kFrom, kTo},
+    {"Mars", 5, SE_MARS, CalcMars, 60, 60, true, kFrom, kTo},
+    {"Jupiter", 6, SE_JUPITER, CalcJupiter, 60, 60, true, kFrom, kTo},
+    {"Saturn", 7, SE_SATURN, CalcSaturn, 60, 60, true, kFrom, kTo},
+    {"Uranus", 8, SE_URANUS, CalcUranus, 60, 60, true, kFrom, kTo},
+    {"Neptune", 9, SE_NEPTUNE, CalcNeptune, 60, 60, true, kFrom, kTo},
     {"Pluto", 10, SE_PLUTO, CalcPluto, 15, 15, false, 2409177.5, 2462137.5},  // 1885-2030
 };
 
@@ -141,5 +148,40 @@ TEST_P(AgainstLibrary, PositionsSpeedsAndDistances)
 
 INSTANTIATE_TEST_SUITE_P(Bodies, AgainstLibrary, ::testing::ValuesIn(kBodies),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct MomentCase {
+    const char* what;
+    int body, ipl;
+    void (*calc)(double, int);
+    double jd, lonTol;
+};
+
+// Single moments: J2000 for the fitted planets, and the moments where the
+// faults mended in the theories showed most (Pluto with the J2000 Sun
+// 122" off in 1900, Neptune's perihelion flipped with a negative h in
+// January 2138).
+TEST(AgainstLibraryAt, SingleMoments)
+{
+    const MomentCase cases[] = {
+        {"Jupiter J2000", 6, SE_JUPITER, CalcJupiter, 2451545.0, 10},
+        {"Saturn J2000", 7, SE_SATURN, CalcSaturn, 2451545.0, 10},
+        {"Uranus J2000", 8, SE_URANUS, CalcUranus, 2451545.0, 10},
+        {"Neptune J2000", 9, SE_NEPTUNE, CalcNeptune, 2451545.0, 10},
+        {"Pluto 1900-01-01", 10, SE_PLUTO, CalcPluto, 2415020.5, 15},
+        {"Pluto 1900-07-01", 10, SE_PLUTO, CalcPluto, 2415201.5, 15},
+        {"Neptune 2138-01-01", 9, SE_NEPTUNE, CalcNeptune, 2502523.5, 60},
+        {"Neptune 2138-01-20", 9, SE_NEPTUNE, CalcNeptune, 2502542.5, 60},
+    };
+    Library lib;
+    for (const MomentCase& c : cases) {
+        ResetCoreState();
+        c.calc(c.jd, 0);
+        const auto ref = lib.calc(c.jd, c.ipl, 0);
+        const double d = ArcsecDiff(BodyPositions[0][c.body].delka, ref[0]);
+        EXPECT_LE(std::fabs(d), c.lonTol) << c.what;
+        std::printf("%-20s longitude %.4f, library %.4f, difference %.1f\"\n", c.what, BodyPositions[0][c.body].delka,
+                    ref[0], d);
+    }
+}
 
 }  // namespace
