@@ -2,10 +2,13 @@
 #include "core/MeanLongitudes.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace caelivo {
 
 namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
 
 inline CosSin times(const CosSin& x, const CosSin& y)
 {
@@ -29,26 +32,46 @@ void BuildHarmonics(double T, const std::array<std::int8_t, kMeanLongitudeCount>
         auto& row = out.h[j];
         row[0] = {1, 0};
         if (top == 0) continue;
-        const double lambda = std::remainder(kMeanLongitudes[j].at0 + kMeanLongitudes[j].rate * T, 2 * M_PI);
+        // Reduced to one turn first; the rounding of the product matches
+        // that of the longitude itself.
+        const double x = kMeanLongitudes[j].at0 + kMeanLongitudes[j].rate * T;
+        const double lambda = x - kTwoPi * std::nearbyint(x / kTwoPi);
         row[1] = {std::cos(lambda), std::sin(lambda)};
         // Doubling keeps the rounding growth logarithmic in the multiple.
         for (int k = 2; k <= top; ++k) row[k] = times(row[k / 2], row[k - k / 2]);
     }
 }
 
-CosSin ArgumentOf(const MeanLongitudeHarmonics& harmonics, const TermArgument& argument)
+ArgumentList::ArgumentList(const TermArgument* arguments, int count) : factors_(count)
 {
-    CosSin result;
-    bool first = true;
-    for (int j = 0; j < kMeanLongitudeCount; ++j) {
-        const int n = argument.n[j];
-        if (n == 0) continue;
-        CosSin f = harmonics.h[j][n < 0 ? -n : n];
-        if (n < 0) f.s = -f.s;
-        result = first ? f : times(result, f);
-        first = false;
+    for (int n = 0; n < count; ++n) {
+        Factors& fs = factors_[n];
+        for (int j = 0; j < kMeanLongitudeCount; ++j) {
+            const int m = arguments[n].n[j];
+            if (m == 0) continue;
+            const int am = m < 0 ? -m : m;
+            if (fs.count == 4 || am > MeanLongitudeHarmonics::kMaxMultiple) std::abort();  // tables are fixed
+            fs.f[fs.count++] = {static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(am), m < 0};
+            if (am > max_[j]) max_[j] = static_cast<std::int8_t>(am);
+        }
     }
-    return result;
+}
+
+void ArgumentList::evaluate(double T, CosSin* out) const
+{
+    MeanLongitudeHarmonics harmonics;
+    BuildHarmonics(T, max_, harmonics);
+    for (std::size_t n = 0; n < factors_.size(); ++n) {
+        const Factors& fs = factors_[n];
+        CosSin r{1, 0};
+        for (int k = 0; k < fs.count; ++k) {
+            const Factor& f = fs.f[k];
+            CosSin h = harmonics.h[f.longitude][f.multiple];
+            if (f.negative) h.s = -h.s;
+            r = k == 0 ? h : times(r, h);
+        }
+        out[n] = r;
+    }
 }
 
 }  // namespace caelivo

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace caelivo {
 
@@ -30,7 +31,7 @@ struct TermArgument {
 };
 
 struct CosSin {
-    double c = 1, s = 0;
+    double c, s;
 };
 
 // cos and sin of k * lambda_j for k = 0..kMaxMultiple, j = Mercury .. Neptune.
@@ -47,20 +48,26 @@ std::array<double, kMeanLongitudeCount> MeanLongitudesAt(double T);
 void BuildHarmonics(double T, const std::array<std::int8_t, kMeanLongitudeCount>& maxMultiple,
                     MeanLongitudeHarmonics& out);
 
-// cos and sin of one argument from harmonics that cover its multipliers.
-CosSin ArgumentOf(const MeanLongitudeHarmonics& harmonics, const TermArgument& argument);
+// A list of arguments prepared for repeated evaluation: each argument as at
+// most four (longitude, multiple, sign) factors of the harmonics.
+class ArgumentList {
+public:
+    ArgumentList(const TermArgument* arguments, int count);
+    int size() const { return static_cast<int>(factors_.size()); }
+    // cos and sin of every argument at T into out[0..size()).
+    void evaluate(double T, CosSin* out) const;
 
-// The largest multiplier of each longitude over a list of arguments.
-template <class Range>
-constexpr std::array<std::int8_t, kMeanLongitudeCount> MaxMultiples(const Range& arguments)
-{
-    std::array<std::int8_t, kMeanLongitudeCount> m{};
-    for (const TermArgument& a : arguments)
-        for (int j = 0; j < kMeanLongitudeCount; ++j) {
-            const int v = a.n[j] < 0 ? -a.n[j] : a.n[j];
-            if (v > m[j]) m[j] = static_cast<std::int8_t>(v);
-        }
-    return m;
-}
+private:
+    struct Factor {
+        std::uint8_t longitude, multiple;
+        bool negative;
+    };
+    struct Factors {
+        std::uint8_t count = 0;
+        Factor f[4];
+    };
+    std::vector<Factors> factors_;
+    std::array<std::int8_t, kMeanLongitudeCount> max_{};
+};
 
 }  // namespace caelivo

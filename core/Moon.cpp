@@ -57,6 +57,10 @@ struct CosSin {
     double c, s;
 };
 
+// x reduced to (-pi, pi]; the lunar arguments run to a few hundred
+// thousand radians, where the product's rounding matches theirs.
+inline double OneTurn(double x) { return x - 2 * kPi * std::nearbyint(x / (2 * kPi)); }
+
 inline CosSin times(CosSin x, CosSin y) { return {x.c * y.c - x.s * y.s, x.s * y.c + x.c * y.s}; }
 
 // cos and sin of k * x for k = -4..4, from one sine and cosine.
@@ -97,12 +101,16 @@ LunarSeries Evaluate(double jd, bool full)
     const double V = 3.1761 + 1021.3286 * T;
     const double E = 1.7535 + 628.3076 * T;
 
-    const Multiples ml(std::remainder(l, 2 * kPi)), mlp(std::remainder(lp, 2 * kPi)),
-        mF(std::remainder(F, 2 * kPi)), mD(std::remainder(D, 2 * kPi));
+    const Multiples ml(OneTurn(l)), mlp(OneTurn(lp)), mF(OneTurn(F)), mD(OneTurn(D));
     CosSin A[37];
     for (int n = 0; n < 37; ++n) {
         const LunarArgument& a = kArguments[n];
-        A[n] = times(times(ml[a.l], mlp[a.lp]), times(mF[a.F], mD[a.D]));
+        // Factors that are 1 are left out of the product.
+        CosSin r = a.l ? ml[a.l] : CosSin{1, 0};
+        if (a.lp) r = a.l ? times(r, mlp[a.lp]) : mlp[a.lp];
+        if (a.F) r = (a.l || a.lp) ? times(r, mF[a.F]) : mF[a.F];
+        if (a.D) r = (a.l || a.lp || a.F) ? times(r, mD[a.D]) : mD[a.D];
+        A[n] = r;
     }
 
     double sumL = 0;

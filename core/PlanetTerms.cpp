@@ -25,10 +25,9 @@ const CosSin* PlanetArgumentsAt(double T)
         if (t.used && std::memcmp(&t.T, &T, sizeof T) == 0) return t.values.data();
     ArgumentTable& t = tables[nextTable];
     nextTable = 1 - nextTable;
-    MeanLongitudeHarmonics harmonics;
-    BuildHarmonics(T, kPlanetArgumentMaxMultiples, harmonics);
+    static const ArgumentList arguments(kPlanetArguments, kPlanetArgumentCount);
     t.values.resize(kPlanetArgumentCount);  // allocates once, on the first call
-    for (int n = 0; n < kPlanetArgumentCount; ++n) t.values[n] = ArgumentOf(harmonics, kPlanetArguments[n]);
+    arguments.evaluate(T, t.values.data());
     t.T = T;
     t.used = true;
     return t.values.data();

@@ -49,22 +49,28 @@ constexpr SunTerm kSunTerms[] = {
     {{{0, 0, 0, 0, 2, 0, 0, 0}}, 0, 0, 1, -4, -16, 22, -22, -17},
 };
 
-constexpr auto kSunMaxMultiples = [] {
-    TermArgument args[std::size(kSunTerms)]{};
-    for (std::size_t i = 0; i < std::size(kSunTerms); ++i) args[i] = kSunTerms[i].argument;
-    return MaxMultiples(args);
-}();
+// The arguments of the terms, prepared once.
+const ArgumentList& SunArguments()
+{
+    static const ArgumentList list = [] {
+        TermArgument args[std::size(kSunTerms)]{};
+        for (std::size_t i = 0; i < std::size(kSunTerms); ++i) args[i] = kSunTerms[i].argument;
+        return ArgumentList(args, static_cast<int>(std::size(kSunTerms)));
+    }();
+    return list;
+}
 
 SunState Compute(double jd)
 {
     const double P = PrecessionSinceJ2000(jd);
     const double T = CenturiesSinceJ2000(jd);
 
-    MeanLongitudeHarmonics harmonics;
-    BuildHarmonics(T, kSunMaxMultiples, harmonics);
+    CosSin phi[std::size(kSunTerms)];
+    SunArguments().evaluate(T, phi);
     double da = 0, dl = 0, dk = 0, dh = 0;
-    for (const SunTerm& t : kSunTerms) {
-        const CosSin f = ArgumentOf(harmonics, t.argument);
+    for (std::size_t n = 0; n < std::size(kSunTerms); ++n) {
+        const SunTerm& t = kSunTerms[n];
+        const CosSin& f = phi[n];
         da += t.aC * f.c + t.aS * f.s;
         dl += t.lC * f.c + t.lS * f.s;
         dk += t.kC * f.c + t.kS * f.s;
@@ -81,21 +87,48 @@ SunState Compute(double jd)
     const double e = std::sqrt(k * k + h * h);
     // Perihelion from the tangent alone, folded into [0, pi); k = 0 would
     // divide by zero and takes pi/2.
-    double varpi = kPi / 2;
+    double varpi = kPi / 2, cosVarpi = 0, sinVarpi = 1;
     if (k != 0) {
         varpi = std::atan(h / k);
         if (varpi < 0) varpi += kPi;
+        // The same angle's cosine and sine: +-(k, h) / e, the sign that
+        // puts the angle into [0, pi) (sine not negative; cosine 1 at 0).
+        const double sign = h > 0 ? 1.0 : h < 0 ? -1.0 : (k > 0 ? 1.0 : -1.0);
+        cosVarpi = sign * k / e;
+        sinVarpi = sign * h / e;
     }
     const double sinHalfI = std::sqrt(q * q + p * p);
     const double i = sinHalfI <= 1 ? WrapAngle(2 * std::asin(sinHalfI), 0, kPi, kPi) : kPi;
+    const double cosI = sinHalfI <= 1 ? 1 - 2 * sinHalfI * sinHalfI : -1;
+    // The node: atan(p/q) for q > 0, else 0; its cosine and sine (q, p)/s.
     const double node = q > 0 ? std::atan(p / q) : 0.0;
+    const double cosNode = q > 0 ? q / sinHalfI : 1, sinNode = q > 0 ? p / sinHalfI : 0;
 
-    const double E = SolveKepler(lambda - varpi, e);
-    const double nu = e < 1 ? 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(E / 2)) : kPi;
-    const double u = nu + varpi - node;
-    const double l = node + std::atan2(std::cos(i) * std::sin(u), std::cos(u));
+    const KeplerSolution kepler = SolveKeplerWithSines(lambda - varpi, e);
+    // True anomaly nu from E: cos nu = (cos E - e)/(1 - e cos E),
+    // sin nu = sqrt(1 - e^2) sin E/(1 - e cos E); pi for e >= 1.
+    double cosNu = -1, sinNu = 0;
+    if (e < 1) {
+        const double d = 1 - e * kepler.cosE;
+        cosNu = (kepler.cosE - e) / d;
+        sinNu = std::sqrt(1 - e * e) * kepler.sinE / d;
+    }
+    // u = nu + varpi - node by angle addition.
+    const double cosW = cosVarpi * cosNode + sinVarpi * sinNode;
+    const double sinW = sinVarpi * cosNode - cosVarpi * sinNode;
+    const double cosU = cosNu * cosW - sinNu * sinW;
+    const double sinU = sinNu * cosW + cosNu * sinW;
+    const double py = cosI * sinU;
+    const double l = node + std::atan2(py, cosU);
     const double L = WrapAngle(l + kPi + P, 0, 2 * kPi, 2 * kPi);
-    const double R = a * (1 - e * std::cos(E));
+    const double R = a * (1 - e * kepler.cosE);
+
+    // The geocentric Sun on the J2000 ecliptic points away from the Earth's
+    // heliocentric direction l: (-R cos l, -R sin l), l = node + psi.
+    const double rho = std::sqrt(cosU * cosU + py * py);
+    const double cosPsi = cosU / rho, sinPsi = py / rho;
+    const double cosL = cosNode * cosPsi - sinNode * sinPsi;
+    const double sinL = sinNode * cosPsi + cosNode * sinPsi;
 
     const double sinDecl = std::sin(MeanObliquity(jd)) * std::sin(L);
     s.longitude = L;
@@ -104,8 +137,8 @@ SunState Compute(double jd)
     s.eccentricity = e;
     s.perihelion = varpi;
     s.inclination = i;
-    s.x = R * std::cos(L - P);
-    s.y = R * std::sin(L - P);
+    s.x = -R * cosL;
+    s.y = -R * sinL;
     return s;
 }
 

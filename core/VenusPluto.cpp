@@ -48,7 +48,7 @@ BodyEvaluation EvaluateVenus(double t)
     const double Ms = (356.047 + 0.9856002585 * d) * kRad;
     const double Es = Ms + es * std::sin(Ms) * (1 + es * std::cos(Ms));
     const double xs = std::cos(Es) - es, ys = std::sqrt(1 - es * es) * std::sin(Es);
-    const double rs = std::hypot(xs, ys);
+    const double rs = std::sqrt(xs * xs + ys * ys);
     const double ls = std::atan2(ys, xs) + ws;
     SunVector.X = rs * std::cos(ls);
     SunVector.Y = rs * std::sin(ls);
@@ -62,7 +62,7 @@ BodyEvaluation EvaluateVenus(double t)
     const double E = M + e * std::sin(M) * (1 + e * std::cos(M));
     const double xv = a * (std::cos(E) - e), yv = a * std::sqrt(1 - e * e) * std::sin(E);
     const double v = std::atan2(yv, xv);
-    const double r = std::hypot(xv, yv);
+    const double r = std::sqrt(xv * xv + yv * yv);
 
     const double vw = v + w;
     const double xh0 = r * (std::cos(N) * std::cos(vw) - std::sin(N) * std::sin(vw) * std::cos(i));
@@ -71,7 +71,7 @@ BodyEvaluation EvaluateVenus(double t)
     double lonH = std::atan2(yh0, xh0);
     if (lonH < 0) lonH += 2 * kPi;
     if (lonH >= 2 * kPi) lonH = 0;
-    const double latH = std::atan2(zh0, std::hypot(xh0, yh0));
+    const double latH = std::atan2(zh0, std::sqrt(xh0 * xh0 + yh0 * yh0));
     const double xh = r * std::cos(latH) * std::cos(lonH);
     const double yh = r * std::cos(latH) * std::sin(lonH);
     const double zh = r * std::sin(latH);
@@ -83,7 +83,7 @@ BodyEvaluation EvaluateVenus(double t)
     const double ce = std::cos(eps), se = std::sin(eps);
     const double xe = xg, ye = yg * ce - zg * se, ze = yg * se + zg * ce;
     const double alpha = std::atan2(ye, xe);
-    const double delta0 = std::atan2(ze, std::hypot(xe, ye));
+    const double delta0 = std::atan2(ze, std::sqrt(xe * xe + ye * ye));
 
     const double sinBeta = std::sin(delta0) * ce - std::cos(delta0) * std::sin(alpha) * se;
     const double beta = std::fabs(sinBeta) <= 1 ? std::asin(sinBeta) : kPi / 2;
