@@ -35,7 +35,6 @@ struct PlanetSeries {
 
 extern const TermArgument kPlanetArguments[];
 extern const int kPlanetArgumentCount;
-extern const std::array<std::int8_t, kMeanLongitudeCount> kPlanetArgumentMaxMultiples;
 extern const PlanetSeries kPlanetSeries[kElementPlanetCount];
 
 // cos and sin of every argument of kPlanetArguments at T. The table of the

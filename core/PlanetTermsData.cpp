@@ -206,7 +206,6 @@ const TermArgument kPlanetArguments[] = {
     {{0, 0, 0, 0, 0, 1, 0, -3}},  // 150 S-3N
 };
 const int kPlanetArgumentCount = 151;
-const std::array<std::int8_t, kMeanLongitudeCount> kPlanetArgumentMaxMultiples = {2, 5, 8, 16, 8, 11, 16, 9};
 
 namespace {
 

@@ -673,10 +673,6 @@ void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::ve
         }
         series << "}},  // " << planetNames[p] << "\n";
     }
-    std::array<int, kMeanLongitudeCount> maxM{};
-    for (const TermArgument& a : args)
-        for (int j = 0; j < kMeanLongitudeCount; ++j) maxM[j] = std::max(maxM[j], std::abs(int(a.n[j])));
-
     char version[AS_MAXCH] = "";
     swe_version(version);
     FILE* out = std::fopen(path, "w");
@@ -699,9 +695,7 @@ void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::ve
         std::fprintf(out, "}},  // %zu %s\n", i, Name(args[i]).c_str());
     }
     std::fprintf(out, "};\nconst int kPlanetArgumentCount = %zu;\n", args.size());
-    std::fprintf(out, "const std::array<std::int8_t, kMeanLongitudeCount> kPlanetArgumentMaxMultiples = {");
-    for (int j = 0; j < kMeanLongitudeCount; ++j) std::fprintf(out, "%s%d", j ? ", " : "", maxM[j]);
-    std::fprintf(out, "};\n\nnamespace {\n\n%s\n}  // namespace\n\n", body.str().c_str());
+    std::fprintf(out, "\nnamespace {\n\n%s\n}  // namespace\n\n", body.str().c_str());
     std::fprintf(out, "const PlanetSeries kPlanetSeries[kElementPlanetCount] = {\n%s};\n\n}  // namespace caelivo\n",
                  series.str().c_str());
     std::fclose(out);
