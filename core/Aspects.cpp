@@ -10,8 +10,13 @@
 #include "core/OrbDefaults.h"
 #include "core/Settings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 namespace caelivo {
 namespace {
@@ -99,24 +104,102 @@ struct Cusps {
     }
 };
 
-// The aspect kinds shown in a slot, in table order.
-struct ShownKinds {
+// The aspect kinds shown in a slot, in table order, with tables that find
+// the nearest of them without a scan. For a distance d in 0..180 the nearest
+// shown angle is the smallest one at or above d or the one just below that;
+// the angles are whole degrees, so a table by whole degree gives both, and the
+// answer can change only at multiples of half a degree.
+class ShownKinds {
+public:
     int count = 0;
     int kind[20];
-    double angle[20];
+    double angle[22];  // two more: the marks for "none above" and "none below"
+
+    // The kinds shown in a slot; the last slot's set is kept and reused, as
+    // the period search asks for the same kinds some 37,000 times in a row.
+    static const ShownKinds& of(int slot)
+    {
+        static ShownKinds last;
+        static bool valid = false;
+        bool same = valid;
+        for (int k = 1; k <= 20 && same; ++k)
+            same = last.visible_[k - 1] == (AspectVisible[slot][k] != 0) && last.uhel_[k - 1] == AspectList[k].Uhel;
+        if (!same) {
+            last = ShownKinds(slot);
+            valid = true;
+        }
+        return last;
+    }
+
+    // Index into kind/angle of the nearest kind, the earlier in table order
+    // of two equally near; -1 when none is shown or d is not a number.
+    int nearest(double d) const
+    {
+        if (!(d >= 0.0 && d <= 180.0) || !byDegree_ || count == 0) return nearestByScan(d);
+        // Between two multiples of half a degree the nearest kind does not
+        // change (the midpoints of whole-degree angles are such multiples).
+        const double twice = d * 2.0;  // exact
+        const int half = static_cast<int>(twice);
+        return half != twice ? byHalfDegree_[half] : nearestOfNeighbours(d);
+    }
+
+private:
+    static constexpr int kNoneAbove = 20;
+    static constexpr int kNoneBelow = 21;
+
+    ShownKinds() = default;
 
     explicit ShownKinds(int slot)
     {
         for (int k = 1; k <= 20; ++k) {
-            if (!AspectVisible[slot][k]) continue;
+            visible_[k - 1] = AspectVisible[slot][k] != 0;
+            uhel_[k - 1] = AspectList[k].Uhel;
+            if (!visible_[k - 1]) continue;
             kind[count] = k;
             angle[count] = AspectList[k].Uhel;
+            byDegree_ = byDegree_ && AspectList[k].Uhel <= 180;
             ++count;
         }
+        if (!byDegree_) return;
+        // Far enough away never to be the nearest of two.
+        angle[kNoneAbove] = 1e9;
+        angle[kNoneBelow] = -1e9;
+        // The first shown kind of each angle; a later kind of the same angle
+        // never wins.
+        int atDegree[181];
+        std::fill(std::begin(atDegree), std::end(atDegree), -1);
+        for (int i = count - 1; i >= 0; --i) atDegree[static_cast<int>(angle[i])] = i;
+        int next = kNoneAbove;
+        for (int n = 180; n >= 0; --n) {
+            if (atDegree[n] >= 0) next = atDegree[n];
+            above_[n] = static_cast<signed char>(next);
+        }
+        int previous = kNoneBelow;
+        for (int n = 0; n <= 180; ++n) {
+            if (atDegree[n] < 0) continue;
+            below_[atDegree[n]] = static_cast<signed char>(previous);
+            previous = atDegree[n];
+        }
+        below_[kNoneAbove] = static_cast<signed char>(previous);
+        for (int half = 0; half < 360; ++half)
+            byHalfDegree_[half] = static_cast<signed char>(nearestOfNeighbours((half + 0.5) / 2.0));
     }
 
-    // Index into kind/angle of the nearest kind; -1 when none (or d is NaN).
-    int nearest(double d) const
+    // The nearer of the smallest shown angle at or above d and the one just
+    // below that.
+    int nearestOfNeighbours(double d) const
+    {
+        int whole = static_cast<int>(d);
+        whole += whole < d;  // rounded up
+        const int up = above_[whole];
+        const int down = below_[up];
+        const double gapUp = angle[up] - d;
+        const double gapDown = d - angle[down];
+        if (gapUp != gapDown) return gapUp < gapDown ? up : down;
+        return std::min(up, down);
+    }
+
+    int nearestByScan(double d) const
     {
         double best = 1000.0;
         int found = -1;
@@ -129,49 +212,80 @@ struct ShownKinds {
         }
         return found;
     }
+
+    bool visible_[20] = {};
+    byte uhel_[20] = {};
+    bool byDegree_ = true;
+    signed char above_[181];  // smallest shown angle at or above each degree
+    signed char below_[21];   // the shown angle just below each one
+    signed char byHalfDegree_[360];  // nearest inside each half degree
 };
 
-// Orb of the table for two orb classes and an aspect kind, scaled by a
-// percentage when one is given (percent < 0: the table value).
-double tableOrb(int class1, int class2, int kind, double percent)
-{
-    const int row = kind < 6 ? (kind - 1) * kOrbClasses + class1 : 5 * kOrbClasses + class1;
-    const double orb = OrbTable[row][class2];
-    return percent < 0.0 ? orb : orb * percent / 100.0;
-}
+// The allowed orbs of one grid: the table cells as they are (one chart), or
+// scaled by a percentage in floating point (7 x 50 / 100 = 3.5), once per
+// value rather than once per pair.
+class OrbScaling {
+public:
+    explicit OrbScaling(std::optional<double> percent) : percent_(percent)
+    {
+        for (int v = 0; v <= kMaxOrb; ++v) scaled_[v] = scale(v);
+    }
 
-constexpr double kUnscaled = -1.0;
+    // Orb of the table for two orb classes and an aspect kind.
+    double operator()(int class1, int class2, int kind) const
+    {
+        const int row = kind < 6 ? (kind - 1) * kOrbClasses + class1 : 5 * kOrbClasses + class1;
+        const int orb = OrbTable[row][class2];
+        return orb <= kMaxOrb ? scaled_[orb] : scale(orb);
+    }
 
-double orbPercent(OrbScale scale)
+private:
+    static constexpr int kMaxOrb = 12;
+
+    double scale(int orb) const { return percent_ ? orb * *percent_ / 100.0 : orb; }
+
+    std::optional<double> percent_;
+    double scaled_[kMaxOrb + 1];
+};
+
+// The percentage of the table orbs that a scale uses; none for one chart.
+std::optional<double> orbPercent(OrbScale scale)
 {
     switch (scale) {
     case PartnerOrbs: return ReadSettingReal(QStringLiteral("orbis_partner"), 50.0);
     case TransitOrbs: return ReadSettingReal(QStringLiteral("orbis_tranzit"), 50.0);
-    default: return kUnscaled;
+    default: return std::nullopt;
     }
 }
 
-// Measures one pair into a cleared cell and keeps the nearest shown kind when
-// the distance is within its allowed orb (the bound included).
-void examine(AspectCell& cell, double lon1, double lon2, int class1, int class2, const ShownKinds& kinds,
-             double percent)
+// Measures one pair into its cell (and, in a one-chart grid, the mirror
+// cell): the distance, and the nearest shown kind when the distance is within
+// that kind's allowed orb (the bound included). The fields are written one by
+// one into each cell, never assembled in between.
+template <class... Cells>
+[[gnu::always_inline]] inline void measure(double lon1, double lon2, int class1, int class2,
+                                           const ShownKinds& kinds, const OrbScaling& orbs, Cells&... cells)
 {
     const double d = distanceOfReduced(lon1, lon2);
-    cell.Distance = d;
     const int i = kinds.nearest(d);
-    if (i < 0) return;
-    const double orb = std::fabs(d - kinds.angle[i]);
-    const double allowed = tableOrb(class1, class2, kinds.kind[i], percent);
-    if (allowed >= orb) {
-        cell.Aspect = static_cast<byte>(kinds.kind[i]);
-        cell.Orb = orb;
-        cell.AllowedOrb = allowed;
+    byte kind = 0;
+    double orb = 0.0, allowed = 0.0;
+    if (i >= 0) {
+        const double gap = std::fabs(d - kinds.angle[i]);
+        const double limit = orbs(class1, class2, kinds.kind[i]);
+        if (limit >= gap) {
+            kind = static_cast<byte>(kinds.kind[i]);
+            orb = gap;
+            allowed = limit;
+        }
     }
+    ((cells.Aspect = kind, cells.Distance = d, cells.Orb = orb, cells.AllowedOrb = allowed), ...);
 }
 
 void clear(Grid& grid)
 {
-    for (auto& row : grid) row.fill(AspectCell{});
+    static_assert(std::is_trivially_copyable_v<AspectCell>);
+    std::memset(static_cast<void*>(&grid), 0, sizeof grid);
 }
 
 bool isAxis(int object)
@@ -185,6 +299,11 @@ bool excludedInOneChart(int o, int p)
 {
     const auto pairIs = [o, p](int a, int b) { return (o == a && p == b) || (o == b && p == a); };
     return pairIs(11, 12) || pairIs(19, 20) || (isAxis(o) && isAxis(p));
+}
+
+double finiteOrNaN(double x)
+{
+    return std::isfinite(x) ? x : kNaN;
 }
 
 // Declination or latitude of a body or an asteroid in a slot.
@@ -208,27 +327,28 @@ void calcParallels(int slot, bool latitude)
     const double orb = latitude ? ReadSettingReal(key, 1.0) / 2.0 : ReadSettingInt(key, 1);
     const byte parallel = latitude ? 3 : 1;
 
-    for (auto& row : grid)
-        for (ParallelCell& cell : row) cell.Kind = 0;
-
+    // Declination or latitude per entry; NaN where the entry takes no part.
     double x[kEntries + 1], y[kEntries + 1];
     for (int e = 1; e <= kEntries; ++e) {
         const int object = ObjectList[e].Cislo;
         const bool candidate = (object >= 1 && object <= 10) || (object >= 101 && object <= 126);
-        x[e] = candidate && entryShown(e, first) ? parallelValue(object, first, latitude) : kNaN;
-        y[e] = candidate && entryShown(e, slot) ? parallelValue(object, slot, latitude) : kNaN;
+        x[e] = candidate && entryShown(e, first) ? finiteOrNaN(parallelValue(object, first, latitude)) : kNaN;
+        y[e] = candidate && entryShown(e, slot) ? finiteOrNaN(parallelValue(object, slot, latitude)) : kNaN;
     }
+    // Every cell once: Kind cleared or set, Distance written only with a
+    // parallel. In one chart cell (j, i) mirrors (i, j) and comes out the same.
     for (int i = 1; i <= kEntries; ++i) {
-        if (!std::isfinite(x[i])) continue;
+        if (std::isnan(x[i])) {
+            for (ParallelCell& cell : grid[i]) cell.Kind = 0;
+            continue;
+        }
         for (int j = 1; j <= kEntries; ++j) {
-            if (!std::isfinite(y[j])) continue;
-            if (oneChart && ObjectList[i].Cislo == ObjectList[j].Cislo) continue;
+            ParallelCell& cell = grid[i][j];
             const double gap = std::fabs(std::fabs(x[i]) - std::fabs(y[j]));
-            if (!(orb > gap)) continue;
+            const bool found = orb > gap && !(oneChart && ObjectList[i].Cislo == ObjectList[j].Cislo);
             const bool sameSign = (x[i] >= 0) == (y[j] >= 0);
-            const ParallelCell found{static_cast<byte>(sameSign ? parallel : parallel + 1), gap};
-            grid[i][j] = found;
-            if (oneChart) grid[j][i] = found;
+            cell.Kind = found ? static_cast<byte>(sameSign ? parallel : parallel + 1) : 0;
+            if (found) cell.Distance = gap;
         }
     }
 }
@@ -243,7 +363,7 @@ double ArcDistance(double a, double b)
 int NearestAspect(int slot, double distance)
 {
     if (slot < 0 || slot > AspectVisible.high) return 0;
-    const ShownKinds kinds(slot);
+    const ShownKinds& kinds = ShownKinds::of(slot);
     const int i = kinds.nearest(distance);
     return i < 0 ? 0 : kinds.kind[i];
 }
@@ -267,7 +387,7 @@ double AspectOrb(int object1, int object2, int kind, OrbScale scale)
     const int class1 = OrbClass(object1);
     const int class2 = OrbClass(object2);
     if (class1 == 0 || class2 == 0 || kind < 1 || kind > 20) return 0.0;
-    return tableOrb(class1, class2, kind, orbPercent(scale));
+    return OrbScaling(orbPercent(scale))(class1, class2, kind);
 }
 
 void CalcAspects(int slot)
@@ -275,18 +395,17 @@ void CalcAspects(int slot)
     if (slot < 0 || slot > 2) return;
     Grid& grid = AspectGrid[slot];
     clear(grid);
-    const ShownKinds kinds(slot);
+    const ShownKinds& kinds = ShownKinds::of(slot);
     if (kinds.count == 0) return;
 
+    const OrbScaling orbs(std::nullopt);
     const Side chart(slot);
     for (int i = 1; i <= kEntries; ++i) {
         if (!chart.on[i]) continue;
         for (int j = i + 1; j <= kEntries; ++j) {
             if (!chart.on[j] || excludedInOneChart(chart.object[i], chart.object[j])) continue;
-            AspectCell& cell = grid[i][j];
-            examine(cell, chart.longitude[i], chart.longitude[j], chart.orbClass[i], chart.orbClass[j], kinds,
-                    kUnscaled);
-            grid[j][i] = cell;
+            measure(chart.longitude[i], chart.longitude[j], chart.orbClass[i], chart.orbClass[j], kinds, orbs,
+                    grid[i][j], grid[j][i]);
         }
     }
 
@@ -296,9 +415,8 @@ void CalcAspects(int slot)
         if (!chart.on[i] || isAxis(chart.object[i])) continue;
         for (int k = 1; k <= 12; ++k) {
             if (std::isnan(cusps.longitude[k])) continue;
-            AspectCell& cell = grid[i][kCuspBase + k];
-            examine(cell, chart.longitude[i], cusps.longitude[k], chart.orbClass[i], kCuspClass, kinds, kUnscaled);
-            grid[kCuspBase + k][i] = cell;
+            measure(chart.longitude[i], cusps.longitude[k], chart.orbClass[i], kCuspClass, kinds, orbs,
+                    grid[i][kCuspBase + k], grid[kCuspBase + k][i]);
         }
     }
 }
@@ -306,10 +424,10 @@ void CalcAspects(int slot)
 void CalcCrossAspects(int slot)
 {
     if (slot < 3 || slot > 5) return;
-    const double percent = orbPercent(slot == 3 ? PartnerOrbs : TransitOrbs);
+    const OrbScaling orbs(orbPercent(slot == 3 ? PartnerOrbs : TransitOrbs));
     Grid& grid = AspectGrid[slot];
     clear(grid);
-    const ShownKinds kinds(slot);
+    const ShownKinds& kinds = ShownKinds::of(slot);
     if (kinds.count == 0) return;
 
     const Side natal(2);
@@ -319,8 +437,8 @@ void CalcCrossAspects(int slot)
         const bool natalStar = natal.object[i] >= kFirstStar;
         for (int j = 1; j <= kEntries; ++j) {
             if (!other.on[j] || (natalStar && other.object[j] >= kFirstStar)) continue;
-            examine(grid[i][j], natal.longitude[i], other.longitude[j], natal.orbClass[i], other.orbClass[j], kinds,
-                    percent);
+            measure(natal.longitude[i], other.longitude[j], natal.orbClass[i], other.orbClass[j], kinds, orbs,
+                    grid[i][j]);
         }
     }
 
@@ -333,8 +451,8 @@ void CalcCrossAspects(int slot)
             if (!natal.on[i]) continue;
             for (int k = 1; k <= 12; ++k)
                 if (!std::isnan(cusps.longitude[k]))
-                    examine(grid[i][kCuspBase + k], natal.longitude[i], cusps.longitude[k], natal.orbClass[i],
-                            kCuspClass, kinds, percent);
+                    measure(natal.longitude[i], cusps.longitude[k], natal.orbClass[i], kCuspClass, kinds, orbs,
+                            grid[i][kCuspBase + k]);
         }
     }
     if (natalCusps) {
@@ -343,8 +461,8 @@ void CalcCrossAspects(int slot)
             if (std::isnan(cusps.longitude[k])) continue;
             for (int j = 1; j <= kEntries; ++j)
                 if (other.on[j])
-                    examine(grid[kCuspBase + k][j], other.longitude[j], cusps.longitude[k], other.orbClass[j],
-                            kCuspClass, kinds, percent);
+                    measure(other.longitude[j], cusps.longitude[k], other.orbClass[j], kCuspClass, kinds, orbs,
+                            grid[kCuspBase + k][j]);
         }
     }
     if (slotCusps && natalCusps) {
@@ -354,8 +472,8 @@ void CalcCrossAspects(int slot)
             if (std::isnan(slotCusp.longitude[k])) continue;
             for (int l = 1; l <= 12; ++l)
                 if (!std::isnan(natalCusp.longitude[l]))
-                    examine(grid[kCuspBase + k][kCuspBase + l], slotCusp.longitude[k], natalCusp.longitude[l],
-                            kCuspClass, kCuspClass, kinds, percent);
+                    measure(slotCusp.longitude[k], natalCusp.longitude[l], kCuspClass, kCuspClass, kinds, orbs,
+                            grid[kCuspBase + k][kCuspBase + l]);
         }
     }
 }

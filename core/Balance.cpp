@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace caelivo {
 namespace {
@@ -19,11 +20,18 @@ bool validSlot(int slot)
     return slot >= 0 && slot <= BalanceText.high;
 }
 
+// A longitude in 0..360 (360 is 0 Aries), or NaN when it is not finite.
+double reduced(double lon)
+{
+    if (lon >= 0.0 && lon < 360.0) return lon;
+    return std::isfinite(lon) ? NormalizeDegrees(lon) : std::numeric_limits<double>::quiet_NaN();
+}
+
 // Sign 1..12 of a body, or 0 when its longitude is not finite.
 int bodySign(int slot, int body)
 {
-    const double lon = BodyPositions[slot][body].delka;
-    return std::isfinite(lon) ? SignOf(lon) : 0;
+    const double lon = reduced(BodyPositions[slot][body].delka);
+    return std::isnan(lon) ? 0 : SignOf(lon);
 }
 
 // House 1..12 of a body, or 0 when it has none.
@@ -58,15 +66,12 @@ void countHalves(FixedArray<byte, 1, 2>& counts, int slot, int pointA, int point
 {
     counts.fill(0);
     if (!IsObjectShown(pointA, slot) || !IsObjectShown(pointB, slot)) return;
-    const double a = PointPositions[slot][pointA].delka;
-    const double b = PointPositions[slot][pointB].delka;
-    if (!std::isfinite(a) || !std::isfinite(b)) return;
-    const double from = NormalizeDegrees(a);
-    const double to = NormalizeDegrees(b);
+    const double from = reduced(PointPositions[slot][pointA].delka);
+    const double to = reduced(PointPositions[slot][pointB].delka);
+    if (std::isnan(from) || std::isnan(to)) return;
     for (int body = 1; body <= 10; ++body) {
-        const double raw = BodyPositions[slot][body].delka;
-        if (!IsObjectShown(body, slot) || !std::isfinite(raw)) continue;
-        const double lon = NormalizeDegrees(raw);
+        const double lon = reduced(BodyPositions[slot][body].delka);
+        if (!IsObjectShown(body, slot) || std::isnan(lon)) continue;
         const bool inArc = to > from ? from <= lon && lon < to : lon >= from || lon < to;
         counts[inArc ? 2 : 1] += body == kSun || body == kMoon ? 2 : 1;
     }
@@ -148,6 +153,7 @@ void BuildBalanceText(int slot)
 {
     if (!validSlot(slot)) return;
     QString text;
+    text.reserve(256);
     const auto add = [&text](int phrase) {
         text += BalancePhrases[phrase];
         text += u' ';

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <utility>
 
 namespace caelivo {
 namespace {
@@ -111,7 +113,8 @@ bool inOwnTerm(int body, double lon)
 double bodyLongitude(int slot, int body)
 {
     const double lon = BodyPositions[slot][body].delka;
-    return std::isfinite(lon) ? NormalizeDegrees(lon) : lon;
+    if (lon >= 0.0 && lon < 360.0) return lon;
+    return std::isfinite(lon) ? NormalizeDegrees(lon) : std::numeric_limits<double>::quiet_NaN();
 }
 
 int bodySign(int slot, int body)
@@ -150,6 +153,7 @@ private:
 QString dignityText(const FixedArray<byte, 1, 13>& flags, FlagTexts& texts)
 {
     QString text;
+    text.reserve(80);
     for (int i = 0; i < int(std::size(kFlagNames)); ++i) {
         const DignityFlag flag = kFlagNames[i].flag;
         if (!flags[flag]) continue;
@@ -161,7 +165,7 @@ QString dignityText(const FixedArray<byte, 1, 13>& flags, FlagTexts& texts)
         }
         text += u", ";
     }
-    text = text.trimmed();
+    text = std::move(text).trimmed();
     text.chop(1);
     return text;
 }

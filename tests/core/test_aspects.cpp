@@ -101,6 +101,38 @@ TEST_F(Aspects, NearestAspectTakesTheEarlierKindOfTwoEquallyNear)
     EXPECT_EQ(NearestAspect(6, 0), 0) << "no such slot";
 }
 
+// The rule as written: the first kind in table order strictly nearer than
+// every earlier shown kind.
+int nearestByRule(int slot, double d)
+{
+    double best = 1000;
+    int found = 0;
+    for (int k = 1; k <= 20; ++k)
+        if (AspectVisible[slot][k] && std::fabs(AspectList[k].Uhel - d) < best) {
+            best = std::fabs(AspectList[k].Uhel - d);
+            found = k;
+        }
+    return found;
+}
+
+TEST_F(Aspects, NearestAspectFollowsTheRuleAtEveryQuarterDegree)
+{
+    const std::initializer_list<int> sets[] = {
+        {K, S, Q, T, O}, {K, SQ}, {UP}, {O}, {S, 17, UP}, {KV, 7, 16, 18}, {K, 12, 19, O},
+    };
+    const auto compare = [](double d) { EXPECT_EQ(NearestAspect(0, d), nearestByRule(0, d)) << d; };
+    for (const auto& kinds : sets) {
+        showKinds(0, kinds);
+        for (int q = 0; q <= 720; ++q) {
+            compare(q / 4.0);
+            compare(q / 4.0 + 0.1);
+        }
+        for (double d : {-1.0, 180.5, 400.0, 1e-300, 179.99999999999997}) compare(d);
+    }
+    showAllKinds(0);
+    for (int q = 0; q <= 720; ++q) compare(q / 4.0);
+}
+
 TEST_F(Aspects, OrbClassesAndAllowedOrbs)
 {
     const struct {
