@@ -2,6 +2,7 @@
 #include "app/DataFiles.h"
 
 #include "core/CoreTables.h"
+#include "people/PostingRules.h"
 
 #include <QFileInfo>
 
@@ -51,7 +52,7 @@ QString DataFileFault(const QString& path, const QString& fileName)
 
 void TableNastavAfterPost(db::Dataset& sets)
 {
-    if (sets.hasPendingUpdates()) sets.applyUpdates();
+    ApplyPendingUpdates(sets);
 }
 
 void OpenCoreTables(db::Connection& personal, db::Connection& program, CoreDatasets& tables)

@@ -1,0 +1,61 @@
+// people/PeopleTables.cpp - opening the shared tables of subsystem 4 with
+// their rules.
+#include "people/PeopleTables.h"
+
+#include "core/ChartModel.h"
+#include "people/PersonsStore.h"
+#include "people/PostingRules.h"
+
+namespace caelivo {
+namespace {
+
+void openCached(db::Dataset& table, db::Connection& file, const QString& name, const QString& order)
+{
+    table.setCachedUpdates(true);
+    table.setOrder(order);
+    table.openTable(file, name);
+}
+
+}  // namespace
+
+void OpenPeopleTables(db::Connection& personal, PeopleDatasets& t)
+{
+    openCached(t.TableStat, personal, QStringLiteral("Stat"), StatColumn);
+    openCached(t.TableMista, personal, QStringLiteral("Mista"), NazevColumn);
+    openCached(t.TableLC, personal, QStringLiteral("LC"), QString());
+    openCached(t.TableOsoby, personal, QStringLiteral("Osoby"), QStringLiteral("Jmeno"));
+    openCached(t.TableEvent, personal, QStringLiteral("Event"), QStringLiteral("Datum"));
+
+    // Deletions of states and clock changes wait for the next post or the close.
+    t.TableStat.afterPost = ApplyPendingUpdates;
+    t.TableLC.afterPost = ApplyPendingUpdates;
+
+    t.TableOsoby.beforeInsert = TableOsobyBeforeEdit;
+    t.TableOsoby.beforeEdit = TableOsobyBeforeEdit;
+    t.TableOsoby.beforePost = TableOsobyBeforePost;
+    t.TableOsoby.afterPost = TableOsobyAfterPost;
+    t.TableOsoby.afterCancel = TableOsobyAfterPost;
+    t.TableOsoby.beforeDelete = TableOsobyBeforeDelete;
+
+    t.TableEvent.beforeInsert = TableEventBeforeEdit;
+    t.TableEvent.beforeEdit = TableEventBeforeEdit;
+    t.TableEvent.beforePost = TableEventBeforePost;
+    t.TableEvent.afterPost = TableEventAfterPost;
+    t.TableEvent.afterCancel = TableEventAfterPost;
+    t.TableEvent.afterDelete = TableEventAfterDelete;
+    t.TableEvent.afterScroll = TableEventAfterScroll;
+
+    PeopleTables = {&personal, &t.TableStat, &t.TableMista, &t.TableLC, &t.TableOsoby, &t.TableEvent};
+}
+
+void ClosePeopleTables(PeopleDatasets& t)
+{
+    PeopleTables = {};
+    for (db::Dataset* table : {&t.TableEvent, &t.TableOsoby, &t.TableLC, &t.TableMista, &t.TableStat}) {
+        table->beforeInsert = table->beforeEdit = table->beforePost = table->beforeDelete = nullptr;
+        table->afterPost = table->afterCancel = table->afterDelete = table->afterScroll = nullptr;
+        table->close();
+    }
+}
+
+}  // namespace caelivo
