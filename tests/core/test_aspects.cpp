@@ -394,6 +394,24 @@ TEST_F(Aspects, PeriodSearchSlotHasBodiesPointsAndAsteroidsOnly)
     EXPECT_TRUE(isEmpty(g[1][1])) << "slot 5's own kinds decide";
 }
 
+TEST_F(Aspects, EachRoutineWorksOnlyOnItsOwnSlots)
+{
+    setList({1, 2});
+    AspectGrid[3][1][2].Aspect = 9;  // marks that must stay
+    AspectGrid[2][1][2].Aspect = 9;
+    CalcAspects(3);
+    CalcAspects(6);
+    CalcAspects(-1);
+    CalcCrossAspects(2);
+    CalcCrossAspects(6);
+    for (int slot : {-1, 5, 6}) {
+        CalcDeclinationParallels(slot);
+        CalcLatitudeParallels(slot);
+    }
+    EXPECT_EQ(AspectGrid[3][1][2].Aspect, 9);
+    EXPECT_EQ(AspectGrid[2][1][2].Aspect, 9);
+}
+
 TEST_F(Aspects, Parallels)
 {
     setList({1, 2, 3, 101, 11, 150});

@@ -157,6 +157,12 @@ TEST_F(Balance, HalvesOfTheChart)
     EXPECT_EQ(counts(NorthSouthCounts[2]), (std::array{0, 0}));
 }
 
+TEST_F(Balance, SlotsWithoutBalanceAreLeftAlone)
+{
+    for (int slot : {-1, 5, 6}) CalcChartBalance(slot);
+    for (int slot = 0; slot <= 4; ++slot) EXPECT_TRUE(caelivo::BalanceText[slot].isEmpty()) << slot;
+}
+
 struct TextCase {
     const char* name;
     std::array<int, 2> polarity, eastWest, northSouth;

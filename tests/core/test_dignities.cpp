@@ -155,6 +155,28 @@ TEST_F(Dignities, ScoreOfAShownBody)
     }
 }
 
+TEST_F(Dignities, PeregrineBodyKeepsItsTriplicityAndTermPoints)
+{
+    place(0, {{Sun, 100}, {Mercury, 302}, {Saturn, 100}, {Uranus, 100}});
+    PL& mercury = BodyPositions[0][Mercury];
+    mercury.rychlost = 1.2;
+    CalcDignities(0);
+    CalcPlanetScores(0);
+    // Triplicity 3 + term 2 - peregrine 5, speed 2, direct 4, 158 degrees
+    // from the Sun 5.
+    EXPECT_EQ(mercury.Body, 11);
+}
+
+TEST_F(Dignities, SlotsWithoutDignitiesAreLeftAlone)
+{
+    for (int slot : {-1, 5, 6}) {
+        CalcDignities(slot);
+        CalcPlanetScores(slot);
+    }
+    EXPECT_EQ(BodyPositions[5][Sun].Body, 0);
+    EXPECT_TRUE(BodyPositions[6][Sun].Sila.isEmpty());
+}
+
 TEST_F(Dignities, DistanceFromTheSunCountsEvenForAHiddenBody)
 {
     const struct {
