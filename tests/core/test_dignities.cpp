@@ -95,7 +95,7 @@ TEST_P(DignityCases, FlagsAndText)
     EXPECT_EQ(flags[8], 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, DignityCases, ::testing::ValuesIn(kDignityCases));
+INSTANTIATE_TEST_SUITE_P(Positions, DignityCases, ::testing::ValuesIn(kDignityCases));
 
 TEST_F(Dignities, ReceptionKeepsFallAndDetrimentAwayAndReadsTheCurrentLanguage)
 {
