@@ -78,6 +78,19 @@ struct Multiples {
     const CosSin& operator[](int k) const { return m[k + 4]; }
 };
 
+// sum of coefficient[n] times the chosen part of args[n], in four partial
+// sums (one chain would wait on each addition).
+template <std::size_t N>
+double SumOfProducts(const double (&coefficient)[N], const CosSin* args, double CosSin::*part)
+{
+    double p[4] = {0, 0, 0, 0};
+    std::size_t n = 0;
+    for (; n + 4 <= N; n += 4)
+        for (std::size_t j = 0; j < 4; ++j) p[j] += coefficient[n + j] * (args[n + j].*part);
+    for (; n < N; ++n) p[0] += coefficient[n] * (args[n].*part);
+    return (p[0] + p[1]) + (p[2] + p[3]);
+}
+
 struct LunarSeries {
     double longitude;  // lambda, radians, reduced to [0, 2 pi]
     double latitude;   // radians
@@ -113,8 +126,7 @@ LunarSeries Evaluate(double jd, bool full)
         A[n] = r;
     }
 
-    double sumL = 0;
-    for (int n = 0; n < 37; ++n) sumL += kLongitude[n] * A[n].s;
+    const double sumL = SumOfProducts(kLongitude, A, &CosSin::s);
     double lambda = L0 + sumL * kArcsec + 14 * kArcsec * std::sin(18 * V - 16 * E - l + 26.54 / kDeg) +
                     7 * kArcsec * std::sin(N);
     lambda = WrapAngle(lambda, 0, 2 * kPi, 2 * kPi);
@@ -123,13 +135,17 @@ LunarSeries Evaluate(double jd, bool full)
     if (!full) return out;
 
     const CosSin f = mF[1];
-    double beta = 0, r = 385000;
+    // sin(A + F) and sin(A - F) for the latitude pairs.
+    double latitudeTerms[42];
+    CosSin latitudeArgs[42];
     for (int n = 0; n < 21; ++n) {
-        const CosSin plus = times(A[n], f);
-        const CosSin minus = times(A[n], {f.c, -f.s});
-        beta += kLatitude[n][0] * plus.s + kLatitude[n][1] * minus.s;
+        latitudeArgs[2 * n] = times(A[n], f);
+        latitudeArgs[2 * n + 1] = times(A[n], {f.c, -f.s});
+        latitudeTerms[2 * n] = kLatitude[n][0];
+        latitudeTerms[2 * n + 1] = kLatitude[n][1];
     }
-    for (int n = 0; n < 37; ++n) r += kDistance[n] * A[n].c;
+    const double beta = SumOfProducts(latitudeTerms, latitudeArgs, &CosSin::s);
+    const double r = 385000 + SumOfProducts(kDistance, A, &CosSin::c);
     out.latitude = (beta - 8 * std::sin(lambda)) * kArcsec;
     out.distance = r;
     out.meanPerigee = DmsToRad(83, 21, 11.675) + (14648449.36 * T - 37.166 * T2) * kArcsec;

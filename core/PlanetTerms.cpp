@@ -39,12 +39,22 @@ std::array<double, kElementCount> PlanetTermSums(ElementPlanet planet, double T)
     std::array<double, kElementCount> sums{};
     for (int e = 0; e < kElementCount; ++e) {
         const ElementSeries& series = kPlanetSeries[planet].element[e];
-        double sum = 0, sumT = 0;
-        for (int n = 0; n < series.count; ++n) {
+        // Four partial sums: one long chain of additions would wait on
+        // each addition's latency.
+        double part[4] = {0, 0, 0, 0};
+        int n = 0;
+        for (; n + 4 <= series.count; n += 4)
+            for (int j = 0; j < 4; ++j) {
+                const PeriodicTerm& term = series.terms[n + j];
+                part[j] += term.c * args[term.argument].c + term.s * args[term.argument].s;
+            }
+        for (; n < series.count; ++n) {
             const PeriodicTerm& term = series.terms[n];
-            sum += term.c * args[term.argument].c + term.s * args[term.argument].s;
+            part[0] += term.c * args[term.argument].c + term.s * args[term.argument].s;
         }
-        for (int n = 0; n < series.timesTCount; ++n) {
+        const double sum = (part[0] + part[1]) + (part[2] + part[3]);
+        double sumT = 0;
+        for (n = 0; n < series.timesTCount; ++n) {
             const PeriodicTerm& term = series.timesT[n];
             sumT += term.c * args[term.argument].c + term.s * args[term.argument].s;
         }

@@ -28,6 +28,8 @@ struct Placement {
     double e, varpi, i, node, E, l, r, x, y, z;
 };
 
+// `needHelioLongitude`: the full placement (node and heliocentric longitude
+// as angles), not only the vector.
 Placement Place(double a, double lambda, double k, double h, double q, double p, bool needHelioLongitude)
 {
     Placement o{};
@@ -42,7 +44,7 @@ Placement Place(double a, double lambda, double k, double h, double q, double p,
     double cosNode = 0, sinNode = 1;
     o.node = kPi / 2;
     if (q != 0) {
-        o.node = WrapAngle(std::atan(p / q), 0, kPi, kPi);
+        if (needHelioLongitude) o.node = WrapAngle(std::atan(p / q), 0, kPi, kPi);
         const bool upper = p > 0 || (p == 0 && q > 0);
         cosNode = (upper ? q : -q) / s;
         sinNode = (upper ? p : -p) / s;
@@ -106,13 +108,13 @@ GeocentricPosition PlanetFromElements(double a, double lambda, double k, double 
 {
     const Placement o = Place(a, lambda, k, h, q, p, firstEvaluation);
     const double delta = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
-    const double sinBeta = o.z / delta;
-    const double beta = std::fabs(sinBeta) <= 1 ? std::asin(sinBeta) : kPi / 2;
+    // |z| <= delta: beta's sine and cosine come from the vector itself.
+    const double sinBeta = o.z / delta, cosBeta = std::sqrt(o.x * o.x + o.y * o.y) / delta;
+    const double beta = std::asin(sinBeta);
     double lambdaG = std::atan2(o.y, o.x);
     if (lambdaG < 0) lambdaG += kTwoPi;
     const double lambdaDate = lambdaG + precession;
-    const double sinDecl = std::sin(beta) * std::cos(obliquity) +
-                           std::cos(beta) * std::sin(obliquity) * std::sin(lambdaDate);
+    const double sinDecl = sinBeta * std::cos(obliquity) + cosBeta * std::sin(obliquity) * std::sin(lambdaDate);
     const double decl = std::fabs(sinDecl) <= 1 ? std::asin(sinDecl) : kPi / 2;
 
     if (firstEvaluation) {

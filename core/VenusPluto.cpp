@@ -37,8 +37,9 @@ double Declination(double beta, double lambda, double eps)
     return std::fabs(s) <= 1 ? std::asin(s) : kPi / 2;
 }
 
-// One evaluation of Venus at t; overwrites X and Y of SunVector.
-BodyEvaluation EvaluateVenus(double t)
+// One evaluation of Venus at t (the longitude only unless `full`);
+// overwrites X and Y of SunVector.
+BodyEvaluation EvaluateVenus(double t, bool full)
 {
     const double d = t - 2451543.5;
 
@@ -68,35 +69,26 @@ BodyEvaluation EvaluateVenus(double t)
     const double xh0 = r * (std::cos(N) * std::cos(vw) - std::sin(N) * std::sin(vw) * std::cos(i));
     const double yh0 = r * (std::sin(N) * std::cos(vw) + std::cos(N) * std::sin(vw) * std::cos(i));
     const double zh0 = r * std::sin(vw) * std::sin(i);
+    const double xg = xh0 + SunVector.X, yg = yh0 + SunVector.Y, zg = zh0;
+    double lambda = std::atan2(yg, xg);
+    if (lambda < 0) lambda += 2 * kPi;
+    if (lambda >= 2 * kPi) lambda -= 2 * kPi;
+    BodyEvaluation out;
+    out.longitude = WrapAngle(lambda * kDeg, 0, 360, 360);
+    if (!full) return out;
+
+    // The heliocentric direction as angles, and the geocentric latitude.
+    // Turning the geocentric vector to the equator and back, or rebuilding
+    // the heliocentric one from its angles, gives the same vector, so the
+    // latitude and longitude come from it directly.
     double lonH = std::atan2(yh0, xh0);
     if (lonH < 0) lonH += 2 * kPi;
     if (lonH >= 2 * kPi) lonH = 0;
-    const double latH = std::atan2(zh0, std::sqrt(xh0 * xh0 + yh0 * yh0));
-    const double xh = r * std::cos(latH) * std::cos(lonH);
-    const double yh = r * std::cos(latH) * std::sin(lonH);
-    const double zh = r * std::sin(latH);
-
-    const double xg = xh + SunVector.X, yg = yh + SunVector.Y, zg = zh;
     const double delta = std::sqrt(xg * xg + yg * yg + zg * zg);
-
-    const double eps = MeanObliquity(t);
-    const double ce = std::cos(eps), se = std::sin(eps);
-    const double xe = xg, ye = yg * ce - zg * se, ze = yg * se + zg * ce;
-    const double alpha = std::atan2(ye, xe);
-    const double delta0 = std::atan2(ze, std::sqrt(xe * xe + ye * ye));
-
-    const double sinBeta = std::sin(delta0) * ce - std::cos(delta0) * std::sin(alpha) * se;
+    const double sinBeta = zg / delta;
     const double beta = std::fabs(sinBeta) <= 1 ? std::asin(sinBeta) : kPi / 2;
-    // cos(beta) >= 0 divides both parts alike and drops out of the angle.
-    double lambda = std::atan2(std::sin(delta0) * se + std::cos(delta0) * std::sin(alpha) * ce,
-                               std::cos(delta0) * std::cos(alpha));
-    if (lambda < 0) lambda += 2 * kPi;
-    if (lambda >= 2 * kPi) lambda -= 2 * kPi;
-
-    BodyEvaluation out;
-    out.longitude = WrapAngle(lambda * kDeg, 0, 360, 360);
     out.latitude = beta * kDeg;
-    out.declination = Declination(beta, lambda, eps) * kDeg;
+    out.declination = Declination(beta, lambda, MeanObliquity(t)) * kDeg;
     out.helioLongitude = lonH;
     out.helioLatitude = beta;
     out.helioDistance = r;
@@ -203,7 +195,7 @@ BodyEvaluation EvaluatePluto(double t)
 void CalcVenus(double jd, int slot)
 {
     CheckEphemerisMoment(jd);
-    const BodyEvaluation v = EvaluateVenus(jd);
+    const BodyEvaluation v = EvaluateVenus(jd, true);
     PL& p = BodyPositions[slot][4];
     p.delka = v.longitude;
     p.sirka = v.latitude;
@@ -213,7 +205,7 @@ void CalcVenus(double jd, int slot)
     p.Vzdalenost_helio = v.helioDistance;
     p.Vzdalenost_Geo = v.distance;
     p.delka_uzlu = v.node;
-    MeasureSpeed(jd, v.longitude, 4, [](double t) { return EvaluateVenus(t).longitude; }, p);
+    MeasureSpeed(jd, v.longitude, 4, [](double t) { return EvaluateVenus(t, false).longitude; }, p);
 }
 
 void CalcPluto(double jd, int slot)
