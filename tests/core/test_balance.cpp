@@ -209,7 +209,15 @@ const TextCase kTextCases[] = {
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
-class BalanceText : public Balance, public ::testing::WithParamInterface<TextCase> {};
+// The text needs only the phrases and the counts: no data files.
+class BalanceText : public ::testing::TestWithParam<TextCase> {
+protected:
+    void SetUp() override
+    {
+        ResetCoreState();
+        for (int id = 1; id <= 26; ++id) BalancePhrases[id] = QStringLiteral("P%1").arg(id);
+    }
+};
 
 TEST_P(BalanceText, PhrasesInRuleOrderEachWithOneBlank)
 {
