@@ -111,6 +111,53 @@ TEST_F(ShippedZones, HistoricalOffsetsAreExactToTheSecond)
     }
 }
 
+// A universal moment finds the offset in force then, also in the hour a
+// change skips or repeats, where reading it as local time would be wrong.
+TEST_F(ShippedZones, UniversalMomentsFindTheOffsetInForce)
+{
+    struct Case {
+        const char* what;
+        const char* kod;
+        int state;
+        const char* zone;
+        CalendarMoment universal;
+        double hours;
+    };
+    const Case cases[] = {
+        {"EU spring: before the change", "CZ", 0, "Europe/Prague", {2020, 3, 29, 0, 59, 59, 0}, 1},
+        {"EU spring: at the change", "CZ", 0, "Europe/Prague", {2020, 3, 29, 1, 0, 0, 0}, 2},
+        {"EU spring: after the skipped hour", "CZ", 0, "Europe/Prague", {2020, 3, 29, 1, 30, 0, 0}, 2},
+        {"EU autumn: first 02:30", "CZ", 0, "Europe/Prague", {2020, 10, 25, 0, 30, 0, 0}, 2},
+        {"EU autumn: second 02:30", "CZ", 0, "Europe/Prague", {2020, 10, 25, 1, 30, 0, 0}, 1},
+        {"EU autumn: after the repeated hour", "CZ", 0, "Europe/Prague", {2020, 10, 25, 2, 30, 0, 0}, 1},
+        {"Prague 1946: 02:30 before winter time", "CZ", 0, "Europe/Prague", {1946, 12, 1, 1, 30, 0, 0}, 1},
+        {"Prague 1946: 02:30 in winter time", "CZ", 0, "Europe/Prague", {1946, 12, 1, 2, 30, 0, 0}, 0},
+        {"Prague 1946: mid-December", "CZ", 0, "Europe/Prague", {1946, 12, 15, 12, 0, 0, 0}, 0},
+        {"Prague 1947: the end of winter time", "CZ", 0, "Europe/Prague", {1947, 2, 23, 2, 30, 0, 0}, 1},
+        {"Sydney April: first 02:30", nullptr, 208, "Australia/Sydney", {2020, 4, 4, 15, 30, 0, 0}, 11},
+        {"Sydney April: second 02:30", nullptr, 208, "Australia/Sydney", {2020, 4, 4, 16, 30, 0, 0}, 10},
+        {"Sydney October: before the change", nullptr, 208, "Australia/Sydney", {2020, 10, 3, 15, 30, 0, 0}, 10},
+        {"Sydney October: after the change", nullptr, 208, "Australia/Sydney", {2020, 10, 3, 16, 30, 0, 0}, 11},
+        {"Sydney New Year's Eve", nullptr, 208, "Australia/Sydney", {2020, 12, 31, 12, 30, 0, 0}, 11},
+        {"Sydney New Year's midnight", nullptr, 208, "Australia/Sydney", {2020, 12, 31, 13, 0, 0, 0}, 11},
+        {"Sydney New Year's Day", nullptr, 208, "Australia/Sydney", {2020, 12, 31, 13, 30, 0, 0}, 11},
+        {"Sydney winter", nullptr, 208, "Australia/Sydney", {2021, 6, 30, 14, 0, 0, 0}, 10},
+    };
+    for (const Case& c : cases) {
+        const int state = c.kod ? stateOfCode(c.kod) : c.state;
+        EXPECT_EQ(ZoneOffsetAtUniversal(state, EncodeDateTime(c.universal)), c.hours) << c.what;
+        const QTimeZone tz(QByteArray(c.zone));
+        const QDateTime utc(QDate(c.universal.year, c.universal.month, c.universal.day),
+                            QTime(c.universal.hour, c.universal.minute, c.universal.second), Qt::UTC);
+        EXPECT_EQ(tz.offsetFromUtc(utc), int(c.hours * 3600)) << c.what << " (QTimeZone)";
+    }
+    // Reading the universal moment as Sydney's local time is ten hours off
+    // and misses the change.
+    const double universal = dateTime(2020, 10, 3, 20);
+    EXPECT_EQ(ZoneOffsetAt(208, universal), 10);
+    EXPECT_EQ(ZoneOffsetAtUniversal(208, universal), 11);
+}
+
 TEST_F(ShippedZones, IrelandsStandardOffsetIsItsWinterOne)
 {
     const int ireland = stateOfCode("IE");
