@@ -20,7 +20,7 @@ bool IsValidObjectNumber(int object)
 
 bool IsObjectShown(int object, int slot)
 {
-    if (object == 0) return false;
+    if (!IsValidObjectNumber(object)) return false;
     for (int e = 1; e <= ObjectList.high; ++e)
         if (ObjectList[e].Cislo == object && ObjectActive[slot][e]) return true;
     return false;

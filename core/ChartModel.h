@@ -312,8 +312,8 @@ inline auto& TemporaryPersonId = Core.TemporaryPersonId;
 // 201..272 Arabic parts, 301..365 fixed stars.
 bool IsValidObjectNumber(int object);
 
-// Whether an object takes part in a chart slot (0..5): some entry of
-// ObjectList holds it and is active in that slot.
+// Whether an object takes part in a chart slot (0..5): a valid object
+// number that some entry of ObjectList holds and that is active in that slot.
 bool IsObjectShown(int object, int slot);
 
 // True for the bodies and the asteroids (object < 11 or 100 < object < 200).

@@ -134,6 +134,9 @@ TEST_F(CoreStart, ObjectShownOnlyWhenListedAndActive)
     EXPECT_FALSE(IsObjectShown(301, 0));
     ObjectActive[0][30] = 1;  // an empty entry never matches
     EXPECT_FALSE(IsObjectShown(0, 0));
+    ObjectList[3].Cislo = 150;  // a hand-edited setting naming no object
+    ObjectActive[0][3] = 1;
+    EXPECT_FALSE(IsObjectShown(150, 0));
 
     const struct {
         int object;
