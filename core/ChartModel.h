@@ -132,6 +132,14 @@ struct AspectCell {
     double AllowedOrb = 0;
 };
 
+// Sunrise, sunset or a twilight of one day, in hours of local time.
+struct SunRiseSetTimes {
+    double rise = 0;     // 0 <= rise < 24; -1 polar day, -2 polar night
+    double set = 0;      // rise + length (may pass 24); -1 / -2 as rise
+    double length = 0;   // hours between rise and set; 24 polar day, 0 polar night
+    double transit = 0;  // rise + length / 2; left as it was in both polar cases
+};
+
 struct ParallelCell {
     byte Kind = 0;               // 0 none; 1, 2 declination; 3, 4 latitude
     double Distance = 0;
@@ -170,6 +178,7 @@ struct CoreState {
     // ecliptic (AU, Z = 0) for the planets, its longitude for the Moon.
     struct { double X = 0, Y = 0, Z = 0; } SunVector;
     double SunLongitude = 0;
+    SunRiseSetTimes SunRiseSetResult;  // written by SunRiseSet
 
     // Houses.
     Arr2<double, 1, 16, 1, 12> HouseCuspsAll;
@@ -257,6 +266,7 @@ inline auto& StarPositions = Core.StarPositions;
 inline auto& SiderealShift = Core.SiderealShift;
 inline auto& SunVector = Core.SunVector;
 inline auto& SunLongitude = Core.SunLongitude;
+inline auto& SunRiseSetResult = Core.SunRiseSetResult;
 inline auto& HouseCuspsAll = Core.HouseCuspsAll;
 inline auto& Houses = Core.Houses;
 inline auto& HousesKnown = Core.HousesKnown;

@@ -1,0 +1,234 @@
+// core/Asteroids.cpp - asteroids from osculating elements.
+#include "core/Asteroids.h"
+
+#include "core/Angles.h"
+#include "core/ChartModel.h"
+#include "core/Kepler.h"
+#include "core/Sun.h"
+#include "core/TimeScales.h"
+#include "platform/db/Dataset.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace caelivo {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kRad = kPi / 180;
+constexpr double kDeg = 180 / kPi;
+
+// Degrees per day of an orbit of semi-major axis `a` (AU).
+double MeanMotion(double a)
+{
+    return 360 / (std::sqrt(a * a * a) * 365.2568984);
+}
+
+std::optional<double> NumberAt(const db::Dataset& table, int row, int field)
+{
+    if (field < 0) return std::nullopt;
+    const QVariant v = table.valueAt(row, field);
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int: {
+        const double x = v.toDouble();
+        if (std::isfinite(x)) return x;
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
+// Elements of one row, or empty elements when any of them is unusable.
+AsteroidElementRecord ElementsOfRow(const db::Dataset& table, int row, const int (&fields)[8])
+{
+    std::optional<double> v[8];
+    for (int f = 0; f < 8; ++f) {
+        v[f] = NumberAt(table, row, fields[f]);
+        if (!v[f]) return {};
+    }
+    // The epoch is a calendar year; anything far outside the program's years is damage.
+    if (std::fabs(*v[1]) > 100000) return {};
+    AsteroidElementRecord el;
+    el.JD = *v[0];
+    el.Epoch = static_cast<int>(std::trunc(*v[1]));
+    el.m = *v[2];
+    el.w = *v[3];
+    el.n = *v[4];
+    el.i = *v[5];
+    el.e = *v[6];
+    el.Den = *v[7];
+    return el;
+}
+
+struct AsteroidSample {
+    double r = 0, delta = 0, longitude = 0, latitude = 0, declination = 0;
+};
+
+// The Sun's geocentric ecliptic coordinates (AU, equinox of date) from its
+// mean elements: about 0.01 degrees, enough for the asteroids' parallax.
+void LowPrecisionSun(double t, double& xs, double& ys)
+{
+    const double d = t - 2451543.5;
+    const double omega = (282.9404 + 4.70935e-5 * d) * kRad;
+    const double M = std::fmod((356.047 + 0.9856002585 * d) * kRad, 2 * kPi);
+    const double e = 0.016709 - 1.151e-9 * d;
+    double E = M;
+    for (int step = 0; step < 1000; ++step) {
+        const double next = M + e * std::sin(E);
+        const bool settled = std::fabs(next - E) < 1e-7;
+        E = next;
+        if (settled) break;
+    }
+    const double x = std::cos(E) - e;
+    const double y = std::sqrt(1 - e * e) * std::sin(E);
+    const double v = std::atan2(y, x);
+    const double rs = std::sqrt(x * x + y * y);
+    xs = rs * std::cos(v + omega);
+    ys = rs * std::sin(v + omega);
+}
+
+AsteroidSample Evaluate(const AsteroidElementRecord& el, double t)
+{
+    double xs = 0, ys = 0;
+    LowPrecisionSun(t, xs, ys);
+
+    const double nd = MeanMotion(el.Den);
+    const double a = std::pow((360 / nd) * (360 / nd) / 133412.60182878794, 0.3333333333);
+    // The elements' node is on the J2000 equinox, where the precession below
+    // starts; an epoch other than 2000 moves it there first.
+    const double node = (el.n + (2000 - el.Epoch) * 0.013967) * kRad;
+    const double perihelion = el.w * kRad;
+    const double inclination = el.i * kRad;
+
+    const KeplerSolution k = SolveKeplerWithSines((el.m + (t - el.JD) * nd) * kRad, el.e);
+    const double x = a * (k.cosE - el.e);
+    const double y = a * std::sqrt(1 - el.e * el.e) * k.sinE;
+    const double v = std::atan2(y, x);
+    const double r = std::sqrt(x * x + y * y);
+
+    const double u = v + perihelion;
+    const double cosU = std::cos(u), sinU = std::sin(u);
+    const double cosN = std::cos(node), sinN = std::sin(node);
+    const double cosI = std::cos(inclination);
+    const double xh0 = r * (cosN * cosU - sinN * sinU * cosI);
+    const double yh0 = r * (sinN * cosU + cosN * sinU * cosI);
+    const double zh = r * sinU * std::sin(inclination);
+
+    // From the J2000 equinox to that of date: a turn about the ecliptic pole.
+    const double P = PrecessionSinceJ2000(t);
+    const double cosP = std::cos(P), sinP = std::sin(P);
+    const double xh = xh0 * cosP - yh0 * sinP;
+    const double yh = xh0 * sinP + yh0 * cosP;
+
+    CalcSun(t, 6);
+
+    const double X = xh + xs, Y = yh + ys, Z = zh;
+    const double eps = MeanObliquity(t);
+    const double Ye = Y * std::cos(eps) - Z * std::sin(eps);
+    const double Ze = Y * std::sin(eps) + Z * std::cos(eps);
+    AsteroidSample s;
+    s.r = r;
+    s.delta = std::sqrt(X * X + Y * Y + Z * Z);
+    s.declination = std::atan2(Ze, std::sqrt(X * X + Ye * Ye)) * kDeg;
+    // Longitude and latitude straight from the ecliptic vector: the same
+    // angles as turning the equatorial ones back, with no arccosine to fail
+    // near 0 or 180 degrees.
+    s.latitude = std::atan2(Z, std::sqrt(X * X + Y * Y)) * kDeg;
+    double lon = (X == 0 && Y == 0) ? 0.0 : std::atan2(Y, X) * kDeg;
+    if (lon < 0) lon += 360;
+    s.longitude = lon;
+    return s;
+}
+
+}  // namespace
+
+void LoadAsteroids(const db::Dataset& table)
+{
+    static const char* const kColumns[8] = {"JD", "Epoch", "m", "w", "n", "i", "e", "Den"};
+    int fields[8];
+    for (int f = 0; f < 8; ++f) fields[f] = table.fieldIndex(QString::fromLatin1(kColumns[f]));
+    const int idField = table.fieldIndex(QStringLiteral("ID"));
+    const int nameField = table.fieldIndex(QStringLiteral("Nazev"));
+
+    // Rows in ID order; rows without a numeric ID after the others.
+    const int count = table.recordCount();
+    std::vector<int> rows(count);
+    for (int r = 0; r < count; ++r) rows[r] = r;
+    auto key = [&](int row) { return NumberAt(table, row, idField); };
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        const std::optional<double> ka = key(a), kb = key(b);
+        if (!ka || !kb) return ka.has_value() && !kb.has_value();
+        return *ka < *kb;
+    });
+
+    for (int k = 1; k <= kAsteroidCount; ++k) {
+        AsteroidElements[k] = {};
+        AsteroidNames[k].clear();
+        if (k > count) continue;
+        const int row = rows[k - 1];
+        if (nameField >= 0) AsteroidNames[k] = table.valueAt(row, nameField).toString();
+        const AsteroidElementRecord el = ElementsOfRow(table, row, fields);
+        AsteroidElements[k] = el;
+        if (!AsteroidHasElements(k)) AsteroidElements[k] = {};
+    }
+}
+
+bool AsteroidHasElements(int k)
+{
+    if (k < 1 || k > kAsteroidCount) return false;
+    const AsteroidElementRecord& el = AsteroidElements[k];
+    for (double x : {el.JD, el.m, el.w, el.n, el.i, el.e, el.Den})
+        if (!std::isfinite(x)) return false;
+    if (!(el.Den > 0) || !(el.e >= 0 && el.e < 1)) return false;
+    const double nd = MeanMotion(el.Den);
+    return std::isfinite(nd) && nd > 0;
+}
+
+void CalcAsteroid(double jd, int n, int slot)
+{
+    CheckEphemerisMoment(jd);
+    AsteroidPosition& out = AsteroidPositions[slot][n];
+    if (!AsteroidHasElements(n)) {
+        const byte house = out.Dum, natal = out.DumNat;
+        out = {};
+        out.Dum = house;
+        out.DumNat = natal;
+        out.znameni = 1;
+        out.Vladce = SignRulers[1];
+        return;
+    }
+    const AsteroidElementRecord el = AsteroidElements[n];
+    const AsteroidSample first = Evaluate(el, jd);
+    out.Vzdalenost_helio = first.r;
+    out.Vzdalenost_Geo = first.delta;
+    out.delka = first.longitude;
+    out.sirka = first.latitude;
+    out.deklinace = first.declination;
+    const int sign = SignOf(first.longitude);
+    out.znameni = static_cast<byte>(sign);
+    out.Vladce = SignRulers[sign];
+    out.retr = 0;
+    // The direction from the first minute at which the longitude moves,
+    // taken the short way across 0/360.
+    constexpr int kMaxMinutes = 1440;
+    for (int minute = 1; minute <= kMaxMinutes; ++minute) {
+        const AsteroidSample later = Evaluate(el, jd + minute / 1440.0);
+        out.Vzdalenost_helio = later.r;
+        out.Vzdalenost_Geo = later.delta;
+        if (later.longitude != first.longitude) {
+            double d = later.longitude - first.longitude;
+            if (d > 180) d -= 360;
+            if (d < -180) d += 360;
+            out.retr = d < 0;
+            return;
+        }
+    }
+}
+
+}  // namespace caelivo

@@ -1,0 +1,38 @@
+// core/Asteroids.h - up to 26 asteroids (objects 101 to 126) from osculating
+// elements of table Asteroid on a two-body orbit.
+//
+// Elements refer to the J2000 ecliptic and equinox; the heliocentric position
+// is carried to the equinox of date by the accumulated precession and seen
+// from a low-precision Sun. Geometric positions (no aberration). Checked
+// against the library ephemeris in tests/core/test_asteroids.cpp.
+#pragma once
+
+namespace caelivo::db {
+class Dataset;
+}
+
+namespace caelivo {
+
+inline constexpr int kAsteroidCount = 26;
+
+// Fills AsteroidElements and AsteroidNames from the rows of `table` (table
+// Asteroid) in ID order: row k is asteroid k; rows after the 26th are not
+// used, and entries without a row get empty elements and no name. A row whose
+// elements are not all numbers, or with Den <= 0 or e outside [0, 1), gets
+// empty elements; a missing column counts as empty in every row. Nothing
+// is thrown for the table's contents.
+void LoadAsteroids(const db::Dataset& table);
+
+// Whether asteroid k (1..26) has elements an orbit can be computed from.
+// The compute driver and the searches skip one that has none.
+bool AsteroidHasElements(int k);
+
+// AsteroidPositions[slot][n] (slot 0..6, n 1..26) at `jd` (universal time):
+// distances, longitude, latitude, declination, sign, ruler and the retrograde
+// flag from the first minute at which the longitude changes (at most a day
+// of minutes; a longitude that stays put is not retrograde). Each evaluation
+// also runs CalcSun in slot 6. An asteroid without elements is written as
+// standing at 0 degrees. std::domain_error for a moment no theory covers.
+void CalcAsteroid(double jd, int n, int slot);
+
+}  // namespace caelivo

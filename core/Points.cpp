@@ -1,0 +1,41 @@
+// core/Points.cpp - the vertex with its opposite point, and the cyclic point.
+#include "core/Points.h"
+
+#include "core/Angles.h"
+#include "core/ChartModel.h"
+#include "core/Houses.h"
+#include "core/TimeScales.h"
+
+#include <cmath>
+
+namespace caelivo {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kRad = kPi / 180;
+constexpr double kDeg = 180 / kPi;
+
+}  // namespace
+
+void CalcVertex(double jd, double lat, int slot)
+{
+    const double eps = MeanObliquity(jd);
+    const double mc = PointPositions[slot][15].delka * kRad;
+    // The right ascension of the IC is the meridian's turned by a half turn;
+    // the MC's own right ascension comes back from its longitude.
+    const double ramcOpposite = std::atan2(std::sin(mc) * std::cos(eps), std::cos(mc)) * kDeg + 180;
+    const double ic = MidheavenOf(ramcOpposite, eps);
+    double colatitude = 90 - std::fabs(lat);
+    if (lat < 0) colatitude = -colatitude;
+    const double vertex = AscendantOf(ramcOpposite, std::tan(colatitude * kRad), eps, ic);
+    PointPositions[slot][19].delka = vertex;
+    PointPositions[slot][20].delka = WrapAngle(vertex + 180, 0, 360, 360);
+}
+
+void CalcCyclicPoint(double jd, int slot)
+{
+    constexpr double kJ1900 = 2415020.5;  // 1900-01-01 0 h
+    PointPositions[slot][18].delka = WrapAngle(138.75 + (jd - kJ1900) * 0.14082250009082367, 0, 360, 360);
+}
+
+}  // namespace caelivo

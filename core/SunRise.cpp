@@ -1,0 +1,86 @@
+// core/SunRise.cpp - sunrise, sunset and twilight, and the Sun's altitude.
+#include "core/SunRise.h"
+
+#include "core/Aberration.h"
+#include "core/Angles.h"
+#include "core/ChartModel.h"
+#include "core/DateCodec.h"
+#include "core/SiderealTime.h"
+#include "core/Sun.h"
+#include "core/TimeScales.h"
+
+#include <cmath>
+
+namespace caelivo {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kRad = kPi / 180;
+constexpr double kDeg = 180 / kPi;
+
+double Clamp1(double x)
+{
+    return x > 1 ? 1.0 : x < -1 ? -1.0 : x;
+}
+
+}  // namespace
+
+void SunRiseSet(double date, double lon, double lat, double zone, double altitude, bool quiet)
+{
+    // Local midnight of the date in universal time; the codec's day of a
+    // date-time number before 1899-12-30 is its truncation.
+    const double j = DateTimeToJulianDay(DatePart(date)) - zone / 24;
+    CalcSun(j, 6);
+    const double eps = MeanObliquity(j);
+    ApplyAberration(6, 1);
+    const double lambda = BodyPositions[6][1].delka * kRad;
+    const double delta = std::asin(Clamp1(std::sin(lambda) * std::sin(eps)));
+
+    // Equation of time in seconds (low precision).
+    const double T = CenturiesSinceJ2000(j);
+    const double L = WrapAngle(280.5 + 36000.8 * T, 0, 360, 360) * kRad;
+    const double E = (592 - T) * std::sin(2 * L) - (13 * T + 103) * std::sin(L) - (448 - 4 * T) * std::cos(L);
+    const double u = E * kPi / 43200;
+
+    const double phi = lat * kRad;
+    const double c = (std::sin(altitude * kRad) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+    SunRiseSetTimes& r = SunRiseSetResult;
+    if (!(c >= -1 && c <= 1)) {
+        const bool polarDay = c < -1;
+        if (quiet) {
+            r.rise = r.set = -3;
+        } else {
+            r.rise = r.set = polarDay ? -1 : -2;
+            r.length = polarDay ? 24 : 0;
+        }
+        return;
+    }
+    const double H = std::acos(c);
+    r.length = H * 24 / kPi;
+    const double rise = WrapAngle(kPi - (H + lon * kRad - zone * kPi / 12 + u), 0, 2 * kPi, 2 * kPi);
+    r.rise = rise * 12 / kPi;
+    r.transit = r.rise + r.length / 2;
+    r.set = r.rise + r.length;
+}
+
+double SunAltitude(double moment, double lat, double lon, double zone)
+{
+    const double j = DateTimeToJulianDay(moment) - zone / 24;
+    CalcSun(j, 6);
+    const double eps = MeanObliquity(j);
+    ApplyAberration(6, 1);
+    const PL& sun = BodyPositions[6][1];
+    const double lambda = sun.delka * kRad, beta = sun.sirka * kRad, delta = sun.deklinace * kRad;
+    // Right ascension from the cosine and sine of the equatorial direction
+    // (both over cos delta) in one step, which holds at 0 and 180 degrees.
+    const double alpha = std::atan2(-std::sin(beta) * std::sin(eps) + std::cos(beta) * std::sin(lambda) * std::cos(eps),
+                                    std::cos(beta) * std::cos(lambda));
+    const double H = LocalSiderealTime(j, lon) * kRad - alpha;
+    const double phi = lat * kRad;
+    const double x = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(H);
+    double h = std::asin(Clamp1(x)) * kDeg;
+    if (h > -50.0 / 60) h += (1 - h / 90) * 34 / 60;
+    return h;
+}
+
+}  // namespace caelivo
