@@ -1,0 +1,134 @@
+// app/StartupMessages.cpp - start-up messages with built-in texts.
+#include "app/StartupMessages.h"
+
+#include "platform/db/Connection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace caelivo {
+namespace {
+
+struct BuiltIn {
+    int phrase;
+    const char16_t* cz;
+    const char16_t* sk;
+    const char16_t* en;
+};
+
+// The same wording as the rows of table Fraze (a test keeps them equal).
+constexpr BuiltIn kTexts[] = {
+    {1200, u"Datový soubor je poškozený a jeho záloha ve složce BackUp chybí nebo je poškozená také. Program se ukončí; poškozený soubor zůstal beze změny.",
+     u"Dátový súbor je poškodený a jeho záloha v priečinku BackUp chýba alebo je tiež poškodená. Program sa ukončí; poškodený súbor zostal bez zmeny.",
+     u"The data file is damaged, and its backup copy in the folder BackUp is missing or damaged too. The program will end; the damaged file has been left as it is."},
+    {1202, u"Složku BackUp pro zálohy datových souborů se nepodařilo vytvořit. Program poběží bez obnovení záloh.",
+     u"Priečinok BackUp pre zálohy dátových súborov sa nepodarilo vytvoriť. Program pobeží bez obnovenia záloh.",
+     u"The folder BackUp for the backup copies of the data files could not be created. The program will run without refreshing the copies."},
+    {1203, u"Datový soubor chybí a ve složce BackUp není jeho záloha. Program se ukončí.",
+     u"Dátový súbor chýba a v priečinku BackUp nie je jeho záloha. Program sa ukončí.",
+     u"A data file is missing and there is no backup copy of it in the folder BackUp. The program will end."},
+    {1205, u"Složku BackDay pro denní zálohy se nepodařilo vytvořit. Denní zálohy se dnes nezapíší.",
+     u"Priečinok BackDay pre denné zálohy sa nepodarilo vytvoriť. Denné zálohy sa dnes nezapíšu.",
+     u"The folder BackDay for the daily backups could not be created. No daily backups are written today."},
+    {1206, u"Chybějící datový soubor byl obnoven ze zálohy ve složce BackUp.",
+     u"Chýbajúci dátový súbor bol obnovený zo zálohy v priečinku BackUp.",
+     u"A missing data file has been restored from its backup copy in the folder BackUp."},
+    {2100, u"Datový soubor %1 byl poškozený. Program ho nahradil zálohou z %2 a poškozený soubor uložil jako %3. Program se nyní ukončí; spusťte ho znovu.",
+     u"Dátový súbor %1 bol poškodený. Program ho nahradil zálohou z %2 a poškodený súbor uložil ako %3. Program sa teraz ukončí; spustite ho znova.",
+     u"The data file %1 was damaged. The program has replaced it with its backup copy of %2 and kept the damaged file as %3. The program will now end; please start it again."},
+    {2101, u"Datový soubor %1 nelze otevřít, proto se program ukončí. Soubor zůstal beze změny. Příčina:",
+     u"Dátový súbor %1 nemožno otvoriť, preto sa program ukončí. Súbor zostal bez zmeny. Príčina:",
+     u"The data file %1 cannot be opened, so the program will end. The file has been left as it is. Reason:"},
+    {2102, u"Zálohu datového souboru %1 ve složce BackUp se nepodařilo obnovit; předchozí záloha zůstává. Příčina:",
+     u"Zálohu dátového súboru %1 v priečinku BackUp sa nepodarilo obnoviť; predchádzajúca záloha zostáva. Príčina:",
+     u"The backup copy of the data file %1 in the folder BackUp could not be refreshed; the previous copy is kept. Reason:"},
+    {2106, u"Denní zálohu datového souboru %1 se nepodařilo zapsat. Příčina:",
+     u"Dennú zálohu dátového súboru %1 sa nepodarilo zapísať. Príčina:",
+     u"The daily backup of the data file %1 could not be written. Reason:"},
+};
+
+// A value read from a data file of `dir`, or nothing when the file cannot be
+// read; the files are opened read-only and closed at once.
+QVariant readOne(const QString& dir, const char* file, const QString& sql, const QVariantList& params)
+{
+    const QString path = QDir(dir.isEmpty() ? QDir::currentPath() : dir).filePath(QString::fromLatin1(file));
+    if (!QFileInfo::exists(path)) return {};
+    try {
+        db::Connection c;
+        c.open(path, db::OpenMode::ReadOnly);
+        const db::QueryResult r = c.query(sql, params);
+        return r.rows.isEmpty() || r.rows[0].isEmpty() ? QVariant() : r.rows[0][0];
+    } catch (const DbError&) {
+        return {};
+    }
+}
+
+int startupLanguage(const QString& dir)
+{
+    bool ok = false;
+    const int language =
+        readOne(dir, "personal.dbm", QStringLiteral("select Value from Sets where Klic = 'jazyk' collate nocase"), {})
+            .toString()
+            .toInt(&ok);
+    return ok ? language : 0;
+}
+
+// "%1", "%2" ... replaced in one pass, so an argument holding "%2" stays as it is.
+QString fillPlaceholders(const QString& text, const QStringList& args)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1].isDigit()) {
+            const int n = text[i + 1].digitValue();
+            if (n >= 1 && n <= args.size()) {
+                out += args[n - 1];
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+QString BuiltInStartupPhrase(int phrase, int language)
+{
+    for (const BuiltIn& b : kTexts)
+        if (b.phrase == phrase)
+            return QString::fromUtf16(language == 0 ? b.cz : language == 1 ? b.sk : b.en);
+    return {};
+}
+
+QList<int> BuiltInStartupPhrases()
+{
+    QList<int> out;
+    for (const BuiltIn& b : kTexts) out << b.phrase;
+    return out;
+}
+
+QString StartupPhrase(int phrase, const QString& dir)
+{
+    const int language = startupLanguage(dir);
+    const char* column = language == 0 ? "CZ" : language == 1 ? "SK" : "EN";
+    const QString stored =
+        readOne(dir, "program.dbm", QStringLiteral("select %1 from Fraze where ID = ?").arg(QLatin1String(column)), {phrase})
+            .toString();
+    return stored.isEmpty() ? BuiltInStartupPhrase(phrase, language) : stored;
+}
+
+void ReportStartup(int phrase, const QString& detail, bool information, const QStringList& args, const QString& dir)
+{
+    QString text = fillPlaceholders(StartupPhrase(phrase, dir), args);
+    if (!detail.isEmpty()) text += u'\n' + detail;
+    const StartupMessage message{phrase, text, information};
+    if (StartupMessageSink)
+        StartupMessageSink(message);
+    else
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace caelivo
