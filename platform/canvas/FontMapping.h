@@ -7,12 +7,13 @@
 // U+2653 in DejaVu Sans with font merging off, so that no emoji font is
 // substituted for them. Sizes are picture units: a size of 12 is an em of
 // 12 logical pixels of the picture, fractions included. Qt's font engines
-// round sizes to whole pixels, so fonts are loaded at one large reference
-// size and text is measured and drawn scaled from it.
+// round sizes to whole pixels, so a font is loaded at the next whole pixel
+// size and text is measured and drawn scaled down from it.
 #pragma once
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -20,9 +21,6 @@
 #include <optional>
 
 namespace caelivo::canvas {
-
-// Pixel size at which every font is loaded.
-inline constexpr int kReferencePixelSize = 100;
 
 inline const QString kSymbolFamily = QStringLiteral("Wingdings");
 
@@ -35,9 +33,19 @@ struct FontSpec {
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
-// The system font that draws a requested font, at the reference size.
+// A text in a font, as TextMeasure keeps its size.
+struct MeasuredText {
+    FontSpec spec;
+    QString text;
+    friend bool operator==(const MeasuredText&, const MeasuredText&) = default;
+};
+size_t qHash(const MeasuredText& t, size_t seed = 0);
+
+// The whole pixel size a font is loaded at: its size rounded up.
+int LoadedPixelSize(const FontSpec& spec);
+// The system font that draws a requested font, at its loaded size.
 QFont MappedFont(const FontSpec& spec);
-// The factor from the reference size to the requested size.
+// The factor from the loaded size to the requested size (at most 1).
 double FontScale(const FontSpec& spec);
 // The text to draw in the mapped font (zodiac codes of the symbol font
 // become their Unicode signs; any other text is unchanged).
@@ -57,8 +65,10 @@ private:
     const QFontMetricsF& metricsFor(const FontSpec& spec);
 
     QImage device_;
-    FontSpec cachedSpec_;  // size not used: metrics are at the reference size
+    FontSpec cachedSpec_;
+    int cachedPixelSize_ = 0;
     std::optional<QFontMetricsF> cachedMetrics_;
+    QHash<MeasuredText, QSizeF> sizes_;
 };
 
 }  // namespace caelivo::canvas

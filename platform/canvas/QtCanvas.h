@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QVector>
 
 namespace caelivo::canvas {
 
@@ -34,9 +35,23 @@ protected:
 private:
     bool strokeWith(double opacity);
     bool fillWith(const QColor& color, double opacity);
+    bool opaqueSolidStroke(double opacity) const;
+    // Hands the painter a pen, brush or opacity only when it changes.
+    void usePen(const QPen& pen);
+    void useBrush(const QBrush& brush);
+    void useOpacity(double opacity);
+    // Lines of one pen in a row are handed to the painter together.
+    void flushLines();
 
     QImage* target_;
     QPainter painter_;
+    QPen pen_;
+    QBrush brush_;
+    double opacity_ = 1;
+    FontSpec fontSpec_;
+    QFont font_;
+    bool fontSet_ = false;
+    QVector<QLineF> pendingLines_;
 };
 
 }  // namespace caelivo::canvas

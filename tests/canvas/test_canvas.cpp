@@ -48,7 +48,7 @@ TEST(FontMapping, ResolvesToTheShippedFamilies)
     const QFont symbolFont = MappedFont(FontSpec{kSymbolFamily, 17, true});
     EXPECT_TRUE(symbolFont.styleStrategy() & QFont::NoFontMerging);
     const QFontMetricsF metrics(symbolFont);
-    EXPECT_EQ(QFontInfo(symbolFont).pixelSize(), kReferencePixelSize);
+    EXPECT_EQ(QFontInfo(symbolFont).pixelSize(), 17);
     for (char32_t sign = 0x2648; sign <= 0x2653; ++sign) EXPECT_TRUE(metrics.inFontUcs4(sign)) << unsigned(sign);
 }
 
