@@ -1,0 +1,66 @@
+// drawing/DrawingState.cpp - shared helpers of the drawing routines.
+#include "drawing/DrawingState.h"
+
+#include "drawing/ChartPicture.h"
+
+namespace caelivo {
+
+void ResetDrawingState()
+{
+    Drawing = DrawingStateData{};
+}
+
+QPointF WheelPoint(double screenAngle, double radius)
+{
+    const double a = screenAngle * kDegree;
+    return QPointF(WheelCentre.x + radius * std::cos(a), WheelCentre.y + radius * std::sin(a));
+}
+
+PointF ToCanvasPoint(PointF p)
+{
+    return PointF{float(double(WheelCentre.x) + double(p.x)), float(double(WheelCentre.y) + double(p.y))};
+}
+
+int BaseSlot()
+{
+    return TwoChartMode() ? 2 : ChartMode;
+}
+
+int OuterSlot()
+{
+    return TwoChartMode() ? ChartMode : -1;
+}
+
+bool TwoChartMode()
+{
+    return ChartMode == 3 || ChartMode == 4;
+}
+
+int DrawingHover()
+{
+    const int h = HoveredObject;
+    if (h >= 1 && h <= 42) return h;
+    if (TwoChartMode() && h >= 101 && h <= 142) return h;
+    return 0;
+}
+
+canvas::Canvas& ChartCanvas()
+{
+    return Image1().canvas();
+}
+
+bool IsDrawnObject(int object, int slot)
+{
+    return IsValidObjectNumber(object) && IsObjectShown(object, slot);
+}
+
+double ObjectLongitude(int object, int slot)
+{
+    if (object <= 10) return BodyPositions[slot][object].delka;
+    if (object <= 20) return PointPositions[slot][object].delka;
+    if (object <= 199) return AsteroidPositions[slot][object - 100].delka;
+    if (object <= 299) return ArabicParts[slot][object - 200].delka;
+    return StarPositions[slot][object - 300].delka;
+}
+
+}  // namespace caelivo

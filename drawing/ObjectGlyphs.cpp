@@ -1,0 +1,294 @@
+// drawing/ObjectGlyphs.cpp - the frame of every glyph painter, the colour
+// table of the 30 painters, the figures of the ten bodies and the drawing of
+// all glyphs of a chart.
+#include "drawing/ObjectGlyphs.h"
+
+#include "core/ChartModel.h"
+#include "drawing/DrawingSettings.h"
+#include "drawing/GlyphPainting.h"
+
+#include <cmath>
+
+namespace caelivo {
+namespace glyphs {
+namespace {
+
+enum class Box { Never, WithBackground, Always };
+enum class Mark { None, BottomRight, BottomLeft, TopLeft };
+
+struct GlyphStyle {
+    const char* outline;  // default of ColorC2_n
+    const char* fill;     // default of ColorP2_n; nullptr: no filled parts
+    Box box;
+    bool boxInWheelColor; // box in ChartBackground, else ColorP0_0 read now
+    Mark mark;
+    bool keepsCap;        // leaves the stroke cap as the canvas has it
+};
+
+constexpr GlyphStyle kStyles[30] = {
+    {"Black", "Yellow", Box::WithBackground, true, Mark::None, true},              // 0 Sun
+    {"Black", "Yellow", Box::Never, false, Mark::None, false},                    // 1 Moon
+    {"Black", "Violet", Box::Never, false, Mark::BottomRight, false},             // 2 Mercury
+    {"Black", "Aquamarine", Box::WithBackground, true, Mark::BottomRight, false}, // 3 Venus
+    {"Black", "Red", Box::Never, false, Mark::BottomRight, false},                // 4 Mars
+    {"Navy", nullptr, Box::WithBackground, true, Mark::BottomRight, false},       // 5 Jupiter
+    {"Black", nullptr, Box::WithBackground, true, Mark::BottomLeft, false},       // 6 Saturn
+    {"Black", "Skyblue", Box::Always, true, Mark::BottomRight, false},            // 7 Uranus
+    {"Darkslateblue", nullptr, Box::Always, true, Mark::BottomRight, false},      // 8 Neptune
+    {"Black", "Darkgray", Box::Always, false, Mark::BottomRight, false},          // 9 Pluto
+    {"Black", "Lightyellow", Box::Always, false, Mark::None, false},              // 10 ascending node
+    {"Black", "Lightyellow", Box::Always, false, Mark::None, false},              // 11 descending node
+    {"Red", nullptr, Box::Always, false, Mark::None, false},                      // 12 ASC
+    {"Deeppink", nullptr, Box::Always, false, Mark::None, false},                 // 13 DSC
+    {"Blue", nullptr, Box::Always, false, Mark::None, false},                     // 14 MC
+    {"Dodgerblue", nullptr, Box::Always, false, Mark::None, false},               // 15 IC
+    {"Black", "Black", Box::Always, false, Mark::None, false},                    // 16 lunar apogee
+    {"Black", "White", Box::Always, false, Mark::None, false},                    // 17 cyclic point
+    {"Black", nullptr, Box::Always, false, Mark::None, false},                    // 18 vertex
+    {"Dimgray", nullptr, Box::Always, false, Mark::None, false},                  // 19 its opposite
+    {"Black", nullptr, Box::Always, false, Mark::BottomRight, false},             // 20 Ceres
+    {"Black", nullptr, Box::Always, false, Mark::BottomRight, false},             // 21 Pallas
+    {"Black", nullptr, Box::Always, false, Mark::BottomRight, false},             // 22 Juno
+    {"Black", nullptr, Box::Always, false, Mark::BottomRight, false},             // 23 Vesta
+    {"Black", nullptr, Box::Always, false, Mark::TopLeft, false},                 // 24 Chiron
+    {"Black", "Gray", Box::Always, false, Mark::BottomRight, true},               // 25 other asteroids
+    {"Black", "Gold", Box::Always, false, Mark::None, false},                     // 26 part 209
+    {"Black", nullptr, Box::Always, false, Mark::None, false},                    // 27 part 238
+    {"Black", "Turquoise", Box::Always, false, Mark::None, true},                 // 28 other parts
+    {"Black", "Yellow", Box::Always, false, Mark::None, true},                     // 29 fixed stars
+};
+
+const double kSin45 = std::sin(45 * kDegree);
+
+void paintSun(const Painter& p)
+{
+    const auto r = Painter::r;
+    const double x = p.x, y = p.y, S = p.S;
+    p.chooseFill();
+    p.filledOutlined(x, y, x + S, y + S);
+    p.cv.setFillColor(p.outlineColor());
+    const double dx = x + r(S / 2) - r(S / 10);
+    const double dy = y + r(S / 2) - r(S / 10);
+    p.cv.fillEllipse(QRectF(QPointF(dx, dy), QPointF(dx + r(S / 5), dy + r(S / 5))));
+}
+
+void paintMoon(const Painter& p)
+{
+    const auto r = Painter::r;
+    const double x = p.x, y = p.y, S = p.S;
+    // The crescent is filled by arcs in the stroke colour.
+    p.cv.setStrokeColor(p.partColor());
+    const double cx = x + 3 * r(S / 4), cy = y + r(S / 2);
+    for (double k = r(S / 5); k <= r(S / 2); ++k) p.arc(cx, cy, k, r(S / 2), 90, 180);
+    p.cv.setStrokeColor(p.outlineColor());
+    p.arc(cx, cy, r(S / 2), r(S / 2), 90, 180);
+    p.arc(cx, cy, r(S / 5), r(S / 2), 90, 180);
+}
+
+void paintMercury(const Painter& p)
+{
+    const auto r = Painter::r;
+    const double x = p.x, y = p.y, S = p.S;
+    p.arc(x + r(S / 2), y, r(S / 4), r(S / 4), 0, 180);
+    p.chooseFill();
+    p.filledOutlined(x + r(S / 4), y + r(S / 4), x + r(3 * S / 4), y + r(3 * S / 4));
+    p.line(x + r(S / 2), y + r(3 * S / 4), x + r(S / 2), y + S);
+    p.line(x + r(S / 3), y + r(7 * S / 8), x + r(2 * S / 3), y + r(7 * S / 8));
+}
+
+void paintVenus(const Painter& p)
+{
+    const auto r = Painter::r;
+    const double x = p.x, y = p.y, S = p.S;
+    p.chooseFill();
+    p.filledOutlined(Round(x + S / 6), y, x + r(5 * S / 6), y + r(2 * S / 3));
+    p.line(x + r(S / 2), y + r(2 * S / 3), x + r(S / 2), y + S);
+    p.line(x + r(S / 3), y + r(5 * S / 6), x + r(2 * S / 3), y + r(5 * S / 6));
+}
+
+void paintMars(const Painter& p)
+{
+    const auto r = Painter::r;
+    const double x = p.x, y = p.y, S = p.S;
+    p.chooseFill();
+    p.filledOutlined(x, Round(y + S / 4), x + r(3 * S / 4), y + S);
+    p.line(x + 3 * S / 8 + r(3 * S / 8 * kSin45), y + r(S / 4) + r(3 * S / 8 / 4), x + S, y);
+    p.line(x + r(2 * S / 3), y, x + S, y);
+    p.line(x + S, y, x + S, y + r(S / 3));
+}
+
+void paintJupiter(const Painter& p)
+{
+    const auto r = Painter::r;
+    const double x = p.x, y = p.y, S = p.S;
+    p.arc(x + r(S / 6), y + r(S / 3), r(S / 3), r(S / 3), 270, 180);
+    p.line(x + r(S / 6), y + r(2 * S / 3) + 1, x + r(5 * S / 6), y + r(2 * S / 3) + 1);
+    p.line(x + r(S / 1.6), y, x + r(S / 1.6), y + S);
+}
+
+void paintSaturn(const Painter& p)
+{
+    const auto r = Painter::r;
+    const double x = p.x, y = p.y, S = p.S;
+    p.line(x + r(S / 2), y, x + r(S / 2), y + r(S / 2));
+    p.line(x + r(S / 4), y + r(S / 4), x + r(3 * S / 4), y + r(S / 4));
+    p.arc(x + r(S / 2), y + r(3 * S / 4), r(S / 3), r(S / 4), 270, 200);
+}
+
+void paintUranus(const Painter& p)
+{
+    const auto r = Painter::r;
+    const double x = p.x, y = p.y, S = p.S;
+    for (const double d : {r(S / 5), r(4 * S / 5), r(S / 2)}) p.line(x + d, y, x + d, y + r(2 * S / 3));
+    p.chooseFill();
+    p.filledOutlined(Round(x + S / 3), Round(y + 2 * S / 3), x + r(2 * S / 3), y + S);
+    p.line(x + r(S / 5), y + r(S / 3), x + r(4 * S / 5), y + r(S / 3));
+}
+
+void paintNeptune(const Painter& p)
+{
+    const auto r = Painter::r;
+    const double x = p.x, y = p.y, S = p.S;
+    p.arc(x + r(S / 2), y, r(S / 3), r(2 * S / 3), 0, 180);
+    p.line(x + r(S / 2), y, x + r(S / 2), y + S);
+    p.line(x + r(S / 3), y + r(7 * S / 8), x + r(2 * S / 3), y + r(7 * S / 8));
+    // Barbs on the prongs only where the glyph is large enough to show them.
+    if (S > 29) {
+        for (const double px : {x + r(S / 6), x + r(S / 2), x + r(5 * S / 6)}) {
+            p.line(px, y, px - r(S / 10), y + r(S / 5));
+            p.line(px, y, px + r(S / 10), y + r(S / 5));
+        }
+    }
+}
+
+void paintPluto(const Painter& p)
+{
+    const auto r = Painter::r;
+    const double x = p.x, y = p.y, S = p.S;
+    p.chooseFill();
+    p.filledOutlined(Round(x + S / 4), Round(y), x + r(3 * S / 4), y + r(S / 2));
+    p.arc(x + r(S / 2), y + r(S / 4), r(6 * S / 15), r(6 * S / 15), 0, 180);
+    p.line(x + r(S / 2), y + r(13 * S / 20), x + r(S / 2), y + S);
+    p.line(x + r(S / 3), y + r(17 * S / 20), x + r(2 * S / 3), y + r(17 * S / 20));
+}
+
+void (*const kBodyFigures[10])(const Painter&) = {
+    paintSun, paintMoon, paintMercury, paintVenus, paintMars,
+    paintJupiter, paintSaturn, paintUranus, paintNeptune, paintPluto,
+};
+
+void drawRetrogradeMark(const Painter& p, Mark mark)
+{
+    canvas::Canvas& cv = p.cv;
+    cv.setFontFamily(QStringLiteral("Arial"));
+    cv.setFontSize(p.S / 3.5);
+    cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 9, "Red"));
+    const QString R = QStringLiteral("R");
+    const double w = cv.textWidth(R), h = cv.textHeight(R);
+    const double x = p.x, y = p.y, S = p.S;
+    QRectF box;
+    switch (mark) {
+    case Mark::BottomRight: box = QRectF(QPointF(x + S - w, y + S - h), QPointF(x + S, y + S)); break;
+    case Mark::BottomLeft: box = QRectF(QPointF(x, y + S - h), QPointF(x + w, y + S)); break;
+    case Mark::TopLeft: box = QRectF(QPointF(x, y), QPointF(x + w, y + h)); break;
+    case Mark::None: return;
+    }
+    cv.fillText(box, R, true, canvas::HAlign::Center, canvas::VAlign::Center);
+}
+
+}  // namespace
+
+QColor Painter::partColor() const
+{
+    if (DrawingFlag(DrawingKey::ColorPoz2_, n, true)) {
+        const char* fill = kStyles[n].fill;
+        return DrawingColor(DrawingKey::ColorP2_, n, fill ? fill : "White");
+    }
+    return DrawingColor(DrawingKey::ColorP0_, 0, "White");
+}
+
+QColor Painter::outlineColor() const
+{
+    return DrawingColor(DrawingKey::ColorC2_, n, kStyles[n].outline);
+}
+
+void Painter::label(const QRectF& rect, const QString& name) const
+{
+    cv.setFontFamily(QStringLiteral("Arial"));
+    cv.setFontSize(r(S / 3));
+    cv.setFillColor(outlineColor());
+    cv.fillText(rect, name.left(3).toUpper(), true, canvas::HAlign::Center, canvas::VAlign::Center);
+}
+
+}  // namespace glyphs
+
+int GlyphPainterOf(int object)
+{
+    if (!IsValidObjectNumber(object)) return -1;
+    if (object <= 20) return object - 1;
+    switch (object) {
+    case 101: return 20;
+    case 102: return 21;
+    case 103: return 22;
+    case 104: return 23;
+    case 117: return 24;
+    case 209: return 26;
+    case 238: return 27;
+    default: break;
+    }
+    if (object <= 199) return 25;
+    if (object <= 299) return 28;
+    return 29;
+}
+
+void DrawObjectGlyph(int painter, PointF corner, bool withBackground, bool retrograde, const QString& name)
+{
+    using namespace glyphs;
+    if (painter < 0 || painter > 29) return;
+    const GlyphStyle& style = kStyles[painter];
+    canvas::Canvas& cv = ChartCanvas();
+    const Painter p{cv, painter, corner.x, corner.y, GlyphSize, GlyphStroke};
+
+    cv.setStrokeDash(canvas::Dash::Solid);
+    cv.setStrokeJoin(canvas::Join::Round);
+    if (!style.keepsCap) cv.setStrokeCap(canvas::Cap::Round);
+    cv.setStrokeColor(p.outlineColor());
+
+    if (style.box == Box::Always || (style.box == Box::WithBackground && withBackground)) {
+        cv.setFillColor(style.boxInWheelColor ? QColor::fromRgba(ChartBackground)
+                                              : DrawingColor(DrawingKey::ColorP0_, 0, "White"));
+        cv.fillRoundedRect(QRectF(QPointF(p.x, p.y), QPointF(p.x + p.S, p.y + p.S)), 3, 3);
+    }
+    cv.setStrokeThickness(p.T);
+
+    if (painter < 10)
+        kBodyFigures[painter](p);
+    else
+        PaintPointFigure(p, name);
+
+    if (retrograde) drawRetrogradeMark(p, style.mark);
+}
+
+void DrawObjectGlyphs(int slot)
+{
+    for (int j = 1; j <= 30; ++j) {
+        const int c = ObjectList[j].Cislo;
+        if (!IsDrawnObject(c, slot)) continue;
+        const PointF corner = GlyphPositions[slot][j];
+        const int n = GlyphPainterOf(c);
+        bool retrograde = false;
+        QString name;
+        if (c >= 3 && c <= 10) retrograde = BodyPositions[slot][c].retr != 0;
+        if (c >= 101 && c <= 199) {
+            retrograde = AsteroidPositions[slot][c - 100].retr != 0;
+            name = AsteroidNames[c - 100];
+        } else if (c >= 201 && c <= 299) {
+            name = PartNames[c - 200];
+        } else if (c >= 301) {
+            name = StarList[c - 300].Nazev;
+        }
+        DrawObjectGlyph(n, corner, true, retrograde, name);
+    }
+}
+
+}  // namespace caelivo
