@@ -41,7 +41,7 @@ struct Stroke {
 struct DrawState {
     Stroke stroke;
     QColor fill = Qt::black;
-    FontSpec font;
+    TextFont font;
 };
 
 class Canvas {

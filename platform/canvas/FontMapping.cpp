@@ -16,9 +16,9 @@ constexpr double kSmallestSize = 0.01;
 // Sizes above this are drawn at this size (far beyond any picture).
 constexpr double kLargestSize = 10000;
 
-double drawnSize(const FontSpec& spec)
+double drawnSize(const TextFont& font)
 {
-    return std::isfinite(spec.size) ? std::clamp(spec.size, kSmallestSize, kLargestSize) : 12;
+    return std::isfinite(font.size) ? std::clamp(font.size, kSmallestSize, kLargestSize) : 12;
 }
 
 // Room enough for any single line of the picture.
@@ -26,28 +26,28 @@ const QRectF kUnbounded(0, 0, 1e7, 1e7);
 
 }  // namespace
 
-QFont MappedFont(const FontSpec& spec)
+QFont MappedFont(const TextFont& font)
 {
-    QFont font;
-    if (spec.family.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0) {
-        font.setFamily(QStringLiteral("Liberation Sans"));
-    } else if (spec.family.compare(kSymbolFamily, Qt::CaseInsensitive) == 0) {
-        font.setFamily(QStringLiteral("DejaVu Sans"));
-        font.setStyleStrategy(QFont::NoFontMerging);
+    QFont mapped;
+    if (font.family.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0) {
+        mapped.setFamily(QStringLiteral("Liberation Sans"));
+    } else if (font.family.compare(kSymbolFamily, Qt::CaseInsensitive) == 0) {
+        mapped.setFamily(QStringLiteral("DejaVu Sans"));
+        mapped.setStyleStrategy(QFont::NoFontMerging);
     } else {
-        font.setFamily(spec.family);
+        mapped.setFamily(font.family);
     }
-    font.setPixelSize(LoadedPixelSize(spec));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    mapped.setPixelSize(LoadedPixelSize(font));
+    mapped.setBold(font.bold);
+    mapped.setItalic(font.italic);
     // Unhinted outlines scale linearly from the loaded size.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    mapped.setHintingPreference(QFont::PreferNoHinting);
+    return mapped;
 }
 
-QString MappedText(const FontSpec& spec, const QString& text)
+QString MappedText(const TextFont& font, const QString& text)
 {
-    if (spec.family.compare(kSymbolFamily, Qt::CaseInsensitive) != 0) return text;
+    if (font.family.compare(kSymbolFamily, Qt::CaseInsensitive) != 0) return text;
     QString mapped = text;
     for (QChar& c : mapped) {
         const char16_t code = c.unicode();
@@ -56,62 +56,62 @@ QString MappedText(const FontSpec& spec, const QString& text)
     return mapped;
 }
 
-int LoadedPixelSize(const FontSpec& spec)
+int LoadedPixelSize(const TextFont& font)
 {
-    return int(std::ceil(drawnSize(spec)));
+    return int(std::ceil(drawnSize(font)));
 }
 
 size_t qHash(const MeasuredText& t, size_t seed)
 {
-    return qHashMulti(seed, t.spec.family, t.spec.size, t.spec.bold, t.spec.italic, t.text);
+    return qHashMulti(seed, t.font.family, t.font.size, t.font.bold, t.font.italic, t.text);
 }
 
-double FontScale(const FontSpec& spec)
+double FontScale(const TextFont& font)
 {
-    return drawnSize(spec) / LoadedPixelSize(spec);
+    return drawnSize(font) / LoadedPixelSize(font);
 }
 
 TextMeasure::TextMeasure() : device_(1, 1, QImage::Format_ARGB32_Premultiplied) {}
 
-const QFontMetricsF& TextMeasure::metricsFor(const FontSpec& spec)
+const QFontMetricsF& TextMeasure::metricsFor(const TextFont& font)
 {
-    const int pixelSize = LoadedPixelSize(spec);
-    const bool sameFont = cachedSpec_.family == spec.family && cachedSpec_.bold == spec.bold &&
-                          cachedSpec_.italic == spec.italic && cachedPixelSize_ == pixelSize;
+    const int pixelSize = LoadedPixelSize(font);
+    const bool sameFont = cachedFont_.family == font.family && cachedFont_.bold == font.bold &&
+                          cachedFont_.italic == font.italic && cachedPixelSize_ == pixelSize;
     if (!cachedMetrics_ || !sameFont) {
-        cachedMetrics_.emplace(MappedFont(spec), &device_);
-        cachedSpec_ = spec;
+        cachedMetrics_.emplace(MappedFont(font), &device_);
+        cachedFont_ = font;
         cachedPixelSize_ = pixelSize;
     }
     return *cachedMetrics_;
 }
 
-QSizeF TextMeasure::size(const FontSpec& spec, const QString& text)
+QSizeF TextMeasure::size(const TextFont& font, const QString& text)
 {
     // A picture measures the same few texts at every redraw; shaping them
     // is the costly part, so sizes are kept (a bounded number of them).
     constexpr qsizetype kKeptSizes = 1024;
-    const MeasuredText key{spec, text};
+    const MeasuredText key{font, text};
     const auto kept = sizes_.constFind(key);
     if (kept != sizes_.constEnd()) return *kept;
 
-    const QFontMetricsF& metrics = metricsFor(spec);
-    const QString mapped = MappedText(spec, text);
+    const QFontMetricsF& metrics = metricsFor(font);
+    const QString mapped = MappedText(font, text);
     const QSizeF loaded = mapped.contains(u'\n')
                               ? metrics.boundingRect(kUnbounded, Qt::AlignLeft | Qt::AlignTop, mapped).size()
                               : QSizeF(metrics.horizontalAdvance(mapped), metrics.height());
     if (sizes_.size() >= kKeptSizes) sizes_.clear();
-    return *sizes_.insert(key, loaded * FontScale(spec));
+    return *sizes_.insert(key, loaded * FontScale(font));
 }
 
-double TextMeasure::width(const FontSpec& spec, const QString& text)
+double TextMeasure::width(const TextFont& font, const QString& text)
 {
-    return size(spec, text).width();
+    return size(font, text).width();
 }
 
-double TextMeasure::height(const FontSpec& spec, const QString& text)
+double TextMeasure::height(const TextFont& font, const QString& text)
 {
-    return size(spec, text).height();
+    return size(font, text).height();
 }
 
 }  // namespace caelivo::canvas

@@ -25,47 +25,47 @@ namespace caelivo::canvas {
 inline const QString kSymbolFamily = QStringLiteral("Wingdings");
 
 // A font as the drawing names it: family, size in picture units, style.
-struct FontSpec {
+struct TextFont {
     QString family = QStringLiteral("Arial");
     double size = 12;
     bool bold = false;
     bool italic = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const TextFont&, const TextFont&) = default;
 };
 
 // A text in a font, as TextMeasure keeps its size.
 struct MeasuredText {
-    FontSpec spec;
+    TextFont font;
     QString text;
     friend bool operator==(const MeasuredText&, const MeasuredText&) = default;
 };
 size_t qHash(const MeasuredText& t, size_t seed = 0);
 
 // The whole pixel size a font is loaded at: its size rounded up.
-int LoadedPixelSize(const FontSpec& spec);
+int LoadedPixelSize(const TextFont& font);
 // The system font that draws a requested font, at its loaded size.
-QFont MappedFont(const FontSpec& spec);
+QFont MappedFont(const TextFont& font);
 // The factor from the loaded size to the requested size (at most 1).
-double FontScale(const FontSpec& spec);
+double FontScale(const TextFont& font);
 // The text to draw in the mapped font (zodiac codes of the symbol font
 // become their Unicode signs; any other text is unchanged).
-QString MappedText(const FontSpec& spec, const QString& text);
+QString MappedText(const TextFont& font, const QString& text);
 
 // Width and height of a text laid out on one line, in picture units. Every
 // canvas measures through this, so recorded geometry is drawn geometry.
 class TextMeasure {
 public:
     TextMeasure();
-    double width(const FontSpec& spec, const QString& text);
-    double height(const FontSpec& spec, const QString& text);
+    double width(const TextFont& font, const QString& text);
+    double height(const TextFont& font, const QString& text);
     // The natural (unwrapped) bounding size of a text.
-    QSizeF size(const FontSpec& spec, const QString& text);
+    QSizeF size(const TextFont& font, const QString& text);
 
 private:
-    const QFontMetricsF& metricsFor(const FontSpec& spec);
+    const QFontMetricsF& metricsFor(const TextFont& font);
 
     QImage device_;
-    FontSpec cachedSpec_;
+    TextFont cachedFont_;
     int cachedPixelSize_ = 0;
     std::optional<QFontMetricsF> cachedMetrics_;
     QHash<MeasuredText, QSizeF> sizes_;

@@ -237,9 +237,9 @@ void QtCanvas::filledText(const QRectF& rect, const QString& text, bool wordWrap
     // Wrapping only where the text does not fit: a text in a box of its own
     // measured width stays on one line whatever the rounding of the layout.
     if (wordWrap && naturalTextSize(text).width() > rect.width()) flags |= Qt::TextWordWrap;
-    if (!fontSet_ || !(fontSpec_ == state_.font)) {
-        fontSpec_ = state_.font;
-        font_ = MappedFont(fontSpec_);
+    if (!fontSet_ || !(fontKey_ == state_.font)) {
+        fontKey_ = state_.font;
+        font_ = MappedFont(fontKey_);
         painter_.setFont(font_);
         fontSet_ = true;
     }

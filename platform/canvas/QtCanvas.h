@@ -48,7 +48,7 @@ private:
     QPen pen_;
     QBrush brush_;
     double opacity_ = 1;
-    FontSpec fontSpec_;
+    TextFont fontKey_;
     QFont font_;
     bool fontSet_ = false;
     QVector<QLineF> pendingLines_;

@@ -39,13 +39,13 @@ TEST(ColorText, NamesInAnyCaseAndEightDigitHex)
 TEST(FontMapping, ResolvesToTheShippedFamilies)
 {
     for (const bool bold : {false, true}) {
-        const QFontInfo arial(MappedFont(FontSpec{QStringLiteral("Arial"), 12, bold}));
+        const QFontInfo arial(MappedFont(TextFont{QStringLiteral("Arial"), 12, bold}));
         EXPECT_EQ(arial.family(), u"Liberation Sans"_qs);
         EXPECT_EQ(arial.bold(), bold);
-        const QFontInfo symbols(MappedFont(FontSpec{kSymbolFamily, 17, bold}));
+        const QFontInfo symbols(MappedFont(TextFont{kSymbolFamily, 17, bold}));
         EXPECT_EQ(symbols.family(), u"DejaVu Sans"_qs);
     }
-    const QFont symbolFont = MappedFont(FontSpec{kSymbolFamily, 17, true});
+    const QFont symbolFont = MappedFont(TextFont{kSymbolFamily, 17, true});
     EXPECT_TRUE(symbolFont.styleStrategy() & QFont::NoFontMerging);
     const QFontMetricsF metrics(symbolFont);
     EXPECT_EQ(QFontInfo(symbolFont).pixelSize(), 17);
@@ -54,23 +54,23 @@ TEST(FontMapping, ResolvesToTheShippedFamilies)
 
 TEST(FontMapping, ZodiacCodesBecomeTheirSignsOnlyInTheSymbolFont)
 {
-    const FontSpec symbols{kSymbolFamily, 12};
+    const TextFont symbols{kSymbolFamily, 12};
     EXPECT_EQ(MappedText(symbols, QString(QChar(94))), QString(QChar(0x2648)));
     EXPECT_EQ(MappedText(symbols, QString(QChar(105))), QString(QChar(0x2653)));
     EXPECT_EQ(MappedText(symbols, QStringLiteral("]j")), QStringLiteral("]j"));  // codes 93 and 106
-    EXPECT_EQ(MappedText(FontSpec{QStringLiteral("Arial"), 12}, QStringLiteral("^_")), QStringLiteral("^_"));
+    EXPECT_EQ(MappedText(TextFont{QStringLiteral("Arial"), 12}, QStringLiteral("^_")), QStringLiteral("^_"));
 }
 
 TEST(TextMeasure, SizesAreFractionalPictureUnits)
 {
     TextMeasure measure;
     const QString text = QStringLiteral("Saturn in Capricorn");
-    const double at12 = measure.width(FontSpec{QStringLiteral("Arial"), 12}, text);
-    const double at125 = measure.width(FontSpec{QStringLiteral("Arial"), 12.5}, text);
+    const double at12 = measure.width(TextFont{QStringLiteral("Arial"), 12}, text);
+    const double at125 = measure.width(TextFont{QStringLiteral("Arial"), 12.5}, text);
     ASSERT_GT(at12, 0);
     EXPECT_NEAR(at125 / at12, 12.5 / 12, 0.005);
     // 12 picture units is the em of the font: a line is a little taller.
-    const double height = measure.height(FontSpec{QStringLiteral("Arial"), 12}, text);
+    const double height = measure.height(TextFont{QStringLiteral("Arial"), 12}, text);
     EXPECT_GT(height, 12);
     EXPECT_LT(height, 16);
 }
@@ -101,7 +101,7 @@ TEST(RecordingCanvas, EachSceneStartsFromTheFixedStateAndStateCarriesOver)
     EXPECT_EQ(fresh.stroke.join, Join::Miter);
     EXPECT_EQ(fresh.stroke.cap, Cap::Flat);
     EXPECT_EQ(fresh.fill, QColor(Qt::black));
-    EXPECT_EQ(fresh.font, (FontSpec{QStringLiteral("Arial"), 12, false}));
+    EXPECT_EQ(fresh.font, (TextFont{QStringLiteral("Arial"), 12, false}));
     EXPECT_EQ(calls[5].opacity, 0.5);
 }
 

@@ -115,7 +115,7 @@ TEST_F(Glyphs, RetrogradeMarkInItsCorner)
         EXPECT_EQ(t.back().text, R) << c.painter;
         EXPECT_EQ(t.back().rect, c.box) << c.painter;
         EXPECT_EQ(t.back().state.fill, QColor(Qt::red));
-        EXPECT_EQ(t.back().state.font, (canvas::FontSpec{u"Arial"_qs, 23.75 / 3.5, true}));
+        EXPECT_EQ(t.back().state.font, (canvas::TextFont{u"Arial"_qs, 23.75 / 3.5, true}));
     }
     for (const int painter : {0, 1, 10, 12, 26, 29}) {
         paint(painter, true, true, u"Sirius"_qs);

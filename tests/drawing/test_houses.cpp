@@ -68,7 +68,7 @@ TEST_F(HouseDrawing, InnerChartAxisThenItsTwoDiscsInTurn)
     EXPECT_EQ(calls[2].text, u"I"_qs);
     EXPECT_EQ(calls[4].text, u"VII"_qs);
     EXPECT_EQ(calls[2].state.fill, QColor(u"lightyellow"_qs));
-    EXPECT_EQ(calls[2].state.font, (canvas::FontSpec{u"Arial"_qs, 12, true}));
+    EXPECT_EQ(calls[2].state.font, (canvas::TextFont{u"Arial"_qs, 12, true}));
     EXPECT_EQ(calls[7].text, u"II"_qs);
     EXPECT_EQ(calls[9].text, u"VIII"_qs);
 }
@@ -176,7 +176,7 @@ TEST_F(Header, LinesOfTheBaseChart)
         EXPECT_EQ(c.rect.top(), 17 * i + 5);
         EXPECT_EQ(c.rect.width(), recorder.textWidth(c.text)) << "a box of its own width";
         EXPECT_EQ(c.state.fill, QColor(Qt::black));
-        EXPECT_EQ(c.state.font, (canvas::FontSpec{u"Arial"_qs, 12, true})) << "bold as the wheel left it";
+        EXPECT_EQ(c.state.font, (canvas::TextFont{u"Arial"_qs, 12, true})) << "bold as the wheel left it";
     }
     EXPECT_TRUE(lines(true).empty());
 }

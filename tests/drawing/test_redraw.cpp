@@ -76,7 +76,7 @@ TEST_F(Redraw, PanelsTooSmallToDraw)
         EXPECT_EQ(calls[2].text, PhraseText(1187));
         EXPECT_FALSE(calls[2].text.isEmpty());
         EXPECT_EQ(calls[2].rect, QRectF(QPointF(5, 5), QPointF(c.width - 14, c.height - 14)));
-        EXPECT_EQ(calls[2].state.font, (canvas::FontSpec{u"Arial"_qs, 10, true}));
+        EXPECT_EQ(calls[2].state.font, (canvas::TextFont{u"Arial"_qs, 10, true}));
         EXPECT_EQ(calls[2].state.fill, QColor(Qt::black));
         EXPECT_EQ(calls[3].op, Op::EndScene);
     }
@@ -191,7 +191,7 @@ TEST_F(Redraw, PixelsOfTheChartBitmap)
     const double r = WheelRadius - 0.4 * RingWidth;
     const QPointF aries(WheelCentre.x + r * std::cos(phi), WheelCentre.y + r * std::sin(phi));
     canvas::TextMeasure measure;
-    const double w = measure.width(canvas::FontSpec{canvas::kSymbolFamily, Round(0.3 * RingWidth), true}, QString(QChar(94)));
+    const double w = measure.width(canvas::TextFont{canvas::kSymbolFamily, Round(0.3 * RingWidth), true}, QString(QChar(94)));
     EXPECT_EQ(at(aries.x() + w / 2 + 0.6 * Round(w / 5), aries.y()), QColor(u"red"_qs));
     // The Sun's disc, above its dot.
     const PointF sun = GlyphPositions[2][1];

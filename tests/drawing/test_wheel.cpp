@@ -147,7 +147,7 @@ TEST_F(Wheel, SignGlyphsOnDiscsColouredByElement)
         EXPECT_EQ(discs[i].state.fill, element[i % 4]) << i;
         EXPECT_EQ(glyphs[i].text, QString(QChar(94 + i)));
         EXPECT_EQ(glyphs[i].state.fill, QColor(Qt::white));
-        EXPECT_EQ(glyphs[i].state.font, (canvas::FontSpec{canvas::kSymbolFamily, 17, true}));
+        EXPECT_EQ(glyphs[i].state.font, (canvas::TextFont{canvas::kSymbolFamily, 17, true}));
         EXPECT_EQ(glyphs[i].rect, discs[i].rect);
         // Middle of the sign at radius R - 0.4 W = 262.2.
         const QPointF middle = polar(300, 400, -30 * i + 165, 262.2);
