@@ -201,6 +201,11 @@ TEST_F(Redraw, PixelsOfTheChartBitmap)
     const double mx = (sun.x + moon.x) / 2 + GlyphSize / 2, my = (sun.y + moon.y) / 2 + GlyphSize / 2;
     EXPECT_EQ(at(mx, my), QColor(u"blue"_qs));
 
+    // The bitmap is kept while its size does not change.
+    const uchar* bits = image.constBits();
+    RedrawChart();
+    EXPECT_EQ(Image1().bitmap().constBits(), bits);
+
     // A panel of 9 leaves the picture as it was.
     const QImage before = image.copy();
     Image1().setPanelSize(9, 814);
