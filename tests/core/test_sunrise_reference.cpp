@@ -1,0 +1,123 @@
+// Sunrise, sunset, twilight and the Sun's altitude against the library
+// ephemeris (libswe): swe_rise_trans_true_hor for the Sun's centre crossing
+// the chosen altitude without refraction, and swe_azalt for the altitude.
+// Our times use the declination of local midnight for the whole day, so the
+// tolerances grow with the latitude, and an evening at 50 degrees in March
+// or September comes out up to 2.3 minutes off. Delta T is 0 (the program uses universal time); years
+// outside the library's files use its analytic model. Worst differences are
+// printed for the record.
+#include "core/ChartModel.h"
+#include "core/DateCodec.h"
+#include "core/SunRise.h"
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace caelivo;
+
+namespace {
+
+struct Library {
+    Library()
+    {
+        swe_set_ephe_path(const_cast<char*>(SWE_EPHE_DIR));
+        swe_set_delta_t_userdef(0);
+    }
+    ~Library() { swe_close(); }
+
+    // The next crossing after `from` (UT), or NaN when there is none.
+    double crossing(double from, double lon, double lat, double altitude, bool rise, bool analytic)
+    {
+        double geopos[3] = {lon, lat, 0};
+        double t = 0;
+        char err[AS_MAXCH] = "";
+        const int flags = analytic ? SEFLG_MOSEPH : SEFLG_SWIEPH;
+        const int rsmi = (rise ? SE_CALC_RISE : SE_CALC_SET) | SE_BIT_DISC_CENTER | SE_BIT_NO_REFRACTION;
+        const int ret = swe_rise_trans_true_hor(from, SE_SUN, nullptr, flags, rsmi, geopos, 0, 0, altitude, &t, err);
+        return ret == 0 ? t : NAN;
+    }
+};
+
+struct RiseCase {
+    const char* what;
+    int fromYear, toYear;
+    double maxLatitude, altitude, toleranceMinutes;
+    bool analytic;
+};
+
+}  // namespace
+
+TEST(SunRiseAgainstLibrary, RiseAndSetTimes)
+{
+    const RiseCase cases[] = {
+        {"sunrise to 50", 1900, 2100, 50, -0.5, 2.5, false},
+        {"sunrise to 61", 1900, 2100, 61, -0.5, 3, false},
+        {"sunrise in 1850", 1850, 1851, 50, -0.5, 2.5, false},
+        {"sunrise in year 1", 1, 2, 50, -0.5, 6, true},
+        {"sunrise in 3000", 2999, 3000, 50, -0.5, 6, true},
+        {"civil twilight to 35", 1900, 2100, 35, -6, 2, false},
+        {"nautical twilight to 35", 1900, 2100, 35, -12, 2, false},
+        {"astronomical twilight to 35", 1900, 2100, 35, -18, 2, false},
+        {"civil twilight to 56", 1900, 2100, 56, -6, 3, false},
+        {"horizon to 50", 1900, 2100, 50, 0, 2.5, false},
+    };
+    Library lib;
+    ResetCoreState();
+    for (const RiseCase& c : cases) {
+        const long first = DayNumberOf(c.fromYear, 1, 1), last = DayNumberOf(c.toYear, 12, 31);
+        const long step = std::max(3L, (last - first) / 200);
+        double worst = 0;
+        int compared = 0;
+        for (long day = first, n = 0; day <= last; day += step, ++n) {
+            const double lat = -c.maxLatitude + std::fmod(n * 7.31, 2 * c.maxLatitude);
+            const double lon = std::fmod(n * 37.7, 360.0) - 180;
+            const double zone = std::nearbyint(lon / 15);
+            SunRiseSet(static_cast<double>(day), lon, lat, zone, c.altitude, false);
+            const SunRiseSetTimes r = SunRiseSetResult;
+            if (r.rise < 0) continue;  // no crossing that day at a high latitude
+            const double midnight = LocalToJulianDay(static_cast<double>(day), zone);
+            const double rise = lib.crossing(midnight - 0.2, lon, lat, c.altitude, true, c.analytic);
+            if (std::isnan(rise)) continue;
+            const double set = lib.crossing(rise, lon, lat, c.altitude, false, c.analytic);
+            const double dRise = (midnight + r.rise / 24 - rise) * 1440;
+            const double dSet = (midnight + r.set / 24 - set) * 1440;
+            worst = std::max({worst, std::fabs(dRise), std::fabs(dSet)});
+            ASSERT_LE(std::fabs(dRise), c.toleranceMinutes) << c.what << ": rise on day " << day << " at " << lat << ", " << lon;
+            ASSERT_LE(std::fabs(dSet), c.toleranceMinutes) << c.what << ": set on day " << day << " at " << lat << ", " << lon;
+            ASSERT_NEAR(r.transit, r.rise + r.length / 2, 1e-12);
+            ++compared;
+        }
+        EXPECT_GT(compared, 100) << c.what << ": too few days compared";
+        std::printf("%-28s worst %.2f min over %d days\n", c.what, worst, compared);
+    }
+}
+
+// Apparent altitude: the library's true altitude plus the same refraction
+// term, at places and moments through the day (the right ascension in
+// radians against the sidereal time in degrees would show here at once).
+TEST(SunAltitudeAgainstLibrary, ThroughTheDay)
+{
+    Library lib;
+    ResetCoreState();
+    double worst = 0;
+    for (int n = 0; n < 400; ++n) {
+        const double local = DayNumberOf(1950, 1, 1) + n * 73.37;  // moments through the day
+        const double lat = -60 + std::fmod(n * 11.3, 120.0);
+        const double lon = std::fmod(n * 41.9, 360.0) - 180;
+        const double zone = std::nearbyint(lon / 15);
+        const double ours = SunAltitude(local, lat, lon, zone);
+        const double jd = LocalToJulianDay(local, zone);
+        double sun[6] = {}, geopos[3] = {lon, lat, 0}, azalt[3] = {};
+        char err[AS_MAXCH] = "";
+        ASSERT_GE(swe_calc_ut(jd, SE_SUN, SEFLG_SWIEPH | SEFLG_EQUATORIAL, sun, err), 0) << err;
+        swe_azalt(jd, SE_EQU2HOR, geopos, 0, 0, sun, azalt);
+        double expected = azalt[1];
+        if (expected > -50.0 / 60) expected += (1 - expected / 90) * 34 / 60;
+        worst = std::max(worst, std::fabs(ours - expected));
+        ASSERT_NEAR(ours, expected, 0.03) << "at " << lat << ", " << lon << " local " << local;
+    }
+    std::printf("Sun altitude worst %.4f deg\n", worst);
+}
