@@ -108,9 +108,14 @@ void QtCanvas::useOpacity(double opacity)
 
 void QtCanvas::flushLines()
 {
-    if (pendingLines_.isEmpty()) return;
-    painter_.drawLines(pendingLines_);
-    pendingLines_.clear();
+    if (!pendingLines_.isEmpty()) {
+        painter_.drawLines(pendingLines_);
+        pendingLines_.clear();
+    }
+    if (!pendingArcs_.isEmpty()) {
+        painter_.drawPath(pendingArcs_);
+        pendingArcs_.clear();
+    }
 }
 
 bool QtCanvas::strokeWith(double opacity)
@@ -154,7 +159,7 @@ void QtCanvas::line(QPointF from, QPointF to, double opacity)
                                     QLineF(from, to).length() > kLongLine;
     if (!asFlatLineAndDiscs) {
         const QPen pen(QBrush(s.color), s.thickness, penStyle(s.dash), penCap(s.cap), penJoin(s.join));
-        if (pen != pen_ || opacity != opacity_) flushLines();
+        if (pen != pen_ || opacity != opacity_ || !pendingArcs_.isEmpty()) flushLines();
         usePen(pen);
         useOpacity(opacity);
         pendingLines_.append(QLineF(from, to));
@@ -210,13 +215,24 @@ void QtCanvas::filledEllipse(const QRectF& bounds, double opacity)
 
 void QtCanvas::arc(QPointF centre, double rx, double ry, double start, double sweep, double opacity)
 {
-    if (!strokeWith(opacity)) return;
+    if (!painter_.isActive()) return;
+    const Stroke& s = state_.stroke;
+    const QPen pen(QBrush(s.color), s.thickness, penStyle(s.dash), penCap(s.cap), penJoin(s.join));
+    // Arcs of one opaque pen in a row (the fills of crescents) are stroked
+    // together: each stroke has a fixed cost, and where opaque strokes
+    // overlap one stroke of all covers the same.
+    const bool joinable = opaqueSolidStroke(opacity) && !pendingArcs_.isEmpty() && pen == pen_;
+    if (!joinable) {
+        flushLines();
+        usePen(pen);
+        useBrush(Qt::NoBrush);
+        useOpacity(opacity);
+    }
     // Qt counts angles counter-clockwise: both are negated.
     const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
-    QPainterPath path;
-    path.arcMoveTo(bounds, -start);
-    path.arcTo(bounds, -start, -sweep);
-    painter_.drawPath(path);
+    pendingArcs_.arcMoveTo(bounds, -start);
+    pendingArcs_.arcTo(bounds, -start, -sweep);
+    if (!opaqueSolidStroke(opacity)) flushLines();
 }
 
 void QtCanvas::rectangle(const QRectF& rect, double opacity)

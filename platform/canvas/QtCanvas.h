@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVector>
 
 namespace caelivo::canvas {
@@ -40,7 +41,8 @@ private:
     void usePen(const QPen& pen);
     void useBrush(const QBrush& brush);
     void useOpacity(double opacity);
-    // Lines of one pen in a row are handed to the painter together.
+    // Lines of one pen in a row are handed to the painter together, and so
+    // are opaque arcs of one pen (one stroke of all of them).
     void flushLines();
 
     QImage* target_;
@@ -52,6 +54,7 @@ private:
     QFont font_;
     bool fontSet_ = false;
     QVector<QLineF> pendingLines_;
+    QPainterPath pendingArcs_;
 };
 
 }  // namespace caelivo::canvas
