@@ -4,7 +4,6 @@
 #include "core/CoreTables.h"
 #include "people/PostingRules.h"
 
-#include <QFileInfo>
 
 namespace caelivo {
 
@@ -28,26 +27,6 @@ const QStringList& RequiredTables(const QString& fileName)
     static const QStringList none;
     const auto it = tables.find(fileName);
     return it == tables.end() ? none : *it;
-}
-
-QString DataFileFault(const QString& path, const QString& fileName)
-{
-    const QString shown = QFileInfo(path).fileName();
-    if (!QFileInfo::exists(path)) return QStringLiteral("%1: the file is missing.").arg(shown);
-    const QString check = db::checkFileIntegrity(path);
-    if (check != u"ok") return QStringLiteral("%1: %2").arg(shown, check);
-    try {
-        db::Connection c;
-        c.open(path, db::OpenMode::ReadOnly);
-        QStringList missing;
-        for (const QString& table : RequiredTables(fileName))
-            if (!c.hasTable(table)) missing << table;
-        if (!missing.isEmpty())
-            return QStringLiteral("%1: the file lacks the tables %2.").arg(shown, missing.join(u", "));
-    } catch (const DbError& e) {
-        return e.message();
-    }
-    return {};
 }
 
 void TableNastavAfterPost(db::Dataset& sets)

@@ -16,11 +16,6 @@ const QStringList& DataFileNames();
 // The tables the program cannot work without in a data file ("personal" ...).
 const QStringList& RequiredTables(const QString& fileName);
 
-// What is wrong with a data file, in words naming the file; empty when it is
-// usable: missing, not a database, damaged (SQLite's report), or lacking
-// tables (an empty file passes SQLite's own check).
-QString DataFileFault(const QString& path, const QString& fileName);
-
 // The four tables of the core, owned by the main window.
 struct CoreDatasets {
     db::Dataset TableNastav{QStringLiteral("Sets")};

@@ -1,6 +1,7 @@
 // app/MessageBox.cpp - the modal message box.
 #include "app/MessageBox.h"
 
+#include "app/StartupMessages.h"
 #include "core/Phrases.h"
 
 #include <QPushButton>
@@ -123,14 +124,17 @@ int AskQuestion(const QString& text)
 {
     QuestionText = text;
     QuestionKind = kQuestion;
-    return FrmDotaz->showModal();
+    return FrmDotaz ? FrmDotaz->showModal() : kAnswerNo;
 }
 
 void ShowInformation(const QString& text)
 {
     QuestionText = text;
     QuestionKind = kInformation;
-    FrmDotaz->showModal();
+    if (FrmDotaz)
+        FrmDotaz->showModal();
+    else if (StartupMessageSink)
+        StartupMessageSink({0, text, true});  // before the message box exists
 }
 
 }  // namespace caelivo

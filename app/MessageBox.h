@@ -59,9 +59,11 @@ inline TFrmDotaz* FrmDotaz = nullptr;
 // Button1 := phrase 77 (No), Button2 := phrase 76 (Yes).
 void LocaliseMessageBox();
 
-// The message box as a question: 6 Yes or 7 No.
+// The message box as a question: 6 Yes or 7 No (No while the message box
+// does not exist yet).
 int AskQuestion(const QString& text);
-// The message box as information.
+// The message box as information; before it exists, the start-up messages'
+// box.
 void ShowInformation(const QString& text);
 
 }  // namespace caelivo

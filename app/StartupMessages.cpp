@@ -47,6 +47,9 @@ constexpr BuiltIn kTexts[] = {
     {2106, u"Denní zálohu datového souboru %1 se nepodařilo zapsat. Příčina:",
      u"Dennú zálohu dátového súboru %1 sa nepodarilo zapísať. Príčina:",
      u"The daily backup of the data file %1 could not be written. Reason:"},
+    {2107, u"Datové soubory nelze otevřít, proto se program ukončí. Příčina:",
+     u"Dátové súbory nemožno otvoriť, preto sa program ukončí. Príčina:",
+     u"The data files cannot be opened, so the program will end. Reason:"},
 };
 
 // A value read from a data file of `dir`, or nothing when the file cannot be

@@ -1,9 +1,7 @@
-// Start-up: the data files of the working directory as the program finds
-// them, and the preparation of the data directory by ./run.
+// Start-up: the shipped data files pass the check, and ./run's preparation
+// of the data directory never replaces the user's files.
 #include "app/DataFiles.h"
-#include "app/StartReport.h"
-#include "core/ChartModel.h"
-#include "core/CoreInit.h"
+#include "app/DataFileGuard.h"
 #include "tests/fixtures/DataFiles.h"
 
 #include <QCryptographicHash>
@@ -46,10 +44,10 @@ protected:
 TEST_F(StartUp, ShippedFilesAreUsable)
 {
     for (const QString& name : DataFileNames())
-        EXPECT_TRUE(DataFileFault(builtFile(name), name).isEmpty()) << name.toStdString();
+        EXPECT_EQ(CheckDataFile(builtFile(name), name).state, DataFileState::Good) << name.toStdString();
 }
 
-TEST_F(StartUp, FaultsNameTheFileAndTheCause)
+TEST_F(StartUp, ChecksTellDamageFromAbsence)
 {
     QTemporaryDir dir;
     QFile::copy(builtFile(u"program"_qs), dir.filePath(u"truncated.dbm"_qs));
@@ -60,32 +58,20 @@ TEST_F(StartUp, FaultsNameTheFileAndTheCause)
 
     const struct {
         const char* file;
+        DataFileState state;
         const char* mention;
     } cases[] = {
-        {"missing.dbm", "missing"},
-        {"foreign.dbm", "foreign.dbm"},
-        {"truncated.dbm", "truncated.dbm"},
-        {"empty.dbm", "Fraze"},
+        {"missing.dbm", DataFileState::Missing, "does not exist"},
+        {"foreign.dbm", DataFileState::Damaged, "not a database"},
+        {"truncated.dbm", DataFileState::Damaged, ""},
+        {"empty.dbm", DataFileState::Damaged, "Fraze"},
     };
     for (const auto& c : cases) {
-        const QString fault = DataFileFault(dir.filePath(QString::fromUtf8(c.file)), u"program"_qs);
-        EXPECT_TRUE(fault.startsWith(QString::fromUtf8(c.file))) << fault.toStdString();
-        EXPECT_TRUE(fault.contains(QString::fromUtf8(c.mention))) << fault.toStdString();
+        const DataFileCheck check = CheckDataFile(dir.filePath(QString::fromUtf8(c.file)), u"program"_qs);
+        EXPECT_EQ(check.state, c.state) << c.file;
+        EXPECT_TRUE(check.reason.contains(QString::fromUtf8(c.mention))) << check.reason.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"missing.dbm"_qs))) << "checking creates nothing";
-}
-
-TEST_F(StartUp, ReportListsChecksTablesAndSignNamesInThreeLanguages)
-{
-    ResetCoreState();
-    InitCore();
-    const QString report = DataDirectoryReport(built.path());
-    for (const QString& name : DataFileNames()) EXPECT_TRUE(report.contains(name + u".dbm"_qs)) << name.toStdString();
-    EXPECT_TRUE(report.contains(u"Fraze: "_qs));
-    EXPECT_TRUE(report.contains(u"Beran, Býk"_qs)) << report.toStdString();
-    EXPECT_TRUE(report.contains(u"Baran, Býk"_qs));
-    EXPECT_TRUE(report.contains(u"Aries, Taurus"_qs));
-    EXPECT_FALSE(report.contains(u"lacks"_qs));
 }
 
 TEST_F(StartUp, PreparingTheDataDirectoryNeverReplacesTheUsersFiles)

@@ -1,0 +1,315 @@
+// app/ChartSlots.cpp - showing a chart slot, here and now, the clock, and
+// writing a slot as a person or an event.
+#include "app/MainWindow.h"
+
+#include "app/ChartImage.h"
+#include "app/Clock.h"
+#include "app/Commands.h"
+#include "app/ComputeDriver.h"
+#include "app/FramePravy.h"
+#include "app/HandlerGuard.h"
+#include "app/MessageBox.h"
+#include "core/DateCodec.h"
+#include "core/Formatting.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "people/PersonsStore.h"
+#include "people/ZoneOffset.h"
+#include "platform/ui/CheckGroup.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/DatasetModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include <cmath>
+#include <vector>
+
+namespace caelivo {
+namespace {
+
+constexpr double kPolarLatitude = 66;
+
+// Blocks the signals of a frame's controls while ShowChartInPanel sets them:
+// the slot is shown and computed once, by ShowChartInPanel itself.
+class FrameSignalsBlocked {
+public:
+    explicit FrameSignalsBlocked(QWidget* frame)
+    {
+        for (QObject* o : frame->findChildren<QObject*>()) blockers_.emplace_back(o);
+    }
+
+private:
+    std::vector<QSignalBlocker> blockers_;
+};
+
+QString julianDayText(double jd)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("JD: ") + locale.toString(jd, 'g', 12);
+}
+
+int settingInRange(const QString& key, int fallback, int low, int high)
+{
+    const int v = ReadSettingInt(key, fallback);
+    return v >= low && v <= high ? v : fallback;
+}
+
+}  // namespace
+
+int HouseSystemForLatitude(double latitude)
+{
+    return latitude >= kPolarLatitude ? settingInRange(QStringLiteral("PreferDumKruh"), 5, 1, 16)
+                                      : settingInRange(QStringLiteral("PreferDum"), 1, 1, 16);
+}
+
+TFramePravy* TForm1::currentFrame() const
+{
+    return ChartMode <= 2 ? FramePravy1 : ChartMode == 3 ? FramePravy2 : FramePravy3;
+}
+
+TFrameUlozOsoby* TForm1::currentPersonBar() const
+{
+    return ChartMode <= 2 ? FrameUlozOsoby1 : FrameUlozOsoby2;
+}
+
+void TForm1::ShowChartInPanel()
+{
+    const int s = ChartMode;
+    TFramePravy* F = currentFrame();
+    Clovek& slot = Persons[s];
+    const QList<QWidget*> birthDateButtons = {CornerButton30, CornerButton38, CornerButtonBio, CornerButton35,
+                                              CornerButton36};
+    {
+        const FrameSignalsBlocked blocked(F);
+        if (s == 1) {
+            SetCommandEnabled(CornerButton24, false);
+            for (QWidget* b : birthDateButtons) SetCommandEnabled(b, false);
+            F->GridPanelLayout1->setEnabled(false);
+            F->DateNativita->clearDate();
+            F->TimeNativita->clear();
+            for (QLabel* l : {F->LabelJDNativita, F->LabelZonaNativita, F->LabelMistoNativita, F->LabelSouradniceNativita})
+                l->clear();
+            F->CheckCasNeznamyNativita->setChecked(Persons[1].CasNeznamy);
+            F->CheckCasNeznamyNativita->setEnabled(false);
+            for (QWidget* g : {F->GridPanelLayout2, F->GridPanelLayout3, F->GridPanelLayout4}) g->setEnabled(false);
+            SetCommandEnabled(F->CornerButton11, false);
+            FrameUlozOsoby1->GridPanelLayout5->setEnabled(false);
+            F->CheckDomyNativita->setChecked(ReadSettingFlag(QStringLiteral("UkazDomy1"), true));
+            HousesShown[1] = F->CheckDomyNativita->isChecked();
+            F->CheckKresliAspekty->setChecked(ReadSettingFlag(QStringLiteral("KreslitAspekty1"), true));
+            F->CheckBox1->setChecked(ReadSettingFlag(QStringLiteral("AspektDum1"), true));
+            return;
+        }
+        SetCommandEnabled(CornerButton24, true);
+        for (QWidget* b : birthDateButtons) SetCommandEnabled(b, true);
+        for (QWidget* g : {F->GridPanelLayout1, F->GridPanelLayout2, F->GridPanelLayout3, F->GridPanelLayout4})
+            g->setEnabled(true);
+        SetCommandEnabled(F->CornerButton11, true);
+        currentPersonBar()->GridPanelLayout5->setEnabled(true);
+
+        F->LabelJmenoNativita->setText(s == 0 ? PhraseText(364) + QStringLiteral(": ") + FormatShortDateTime(ClockNow())
+                                              : slot.Jmeno);
+        F->LabelJmenoNativita->setCursorPosition(0);
+        F->DateNativita->setDate(DateOfDateTime(slot.Datum));
+        F->TimeNativita->setTime(TimeOfDateTime(slot.Cas));
+        F->CheckCasNeznamyNativita->setChecked(slot.CasNeznamy);
+        F->LabelJDNativita->setText(julianDayText(slot.JD));
+        F->LabelZonaNativita->setText(PhraseText(222) + FormatZoneOffset(slot.Zona));
+        F->LabelMistoNativita->setText(slot.MistoNazev);
+        F->LabelSouradniceNativita->setText(FormatDegrees(slot.MistoSirka) + QStringLiteral(" / ") +
+                                            FormatDegrees(slot.MistoDelka));
+        F->ComboSex->setCurrentIndex(slot.Sex <= 2 ? slot.Sex : 2);
+        F->ComboDomyNativita->setCurrentIndex(HouseSystemForLatitude(slot.MistoSirka) - 1);
+        F->CheckDomyNativita->setChecked(ReadSettingFlag(QStringLiteral("UkazDomy%1").arg(s), true));
+        HousesShown[s] = F->CheckDomyNativita->isChecked();
+        F->CheckKresliAspekty->setChecked(ReadSettingFlag(QStringLiteral("KreslitAspekty%1").arg(s), true));
+        F->CheckBox1->setChecked(ReadSettingFlag(QStringLiteral("AspektDum%1").arg(s), true));
+
+        // What can be done with the slot, by its ID.
+        if (s <= 2) {
+            if (slot.ID == -2) {
+                FrameUlozOsoby1->setEnabled(false);
+                FrameUlozOsoby1->GridPanelLayout5->setEnabled(false);
+                F->GridPanelLayout3->setEnabled(false);
+            } else {
+                FrameUlozOsoby1->setEnabled(true);
+                F->GridPanelLayout3->setEnabled(true);
+                if (slot.ID >= 0) {
+                    EnablePersonSaveButtons(false);
+                    for (QWidget* w : {static_cast<QWidget*>(F->ComboSex), static_cast<QWidget*>(F->CheckCasNeznamyNativita),
+                                       static_cast<QWidget*>(F->DateNativita), static_cast<QWidget*>(F->TimeNativita)})
+                        w->setEnabled(true);
+                } else if (s == 2 && slot.ID == -3) {
+                    EnablePersonSaveButtons(true);
+                    for (QWidget* w : {static_cast<QWidget*>(F->ComboSex), static_cast<QWidget*>(F->CheckCasNeznamyNativita),
+                                       static_cast<QWidget*>(F->DateNativita), static_cast<QWidget*>(F->TimeNativita)})
+                        w->setEnabled(true);
+                } else {
+                    EnablePersonSaveButtons(true);
+                    FramePravy1->CheckCasNeznamyNativita->setEnabled(false);
+                }
+            }
+        } else if (s == 3) {
+            EnablePersonSaveButtons(slot.ID < 0);
+        } else if (Persons[2].ID < 0) {
+            for (QPushButton* b : {ButtEventOpen, ButtEventSave, ButtEventSaveAs, ButtEventDelete, ButtEventDetail})
+                SetCommandEnabled(b, false);
+        } else {
+            SetCommandEnabled(ButtEventOpen, tables_->TableEvent().recordCount() > 0);
+            SetCommandEnabled(ButtEventSave, true);
+            for (QPushButton* b : {ButtEventSaveAs, ButtEventDelete, ButtEventDetail}) SetCommandEnabled(b, slot.ID >= 1);
+        }
+        if (s == 2) {
+            F->ComboDomyNativita->setEnabled(!slot.CasNeznamy);
+            F->TimeNativita->setEnabled(!slot.CasNeznamy);
+        }
+    }
+    HousesKnown[s] = !slot.CasNeznamy;
+    FilterComputableObjects();
+    ComputeChart(s);
+    Image1->update();
+}
+
+void TForm1::SetHereAndNow(bool atHome)
+{
+    if (CheckTadyTed->isChecked()) ChartMode = 0;
+    const QDateTime now = ClockNow();
+    const double moment = DateTimeNumberOf(now);
+    ClockMinute = std::floor(moment * 1440);
+    Clovek& slot = Persons[0];
+    slot.ID = -1;
+    slot.Jmeno = PhraseText(364) + QStringLiteral(": ") + FormatShortDateTime(now);
+    slot.Sex = 2;
+    slot.Datum = DatePart(moment);
+    slot.Cas = TimePart(moment);
+    if (atHome) {
+        db::Dataset& places = tables_->TableMista();
+        const bool wasFiltered = places.filtered();
+        places.setFiltered(false);
+        // A home place that is gone gives the first place.
+        if (!places.locate(QStringLiteral("ID"), ReadSettingInt(QStringLiteral("Domov"), 479))) places.first();
+        if (!places.isEmpty()) readPlaceRow(0);
+        if (wasFiltered) reloadModel(placesModel, GridMistaPopup);
+    }
+    if (!PlacesFormOpen && !TimeChangesFormOpen)
+        slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, CombineDateTime(slot.Datum, slot.Cas));
+    slot.JD = LocalToJulianDay(CombineDateTime(slot.Datum, slot.Cas), slot.Zona);
+    slot.CasNeznamy = 0;
+    const int shown = FramePravy1->ComboDomyNativita->currentIndex() + 1;
+    slot.Dum = byte(atHome || shown < 1 || shown > 16 ? HouseSystemForLatitude(slot.MistoSirka) : shown);
+    ShowChartInPanel();
+}
+
+void TForm1::TimerTadyTedTimer()
+{
+    const QDateTime now = ClockNow();
+    const double moment = DateTimeNumberOf(now);
+    // Renew whenever the minute has changed since the last renewal: ticks
+    // need not land on second 0.
+    const double minute = std::floor(moment * 1440);
+    if (minute == ClockMinute) return;
+    ClockMinute = minute;
+    if (ChartMode == 0) {
+        SetHereAndNow(false);
+        return;
+    }
+    Clovek& slot = Persons[0];
+    slot.Datum = DatePart(moment);
+    slot.Cas = TimePart(moment);
+    if (!PlacesFormOpen && !TimeChangesFormOpen)
+        slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, CombineDateTime(slot.Datum, slot.Cas));
+    slot.JD = LocalToJulianDay(CombineDateTime(slot.Datum, slot.Cas), slot.Zona);
+    FilterComputableObjects();
+    ComputeChart(0);  // ends with the silent abort: the shown chart stays
+}
+
+bool TForm1::SaveEventFromSlot(bool asNew)
+{
+    const int s = ChartMode;
+    db::Dataset& events = tables_->TableEvent();
+    events.setFiltered(false);
+    if (asNew) {
+        events.insert();
+    } else {
+        // The event was deleted meanwhile: nothing to overwrite.
+        if (!events.locate(QStringLiteral("ID"), qint64(Persons[s].ID))) throw SilentAbort();
+        events.edit();
+    }
+    events.setValue(QStringLiteral("Nazev"), Persons[4].Jmeno);
+    events.setValue(QStringLiteral("Osoba"), qint64(Persons[2].ID));
+    events.setValue(QStringLiteral("Misto"), Persons[4].MistoID);
+    events.setValue(QStringLiteral("Zona"), Persons[4].Zona);
+    events.setValue(QStringLiteral("Datum"), CombineDateTime(Persons[s].Datum, Persons[s].Cas));
+    if (events.value(QStringLiteral("ID")).toLongLong() == 0) events.setValue(QStringLiteral("ID"), qint64(NewEventKey()));
+    events.post();
+    reloadModel(eventsModel, GridEvent);
+    return true;
+}
+
+bool TForm1::SavePersonFromSlot(bool asNew)
+{
+    const Clovek& slot = Persons[ChartMode];
+    db::Dataset& persons = tables_->TableOsoby();
+    persons.setFiltered(false);
+    if (!asNew && !persons.locate(QStringLiteral("ID"), qint64(slot.ID))) throw SilentAbort();
+    if (asNew)
+        persons.insert();
+    else
+        persons.edit();
+    persons.setValue(QStringLiteral("Jmeno"), slot.Jmeno);
+    persons.setValue(QStringLiteral("Sex"), int(slot.Sex));
+    persons.setValue(QStringLiteral("Misto"), slot.MistoID);
+    persons.setValue(QStringLiteral("Zona"), slot.Zona);
+    persons.setValue(QStringLiteral("Necas"), int(slot.CasNeznamy));
+    persons.setValue(QStringLiteral("Datum"), CombineDateTime(slot.Datum, slot.Cas));
+    persons.post();
+    reloadModel(personsModel, GridOsobyPopup);
+    return true;
+}
+
+void TForm1::EnablePersonSaveButtons(bool unsavedOnly)
+{
+    TFrameUlozOsoby* bar = currentPersonBar();
+    SetCommandEnabled(bar->CornerButton14, true);
+    for (QPushButton* b : {bar->CornerButton13, bar->CornerButton15, bar->CornerButton16, bar->CornerButton17,
+                           bar->CornerButton18})
+        SetCommandEnabled(b, !unsavedOnly);
+}
+
+void TForm1::FillObjectCheckList()
+{
+    CheckObjekty->clearItems();
+    for (const Objekt& entry : ObjectList)
+        if (entry.Cislo > 0) CheckObjekty->addItem(entry.Nazev);
+}
+
+void TForm1::HideAllPopups()
+{
+    for (QWidget* p : {PanelOsoby, PanelMista, PanelAspekty, PanelObjekty, PanelProgram, PanelAstrologie, PanelKresli,
+                       PanelEvent})
+        p->hide();
+    if (!tablesOpen_) return;
+    if (tables_->TableOsoby().filtered()) {
+        tables_->TableOsoby().setFiltered(false);
+        reloadModel(personsModel, GridOsobyPopup);
+    }
+    if (tables_->TableMista().filtered()) {
+        tables_->TableMista().setFiltered(false);
+        reloadModel(placesModel, GridMistaPopup);
+    }
+}
+
+void TForm1::ShowDateRangeMessage()
+{
+    ShowInformation(PhraseText(1188) + QStringLiteral(" %1 - %2.").arg(MinYear).arg(MaxYear));
+}
+
+}  // namespace caelivo

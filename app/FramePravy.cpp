@@ -1,0 +1,152 @@
+// app/FramePravy.cpp - layout of the person frame and the person bar.
+#include "app/FramePravy.h"
+
+#include "app/Commands.h"
+#include "platform/ui/DateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace caelivo {
+namespace {
+
+template <class W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QWidget* group(QWidget* parent, const char* name)
+{
+    auto* g = named(new QWidget(parent), name);
+    auto* grid = new QGridLayout(g);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    return g;
+}
+
+QGridLayout* gridOf(QWidget* g)
+{
+    return static_cast<QGridLayout*>(g->layout());
+}
+
+}  // namespace
+
+TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(3);
+
+    LabelJmenoNativita = named(new QLineEdit(this), "LabelJmenoNativita");
+    LabelJmenoNativita->setReadOnly(true);
+    QFont big = LabelJmenoNativita->font();
+    big.setPixelSize(16);
+    LabelJmenoNativita->setFont(big);
+    column->addWidget(LabelJmenoNativita);
+
+    GridPanelLayout1 = group(this, "GridPanelLayout1");
+    Label10 = named(new QLabel(GridPanelLayout1), "Label10");
+    DateNativita = named(new ui::DateEdit(GridPanelLayout1), "DateNativita");
+    DateNativita->setReadOnly(true);
+    TimeNativita = named(new QTimeEdit(GridPanelLayout1), "TimeNativita");
+    TimeNativita->setDisplayFormat(QStringLiteral("HH:mm"));
+    TimeNativita->setReadOnly(true);
+    TimeNativita->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    LabelJDNativita = named(new QLabel(GridPanelLayout1), "LabelJDNativita");
+    LabelZonaNativita = named(new QLabel(GridPanelLayout1), "LabelZonaNativita");
+    gridOf(GridPanelLayout1)->addWidget(Label10, 0, 0, 1, 2);
+    gridOf(GridPanelLayout1)->addWidget(DateNativita, 1, 0);
+    gridOf(GridPanelLayout1)->addWidget(TimeNativita, 1, 1);
+    gridOf(GridPanelLayout1)->addWidget(LabelJDNativita, 2, 0);
+    gridOf(GridPanelLayout1)->addWidget(LabelZonaNativita, 2, 1);
+    column->addWidget(GridPanelLayout1);
+
+    CheckCasNeznamyNativita = named(new QCheckBox(this), "CheckCasNeznamyNativita");
+    MakeDisplayOnly(CheckCasNeznamyNativita);
+    column->addWidget(CheckCasNeznamyNativita);
+
+    GridPanelLayout3 = group(this, "GridPanelLayout3");
+    Label11 = named(new QLabel(GridPanelLayout3), "Label11");
+    LabelMistoNativita = named(new QLabel(GridPanelLayout3), "LabelMistoNativita");
+    LabelMistoNativita->setWordWrap(true);
+    LabelSouradniceNativita = named(new QLabel(GridPanelLayout3), "LabelSouradniceNativita");
+    CornerButton9 = named(new QPushButton(GridPanelLayout3), "CornerButton9");
+    CornerButton10 = named(new QPushButton(GridPanelLayout3), "CornerButton10");
+    MarkUnbuilt(CornerButton10);
+    gridOf(GridPanelLayout3)->addWidget(Label11, 0, 0, 1, 2);
+    gridOf(GridPanelLayout3)->addWidget(LabelMistoNativita, 1, 0, 1, 2);
+    gridOf(GridPanelLayout3)->addWidget(LabelSouradniceNativita, 2, 0, 1, 2);
+    gridOf(GridPanelLayout3)->addWidget(CornerButton9, 3, 0);
+    gridOf(GridPanelLayout3)->addWidget(CornerButton10, 3, 1);
+    column->addWidget(GridPanelLayout3);
+
+    GridPanelLayout2 = group(this, "GridPanelLayout2");
+    Label12 = named(new QLabel(GridPanelLayout2), "Label12");
+    ComboSex = named(new QComboBox(GridPanelLayout2), "ComboSex");
+    ComboSex->addItems({QStringLiteral("žena"), QStringLiteral("muž"), QStringLiteral("neuvedeno")});
+    MakeDisplayOnly(ComboSex);
+    gridOf(GridPanelLayout2)->addWidget(Label12, 0, 0);
+    gridOf(GridPanelLayout2)->addWidget(ComboSex, 0, 1);
+    column->addWidget(GridPanelLayout2);
+
+    GridPanelLayout4 = group(this, "GridPanelLayout4");
+    Label13 = named(new QLabel(GridPanelLayout4), "Label13");
+    ComboDomyNativita = named(new QComboBox(GridPanelLayout4), "ComboDomyNativita");
+    MakeDisplayOnly(ComboDomyNativita);
+    gridOf(GridPanelLayout4)->addWidget(Label13, 0, 0);
+    gridOf(GridPanelLayout4)->addWidget(ComboDomyNativita, 1, 0);
+    column->addWidget(GridPanelLayout4);
+
+    CheckDomyNativita = named(new QCheckBox(this), "CheckDomyNativita");
+    CheckKresliAspekty = named(new QCheckBox(this), "CheckKresliAspekty");
+    CheckBox1 = named(new QCheckBox(this), "CheckBox1");
+    for (QCheckBox* box : {CheckDomyNativita, CheckKresliAspekty, CheckBox1}) MakeDisplayOnly(box);
+    column->addWidget(CheckDomyNativita);
+    column->addWidget(CheckKresliAspekty);
+    auto* indented = new QHBoxLayout;
+    indented->setContentsMargins(22, 0, 0, 0);
+    indented->addWidget(CheckBox1);
+    column->addLayout(indented);
+
+    CornerButton11 = named(new QPushButton(this), "CornerButton11");
+    CornerButton12 = named(new QPushButton(this), "CornerButton12");
+    MarkUnbuilt(CornerButton11);
+    MarkUnbuilt(CornerButton12);
+    column->addWidget(CornerButton11);
+    column->addWidget(CornerButton12);
+}
+
+TFrameUlozOsoby::TFrameUlozOsoby(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 2, 4, 2);
+    Label14 = named(new QLabel(this), "Label14");
+    column->addWidget(Label14);
+    GridPanelLayout5 = group(this, "GridPanelLayout5");
+    column->addWidget(GridPanelLayout5);
+    const auto button = [this](const char* n, int row, int col) {
+        auto* b = named(new QPushButton(GridPanelLayout5), n);
+        MarkUnbuilt(b);
+        gridOf(GridPanelLayout5)->addWidget(b, row, col);
+        return b;
+    };
+    CornerButton13 = button("CornerButton13", 0, 0);
+    CornerButton14 = button("CornerButton14", 0, 1);
+    CornerButton15 = button("CornerButton15", 1, 0);
+    CornerButton16 = button("CornerButton16", 1, 1);
+    CornerButton17 = button("CornerButton17", 2, 0);
+    CornerButton18 = button("CornerButton18", 2, 1);
+}
+
+}  // namespace caelivo

@@ -1,0 +1,160 @@
+// app/MainWindow.cpp - the main window object: construction, wiring of the
+// handlers, its showing and closing, and what the persons and events rules
+// ask of the windows.
+#include "app/MainWindow.h"
+
+#include "app/ChartImage.h"
+#include "app/ComputeDriver.h"
+#include "app/FramePravy.h"
+#include "app/HandlerGuard.h"
+#include "app/MessageBox.h"
+#include "people/PeopleHost.h"
+#include "platform/ui/DatasetModel.h"
+
+#include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace caelivo {
+
+// The windows the persons and events rules talk to. The persons window does
+// not exist yet, so PersonsFormOpen is never set and its part is never asked.
+class MainWindowPeopleHost : public PeopleHost {
+public:
+    explicit MainWindowPeopleHost(TForm1& window) : w_(window) {}
+    void showInformation(const QString& text) override { ShowInformation(text); }
+    void loadPersonIntoSlot() override { w_.Button1Click(); }
+    void loadEventIntoTransitSlot() override { w_.ButtOKEventClick(); }
+    EventPickerState eventPicker() const override
+    {
+        return {w_.PanelEvent->isVisible(), !w_.SearchEvent->text().isEmpty(), w_.SearchEvent->hasFocus(),
+                w_.GridEvent->hasFocus()};
+    }
+    int personsTab() const override { return 0; }
+    void personEditingStarted() override {}
+    void personEditingEnded() override {}
+    void promptPersonName(const QString&) override {}
+    PersonFormValues personValues() const override { return {}; }
+    void eventEditingStarted() override {}
+    void eventEditingEnded(bool) override {}
+    void promptEventName(const QString&) override {}
+    EventFormValues eventValues() const override { return {}; }
+    void showEventMoment(double, double) override {}
+
+private:
+    TForm1& w_;
+};
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), tables_(std::make_unique<SharedTables>()), peopleHost_(std::make_unique<MainWindowPeopleHost>(*this))
+{
+    Form1 = this;
+    setWindowTitle(QStringLiteral("Caelivo"));
+    buildLayout();
+    connectHandlers();
+    AfterHandler = [this] {
+        if (Image1) Image1->update();
+    };
+}
+
+TForm1::~TForm1()
+{
+    TimerTadyTed->stop();
+    AfterHandler = nullptr;
+    if (PeopleWindows == peopleHost_.get()) PeopleWindows = nullptr;
+    if (tablesOpen_) CloseSharedTables(*tables_);
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::installPeopleHost()
+{
+    PeopleWindows = peopleHost_.get();
+}
+
+void TForm1::connectHandlers()
+{
+    connect(TimerTadyTed, &QTimer::timeout, this, [this] {
+        // A tick while another handler or a computation runs (a modal loop
+        // inside it) does nothing; the next one catches up.
+        if (HandlerRunning() || ChartComputationRunning()) return;
+        RunHandler([this] { TimerTadyTedTimer(); });
+    });
+
+    connect(CornerButton8, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
+    connect(CornerButton9, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
+    for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3})
+        connect(frame->CornerButton9, &QPushButton::clicked, this, Guarded([this, frame] { FramePlaceButtonClick(frame); }));
+
+    connect(SearchOsoba, &QLineEdit::returnPressed, this, Guarded([this] { SearchOsobaChange(); }));
+    connect(SearchOsoba, &QLineEdit::textEdited, this, Guarded([this] { SearchOsobaChangeTracking(); }));
+    connect(SearchMistaPopup, &QLineEdit::returnPressed, this, Guarded([this] { SearchMistaPopupChange(); }));
+    connect(SearchMistaPopup, &QLineEdit::textEdited, this, Guarded([this] { SearchMistaPopupChangeTracking(); }));
+    connect(SearchEvent, &QLineEdit::textEdited, this, Guarded([this] { SearchEventChangeTracking(); }));
+
+    connect(GridOsobyPopup, &QTableView::doubleClicked, this, Guarded([this] {
+        gridRowChosen(GridOsobyPopup);
+        Button1Click();
+    }));
+    connect(GridMistaPopup, &QTableView::doubleClicked, this, Guarded([this] {
+        gridRowChosen(GridMistaPopup);
+        ButtonOKMistoClick();
+    }));
+    connect(GridEvent, &QTableView::doubleClicked, this, Guarded([this] {
+        gridRowChosen(GridEvent);
+        ButtOKEventClick();
+    }));
+    // Moving through a grid moves its dataset; in the place and event
+    // pickers the chart follows while the grid, or the search box holding
+    // text, has the focus.
+    const auto follow = [this](QTableView* grid, QLineEdit* search, void (TForm1::*load)()) {
+        connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, grid, search, load] {
+            RunHandler([this, grid, search, load] {
+                gridRowChosen(grid);
+                if (load && (grid->hasFocus() || (search->hasFocus() && !search->text().isEmpty()))) (this->*load)();
+            });
+        });
+    };
+    follow(GridOsobyPopup, SearchOsoba, nullptr);
+    follow(GridMistaPopup, SearchMistaPopup, &TForm1::ButtonOKMistoClick);
+    follow(GridEvent, SearchEvent, &TForm1::ButtOKEventClick);
+
+    connect(ButtonOsobyClose, &QPushButton::clicked, this, Guarded([this] { ButtonOsobyCloseClick(); }));
+    connect(ButtonMistaClose, &QPushButton::clicked, this, Guarded([this] { ButtonMistaCloseClick(); }));
+    connect(Button6, &QPushButton::clicked, this, Guarded([this] { Button6Click(); }));
+    connect(ButtEventOpen, &QPushButton::clicked, this, Guarded([this] { ButtEventOpenClick(); }));
+    connect(ButtEventSave, &QPushButton::clicked, this, Guarded([this] { ButtEventSaveClick(ButtEventSave); }));
+    connect(ButtEventSaveAs, &QPushButton::clicked, this, Guarded([this] { ButtEventSaveClick(ButtEventSaveAs); }));
+    connect(ButtEventDelete, &QPushButton::clicked, this, Guarded([this] { ButtEventDeleteClick(); }));
+    connect(ButtPravy, &QPushButton::clicked, this, Guarded([this] { ButtPravyClick(); }));
+    connect(ButtLevy, &QPushButton::clicked, this, Guarded([this] { ButtLevyClick(); }));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    // The first showing works with the final layout: the chart is drawn at
+    // the size the window shows it.
+    if (layout()) layout()->activate();
+    Image1->fitToPanel();
+    RunHandler([this] { FormShow(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool close = true;
+    RunHandler([this, &close] { close = FormClose(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    TimerTadyTed->stop();
+    event->accept();
+}
+
+}  // namespace caelivo

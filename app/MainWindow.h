@@ -1,0 +1,314 @@
+// app/MainWindow.h - the main window (TForm1, instance Form1).
+//
+// The hub of the program: a top bar, an accordion of command sections on the
+// left, the chart picture in the middle with its floating pop-ups, the three
+// person sections on the right and a status bar. The window owns the data
+// files' connections and shared tables (SharedTables), shows chart slots in
+// its person frames, computes and draws them, keeps the here-and-now chart
+// in step with the clock and loads persons, places and events into slots.
+//
+// The code is split by subject: layout and pop-ups (MainWindowLayout.cpp),
+// data files and closing (MainWindowData.cpp), first showing
+// (MainWindowShow.cpp), chart slots and the clock (ChartSlots.cpp), pickers
+// (Pickers.cpp), language and captions (Language.cpp).
+#pragma once
+
+#include "app/SharedTables.h"
+#include "core/ChartModel.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSplitter;
+class QTableView;
+class QTextEdit;
+class QTimer;
+class QVariantAnimation;
+class QPropertyAnimation;
+
+namespace caelivo {
+
+namespace ui {
+class CheckGroup;
+class DatasetModel;
+}  // namespace ui
+
+class TFramePravy;
+class TFrameUlozOsoby;
+class ChartImage;
+class MainWindowPeopleHost;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- data files (MainWindowData.cpp) ---------------------------------
+    // Checks, restores and backs up the data files of the working directory,
+    // opens them and the shared tables. False: the program ends.
+    bool FormCreate();
+    // Stores the panel widths, removes a temporary person and writes every
+    // pending change. False when the user chose to keep the window open
+    // after changes could not be saved.
+    bool FormClose();
+    SharedTables& tables() { return *tables_; }
+
+    // ---- first showing (MainWindowShow.cpp) --------------------------------
+    void FormShow();
+
+    // ---- chart slots and the clock (ChartSlots.cpp) ------------------------
+    void ShowChartInPanel();
+    void SetHereAndNow(bool atHome);
+    void TimerTadyTedTimer();
+    bool SaveEventFromSlot(bool asNew);
+    bool SavePersonFromSlot(bool asNew);
+    void EnablePersonSaveButtons(bool unsavedOnly);
+    void FillObjectCheckList();
+    void HideAllPopups();
+    void SwitchAccordion(int section);
+    void ShowDateRangeMessage();
+    TFramePravy* currentFrame() const;
+    TFrameUlozOsoby* currentPersonBar() const;
+
+    // ---- pickers (Pickers.cpp) -----------------------------------------------
+    void CornerButton8Click();
+    void SearchOsobaChange();
+    void SearchOsobaChangeTracking();
+    void Button1Click();
+    void FramePlaceButtonClick(TFramePravy* frame);
+    void SearchMistaPopupChange();
+    void SearchMistaPopupChangeTracking();
+    void ButtonOKMistoClick();
+    void ButtEventOpenClick();
+    void SearchEventChangeTracking();
+    void ButtOKEventClick();
+    void ButtEventSaveClick(QPushButton* sender);
+    void ButtEventDeleteClick();
+    void InitTransitSlot();
+    void UpdateEventButtons();
+
+    // ---- layout and pop-ups (MainWindowLayout.cpp) ---------------------------
+    void PositionPersonPicker();
+    void PositionPlacePicker();
+    void PositionAspectPanel();
+    void PositionEventPicker();
+    void PositionObjectPanel();
+    void PositionProgramPanel();
+    void PositionAstrologyPanel();
+    void PositionDrawingPanel();
+    void Panel1Resize();
+    void Image1Resize();
+    void ButtPravyClick();
+    void ButtLevyClick();
+    void ButtonOsobyCloseClick();
+    void ButtonMistaCloseClick();
+    void Button6Click();
+    // The saved notice over the chart at the height of `button`.
+    void ShowSavedToast(QWidget* button, const QString& text);
+
+    // ---- language and captions (Language.cpp) ------------------------------
+    void ApplyLanguage();
+    void LocaliseMainForm();
+
+    // ---- controls --------------------------------------------------------------
+    // Top bar.
+    QWidget* Panel2;
+    QWidget* Panel9;
+    QWidget* Panel11;
+    QWidget* Panel12;
+    QPushButton* ButtLevy;
+    QPushButton* ButtPravy;
+    QPushButton* ButtJPG;
+    QCheckBox* CheckJPGBW;
+    QCheckBox* CheckJPGOpen;
+    QPushButton* Button7;
+    QPushButton* ButtClose;
+    QPushButton* ButtInfoText;
+    QPushButton* ButtNovinky;
+    QPushButton* ButtRady;
+    QPushButton* ButtManual;
+
+    // Left panel: four accordion sections.
+    QSplitter* Splitter3;
+    QSplitter* Splitter2;
+    QWidget* PanelLevy;
+    QWidget* PanelLevyNativita;
+    QWidget* PanelLevyPartner;
+    QWidget* PanelLevyTranzit;
+    QWidget* PanelLevyNastav;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QWidget* Panel6;
+    QWidget* Panel7;
+    QWidget* Panel8;
+    QWidget* Panel5;
+    QPushButton* CornerButton24;  // animation
+    QPushButton* CornerButton30;  // numerology
+    QPushButton* CornerButton38;  // Celtic trees
+    QPushButton* CornerButtonBio;
+    QPushButton* CornerButton35;  // Tibet and China
+    QPushButton* CornerButton36;  // tattvas
+
+    // Right panel: three person sections.
+    QWidget* PanelPravy;
+    QWidget* PanelPravyNativita;
+    QWidget* PanelPravyPartner;
+    QWidget* PanelPravyTranzit;
+    QWidget* PanelPravyNat;
+    QWidget* PanelPravyPar;
+    QWidget* PanelPravyTran;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QPushButton* CornerButton6;  // here and now
+    QCheckBox* CheckTadyTed;
+    QPushButton* CornerButton8;  // choose a person
+    QPushButton* CornerButton9;  // choose a person (partner)
+    TFramePravy* FramePravy1;
+    TFramePravy* FramePravy2;
+    TFramePravy* FramePravy3;
+    TFrameUlozOsoby* FrameUlozOsoby1;
+    TFrameUlozOsoby* FrameUlozOsoby2;
+    QLabel* Label10;  // caption of the event buttons
+    QPushButton* ButtEventOpen;
+    QPushButton* ButtEventSave;
+    QPushButton* ButtEventSaveAs;
+    QPushButton* ButtEventDelete;
+    QPushButton* ButtEventDetail;
+    QFrame* Circle1;
+    QFrame* Circle2;
+    QFrame* Circle3;
+    QFrame* Circle4;
+    QFrame* Circle5;
+    QFrame* Circle6;
+    QFrame* Circle7;
+    QVariantAnimation* FloatAnimation1;
+    QVariantAnimation* FloatAnimation2;
+    QVariantAnimation* FloatAnimation3;
+    QVariantAnimation* FloatAnimation4;
+    QVariantAnimation* FloatAnimation5;
+    QVariantAnimation* FloatAnimation6;
+    QVariantAnimation* FloatAnimation7;
+
+    // Chart area.
+    QWidget* Panel1;
+    ChartImage* Image1;
+    QWidget* PanelOsoby;
+    QLineEdit* SearchOsoba;
+    QTableView* GridOsobyPopup;
+    QPushButton* Button1;
+    QPushButton* ButtonOsobyClose;
+    QWidget* PanelMista;
+    QLineEdit* SearchMistaPopup;
+    QTableView* GridMistaPopup;
+    QPushButton* ButtonOKMisto;
+    QPushButton* ButtonMistaClose;
+    QWidget* PanelEvent;
+    QLineEdit* SearchEvent;
+    QTableView* GridEvent;
+    QPushButton* ButtOKEvent;
+    QPushButton* Button6;
+    QWidget* PanelAspekty;
+    ui::CheckGroup* CheckAspekty;
+    QPushButton* Button2;
+    QWidget* PanelObjekty;
+    ui::CheckGroup* CheckObjekty;
+    QPushButton* ButtonObjekty;
+    QWidget* PanelProgram;
+    QPushButton* ButtonZavriNastaveni;
+    QWidget* PanelAstrologie;
+    QPushButton* Button3;
+    QWidget* PanelKresli;
+    QPushButton* Button5;
+    QFrame* PanelUlozeno;
+    QTextEdit* MemoUlozeno;
+    QPropertyAnimation* FloatAnimation9;
+
+    // Status bar.
+    QWidget* PanelStatus;
+    QLabel* StatusObjekt1;
+    QLabel* StatusDelka;
+    QLabel* StatusDeklinace;
+    QLabel* StatusSirka;
+    QLabel* StatusSmer;
+    QLabel* StatusRychlost;
+    QLabel* StatusSila;
+
+    QTimer* TimerTadyTed;
+
+    ui::DatasetModel* personsModel;
+    ui::DatasetModel* placesModel;
+    ui::DatasetModel* eventsModel;
+
+    // ---- state -----------------------------------------------------------
+    int OpenAccordionSection = 0;
+    bool LanguageComboLive = false;
+    int AppliedLanguage = 0;
+    bool SaveToastEnabled = true;
+    bool PlaceScrollActive = false;
+    bool PersonsFormInitialised = false;
+    bool PlacesFormOpen = false;        // the places window edits the zone data
+    bool TimeChangesFormOpen = false;   // the time-changes window does
+    std::int64_t TransitNatalId = -1;
+    // Minute (whole minutes of the local date-time number) the clock last
+    // renewed the here-and-now chart at.
+    double ClockMinute = -1;
+
+    // The section buttons by name, for the captions.
+    QWidget* control(const QString& name) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    QWidget* buildTopBar();
+    QWidget* buildLeftPanel();
+    QWidget* buildRightPanel();
+    QWidget* buildChartArea();
+    QWidget* buildStatusBar();
+    void buildPopups();
+    void connectHandlers();
+    void placePopup(QWidget* panel, int x, int y);
+    int popupX(QWidget* panel) const;
+    void limitSidePanels();
+    void togglePanel(QWidget* panel, const QString& key);
+    // Reads a place row into the slot: MistoID, stat, name, coordinates.
+    void readPlaceRow(int slot);
+    // The place row of MistoID, or (told to the user) the home place or the
+    // first place; false when there is no place at all.
+    bool locatePlaceOf(int slot);
+    // Zone, Julian day and house system of a slot after a loader.
+    void finishLoadedSlot(int slot);
+    void reloadModel(ui::DatasetModel* model, QTableView* grid);
+    void gridRowChosen(QTableView* grid);
+    void installPeopleHost();
+
+    std::unique_ptr<SharedTables> tables_;
+    std::unique_ptr<MainWindowPeopleHost> peopleHost_;
+    bool tablesOpen_ = false;
+    bool shown_ = false;
+    QHash<QString, QWidget*> controls_;
+};
+
+inline TForm1* Form1 = nullptr;
+
+// The house system of a loaded slot: PreferDum below 66 degrees north,
+// PreferDumKruh at and above (southern places never count as polar); values
+// outside 1 to 16 give the defaults 1 and 5.
+int HouseSystemForLatitude(double latitude);
+
+}  // namespace caelivo

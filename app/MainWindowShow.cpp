@@ -1,0 +1,115 @@
+// app/MainWindowShow.cpp - the first showing of the main window: settings,
+// name tables and the here-and-now chart.
+#include "app/MainWindow.h"
+
+#include "app/Clock.h"
+#include "app/ComputeDriver.h"
+#include "app/FramePravy.h"
+#include "core/Asteroids.h"
+#include "core/ChartModel.h"
+#include "core/CoreInit.h"
+#include "core/Settings.h"
+#include "core/Stars.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+namespace caelivo {
+namespace {
+
+constexpr int kDefaultPanelWidth = 220;
+
+// A stored panel width, or the default when it is no whole number of pixels.
+int panelWidth(const char* key)
+{
+    const int w = ReadSettingInt(QString::fromLatin1(key), kDefaultPanelWidth);
+    return w >= 0 && w <= 10000 ? w : kDefaultPanelWidth;
+}
+
+// ObjectList from settings Objekt1..Objekt30 (defaults: objects 1 to 20,
+// then empty entries). Numbers that name no object and repeats are dropped;
+// the rest stand first, in ascending order, as the computations expect.
+void loadObjectList()
+{
+    std::set<int> chosen;
+    for (int i = 1; i <= 30; ++i) {
+        const int n = ReadSettingInt(QStringLiteral("Objekt%1").arg(i), i <= 20 ? i : 0);
+        if (IsValidObjectNumber(n)) chosen.insert(n);
+    }
+    int i = 1;
+    for (const int n : chosen) ObjectList[i++].Cislo = n;
+    for (; i <= 30; ++i) ObjectList[i] = Objekt{};
+}
+
+}  // namespace
+
+void TForm1::FormShow()
+{
+    LanguageComboLive = false;
+    QList<int> sizes = Splitter3->sizes();
+    const int left = panelWidth("PanelLevy");
+    Splitter3->setSizes({left, std::max(0, sizes[0] + sizes[1] - left)});
+    sizes = Splitter2->sizes();
+    const int right = panelWidth("PanelPravy");
+    Splitter2->setSizes({std::max(0, sizes[0] + sizes[1] - right), right});
+
+    CheckJPGBW->setChecked(ReadSettingFlag(QStringLiteral("JPGBW"), false));
+    CheckJPGOpen->setVisible(true);
+    CheckJPGOpen->setChecked(ReadSettingFlag(QStringLiteral("JPGOpen"), true));
+    PanelUlozeno->hide();
+    PanelKresli->hide();
+
+    LoadOrbTable();
+    const int language = ReadSettingInt(QStringLiteral("jazyk"), 0);
+    UiLanguage = byte(language >= 0 && language <= 255 ? language : 0);
+    AppliedLanguage = UiLanguage;
+    ApplyLanguage();
+
+    ThisYear = word(ClockNow().date().year());
+    PersonsFormOpen = 0;
+    MainFormReady = 1;
+    PlaceScrollActive = true;
+
+    LoadAspectVisibility();
+    LoadObjectVisibility();
+    LoadSignRulers();
+    InitStarPositions();
+
+    TemporaryPersonId = 0;
+    SaveToastEnabled = true;
+
+    LoadAsteroids(tables_->TableAsteroid);
+    loadObjectList();
+    CountObjectsByCategory();
+    FillObjectNames();
+    FillObjectCheckList();
+
+    ChartMode = 0;
+    SetHereAndNow(true);
+    TimerTadyTed->start();
+
+    PersonsFormInitialised = false;
+    for (int s = 0; s <= 4; ++s) Persons[s].ID = -1;
+    DecimalDegrees = ReadSettingFlag(QStringLiteral("StupneDecimal"), false);
+    FramePravy1->CheckKresliAspekty->setChecked(ReadSettingFlag(QStringLiteral("KreslitAspekty%1").arg(ChartMode), true));
+    FramePravy1->CheckBox1->setChecked(ReadSettingFlag(QStringLiteral("AspektDum%1").arg(ChartMode), true));
+    // A transit has neither an unknown birth time nor a sex.
+    FramePravy3->CheckCasNeznamyNativita->hide();
+    FramePravy3->GridPanelLayout2->hide();
+    ButtRady->setVisible(QFileInfo::exists(QDir::current().filePath(QStringLiteral("rady.rtf"))));
+
+    // The style, the program settings pop-up and the news check come next
+    // in the first showing; they belong to the settings and news code.
+
+    LocaliseMainForm();
+    LanguageComboLive = true;
+}
+
+}  // namespace caelivo

@@ -1,0 +1,447 @@
+// app/Pickers.cpp - the person, place and event pickers of the main window
+// and the loaders that put the chosen row into a chart slot.
+#include "app/MainWindow.h"
+
+#include "app/Clock.h"
+#include "app/Commands.h"
+#include "app/FramePravy.h"
+#include "app/HandlerGuard.h"
+#include "app/MessageBox.h"
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "people/PostingRules.h"
+#include "people/ZoneOffset.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/DateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QTimeEdit>
+
+#include <cmath>
+#include <optional>
+
+namespace caelivo {
+namespace {
+
+// A text filter: the field, upper-cased by the locale, holds the search text
+// (upper-cased the same way) anywhere. Quotes, "%" and "_" are plain
+// characters.
+db::RecordFilter containsFilter(const QString& field, const QString& text)
+{
+    const QLocale locale;
+    const QString needle = locale.toUpper(text);
+    return [field, needle, locale](const db::Record& r) { return locale.toUpper(r.text(field)).contains(needle); };
+}
+
+db::RecordFilter ofPerson(std::int64_t person)
+{
+    return [person](const db::Record& r) { return r.value(QStringLiteral("Osoba")).toLongLong() == person; };
+}
+
+// The calendar date and time of day of a stored date-time value, when it is
+// a date of the supported years.
+std::optional<std::pair<double, double>> storedMoment(const QVariant& value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (value.isNull() || !ok || !std::isfinite(v)) return std::nullopt;
+    try {
+        const int year = DecodeDateTime(v).year;
+        if (year < MinYear || year > MaxYear) return std::nullopt;
+    } catch (const DateRangeError&) {
+        return std::nullopt;
+    }
+    return std::make_pair(DatePart(v), TimePart(v));
+}
+
+void setEventFilter(db::Dataset& events, db::RecordFilter filter)
+{
+    events.setFiltered(false);
+    events.setFilter(std::move(filter));
+    events.setFiltered(true);
+}
+
+}  // namespace
+
+void TForm1::reloadModel(ui::DatasetModel* model, QTableView* grid)
+{
+    model->reload();
+    model->selectCurrent(grid);
+}
+
+// ---- persons ---------------------------------------------------------------
+
+void TForm1::CornerButton8Click()
+{
+    HideAllPopups();
+    PositionPersonPicker();
+    PanelOsoby->show();
+    PanelOsoby->raise();
+    SearchOsoba->clear();
+    db::Dataset& persons = tables_->TableOsoby();
+    persons.setFiltered(false);
+    const std::int64_t id = Persons[ChartMode].ID;
+    if (id <= 0 || !persons.locate(QStringLiteral("ID"), qint64(id))) persons.first();
+    reloadModel(personsModel, GridOsobyPopup);
+    SearchOsoba->setFocus();
+}
+
+void TForm1::SearchOsobaChange()
+{
+    db::Dataset& persons = tables_->TableOsoby();
+    persons.setFiltered(false);
+    if (!SearchOsoba->text().isEmpty()) {
+        persons.setFilter(containsFilter(QStringLiteral("Jmeno"), SearchOsoba->text()));
+        persons.setFiltered(true);
+    }
+    persons.first();
+    reloadModel(personsModel, GridOsobyPopup);
+}
+
+void TForm1::SearchOsobaChangeTracking()
+{
+    if (!SearchOsoba->text().isEmpty()) return;
+    tables_->TableOsoby().setFiltered(false);
+    tables_->TableOsoby().first();
+    reloadModel(personsModel, GridOsobyPopup);
+}
+
+void TForm1::Button1Click()
+{
+    db::Dataset& persons = tables_->TableOsoby();
+    // An empty or fully filtered list has no row to read.
+    if (persons.isEmpty()) return;
+    const auto moment = storedMoment(persons.value(QStringLiteral("Datum")));
+    if (!moment) {
+        ShowDateRangeMessage();
+        return;
+    }
+    if (ChartMode < 3) {
+        CheckTadyTed->setChecked(false);
+        ChartMode = 2;
+        for (QWidget* w : {static_cast<QWidget*>(FramePravy1->CheckCasNeznamyNativita),
+                           static_cast<QWidget*>(FramePravy1->CheckDomyNativita), static_cast<QWidget*>(FramePravy1->ComboSex),
+                           static_cast<QWidget*>(FramePravy1->DateNativita), static_cast<QWidget*>(FramePravy1->TimeNativita)})
+            w->setEnabled(true);
+        for (QPushButton* b : {FrameUlozOsoby1->CornerButton13, FrameUlozOsoby1->CornerButton15, FrameUlozOsoby1->CornerButton16,
+                               FrameUlozOsoby1->CornerButton17, FrameUlozOsoby1->CornerButton18})
+            SetCommandEnabled(b, true);
+    }
+    const int s = ChartMode;
+    Clovek& slot = Persons[s];
+    slot.ID = persons.value(QStringLiteral("ID")).toLongLong();
+    slot.Jmeno = persons.text(QStringLiteral("Jmeno"));
+    const int sex = persons.value(QStringLiteral("Sex")).toInt();
+    slot.Sex = byte(sex >= 0 && sex <= 2 ? sex : 2);
+    slot.Datum = moment->first;
+    slot.Cas = moment->second;
+    slot.MistoID = persons.value(QStringLiteral("Misto")).toInt();
+    slot.CasNeznamy = persons.value(QStringLiteral("Necas")).toInt() != 0;
+    locatePlaceOf(s);
+    finishLoadedSlot(s);
+    ShowChartInPanel();
+}
+
+// ---- places ------------------------------------------------------------------
+
+void TForm1::readPlaceRow(int s)
+{
+    const db::Dataset& places = tables_->TableMista();
+    Clovek& slot = Persons[s];
+    slot.MistoID = places.value(QStringLiteral("ID")).toInt();
+    slot.stat = places.value(QStringLiteral("Stat")).toInt();
+    slot.MistoNazev = places.text(NazevColumn);
+    slot.MistoSirka = places.value(QStringLiteral("Sirka")).toDouble();
+    slot.MistoDelka = places.value(QStringLiteral("Delka")).toDouble();
+}
+
+bool TForm1::locatePlaceOf(int s)
+{
+    db::Dataset& places = tables_->TableMista();
+    places.setFiltered(false);
+    Clovek& slot = Persons[s];
+    if (places.locate(QStringLiteral("ID"), slot.MistoID)) {
+        readPlaceRow(s);
+        reloadModel(placesModel, GridMistaPopup);
+        return true;
+    }
+    // The stored place is gone: say so, keep its number for a later save,
+    // and compute at the home place (else the first place).
+    const int stored = slot.MistoID;
+    ShowInformation(PhraseText(2104).replace(QStringLiteral("%1"), QString::number(stored)));
+    if (!places.locate(QStringLiteral("ID"), ReadSettingInt(QStringLiteral("Domov"), 479))) places.first();
+    reloadModel(placesModel, GridMistaPopup);
+    if (places.isEmpty()) return false;
+    readPlaceRow(s);
+    slot.MistoID = stored;
+    return false;
+}
+
+void TForm1::finishLoadedSlot(int s)
+{
+    Clovek& slot = Persons[s];
+    const double local = CombineDateTime(slot.Datum, slot.Cas);
+    slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, local);
+    slot.JD = LocalToJulianDay(local, slot.Zona);
+    slot.Dum = byte(HouseSystemForLatitude(slot.MistoSirka));
+}
+
+void TForm1::FramePlaceButtonClick(TFramePravy* frame)
+{
+    if (frame != currentFrame()) return;
+    HideAllPopups();
+    PositionPlacePicker();
+    PanelMista->show();
+    PanelMista->raise();
+    SearchMistaPopup->clear();
+    db::Dataset& places = tables_->TableMista();
+    places.setFiltered(false);
+    places.locate(QStringLiteral("ID"), Persons[ChartMode].MistoID);
+    reloadModel(placesModel, GridMistaPopup);
+    SearchMistaPopup->setFocus();
+}
+
+void TForm1::SearchMistaPopupChange()
+{
+    db::Dataset& places = tables_->TableMista();
+    places.setFiltered(false);
+    if (!SearchMistaPopup->text().isEmpty()) {
+        places.setFilter(containsFilter(NazevColumn, SearchMistaPopup->text()));
+        places.setFiltered(true);
+    }
+    places.first();
+    reloadModel(placesModel, GridMistaPopup);
+}
+
+void TForm1::SearchMistaPopupChangeTracking()
+{
+    if (!SearchMistaPopup->text().isEmpty()) return;
+    tables_->TableMista().setFiltered(false);
+    tables_->TableMista().first();
+    reloadModel(placesModel, GridMistaPopup);
+}
+
+void TForm1::ButtonOKMistoClick()
+{
+    db::Dataset& places = tables_->TableMista();
+    if (places.isEmpty()) return;
+    if (ChartMode == 0 && TimerTadyTed->isActive())
+        WriteSetting(QStringLiteral("Domov"), QString::number(places.value(QStringLiteral("ID")).toInt()));
+    const int s = ChartMode;
+    readPlaceRow(s);
+    finishLoadedSlot(s);
+    ShowChartInPanel();
+}
+
+// ---- events ------------------------------------------------------------------
+
+void TForm1::ButtEventOpenClick()
+{
+    db::Dataset& events = tables_->TableEvent();
+    setEventFilter(events, ofPerson(Persons[2].ID));
+    HideAllPopups();
+    PositionEventPicker();
+    PanelEvent->show();
+    PanelEvent->raise();
+    reloadModel(eventsModel, GridEvent);
+    SearchEvent->setFocus();
+}
+
+void TForm1::SearchEventChangeTracking()
+{
+    db::Dataset& events = tables_->TableEvent();
+    const std::int64_t natal = Persons[2].ID;
+    if (!SearchEvent->text().isEmpty()) {
+        const db::RecordFilter name = containsFilter(QStringLiteral("Nazev"), SearchEvent->text());
+        setEventFilter(events, [name, natal](const db::Record& r) {
+            return r.value(QStringLiteral("Osoba")).toLongLong() == natal && name(r);
+        });
+    }
+    // Nothing found, or nothing typed: every event of the natal person.
+    if (SearchEvent->text().isEmpty() || events.isEmpty()) setEventFilter(events, ofPerson(natal));
+    events.first();
+    reloadModel(eventsModel, GridEvent);
+}
+
+void TForm1::ButtOKEventClick()
+{
+    db::Dataset& events = tables_->TableEvent();
+    if (events.isEmpty()) return;
+    const auto moment = storedMoment(events.value(QStringLiteral("Datum")));
+    if (!moment) {
+        ShowDateRangeMessage();
+        return;
+    }
+    Clovek& slot = Persons[4];
+    slot.ID = events.value(QStringLiteral("ID")).toLongLong();
+    slot.Jmeno = events.text(QStringLiteral("Nazev"));
+    slot.Sex = 2;
+    slot.Datum = moment->first;
+    slot.Cas = moment->second;
+    slot.MistoID = events.value(QStringLiteral("Misto")).toInt();
+    slot.CasNeznamy = 0;
+    locatePlaceOf(4);
+    finishLoadedSlot(4);
+    ShowChartInPanel();
+    UpdateEventButtons();
+}
+
+void TForm1::ButtEventSaveClick(QPushButton* sender)
+{
+    const bool asNew = !(sender == ButtEventSave && Persons[4].ID >= 1);
+    if (Persons[ChartMode].Jmeno.isEmpty()) {
+        QLineEdit* name = FramePravy3->LabelJmenoNativita;
+        auto* shadow = new QGraphicsDropShadowEffect(name);
+        shadow->setColor(Qt::red);
+        shadow->setOffset(2, 2);
+        shadow->setBlurRadius(6);
+        name->setGraphicsEffect(shadow);
+        name->setFocus();
+        return;
+    }
+    db::Dataset& events = tables_->TableEvent();
+    if (asNew) {
+        const QString wanted = QLocale().toUpper(Persons[4].Jmeno);
+        bool sameName = false;
+        for (int r = 0; r < events.recordCount() && !sameName; ++r)
+            sameName = QLocale().toUpper(events.valueAt(r, events.fieldIndex(QStringLiteral("Nazev"))).toString()) == wanted;
+        if (sameName && AskQuestion(PhraseText(1191)) != kAnswerYes) return;
+    }
+    HideAllPopups();
+    bool saved = false;
+    try {
+        saved = SaveEventFromSlot(asNew);
+    } catch (const ChangeNotSaved&) {
+    }
+    ShowSavedToast(ButtEventSave, PhraseText(saved ? 1192 : 1193));
+    if (!saved) return;
+    Persons[4].ID = events.value(QStringLiteral("ID")).toLongLong();
+    setEventFilter(events, ofPerson(Persons[2].ID));
+    events.locate(QStringLiteral("ID"), qint64(Persons[4].ID));
+    reloadModel(eventsModel, GridEvent);
+    UpdateEventButtons();
+}
+
+void TForm1::ButtEventDeleteClick()
+{
+    db::Dataset& events = tables_->TableEvent();
+    const std::int64_t natal = Persons[2].ID;
+    events.setFiltered(false);
+    if (events.recordCount() == 1) {
+        ShowInformation(PhraseText(659));  // the last event of the file stays
+        setEventFilter(events, ofPerson(natal));
+        reloadModel(eventsModel, GridEvent);
+        return;
+    }
+    HideAllPopups();
+    if (AskQuestion(PhraseText(12)) != kAnswerYes) {
+        setEventFilter(events, ofPerson(natal));
+        reloadModel(eventsModel, GridEvent);
+        return;
+    }
+    if (!events.locate(QStringLiteral("ID"), qint64(Persons[4].ID))) {
+        setEventFilter(events, ofPerson(natal));
+        reloadModel(eventsModel, GridEvent);
+        ShowSavedToast(ButtEventDelete, PhraseText(1190));
+        return;
+    }
+    events.remove();
+    ShowSavedToast(ButtEventDelete, PhraseText(1189));
+    Persons[4].ID = 0;
+    setEventFilter(events, ofPerson(natal));
+    reloadModel(eventsModel, GridEvent);
+    InitTransitSlot();
+    ShowChartInPanel();
+    UpdateEventButtons();
+}
+
+void TForm1::InitTransitSlot()
+{
+    Clovek& transit = Persons[4];
+    const Clovek& natal = Persons[2];
+    const double now = NowDateTime();
+    transit.ID = 0;
+    transit.Sex = 0;
+    transit.Datum = DatePart(now);
+    transit.Cas = TimePart(now);
+    transit.CasNeznamy = 0;
+    transit.Dum = natal.Dum;
+    transit.MistoID = natal.MistoID;
+    transit.MistoNazev = natal.MistoNazev;
+    transit.MistoSirka = natal.MistoSirka;
+    transit.MistoDelka = natal.MistoDelka;
+    transit.stat = natal.stat;
+    transit.Jmeno = PhraseText(534) + QStringLiteral(": ") + natal.Jmeno;
+    transit.Zona = transit.stat < 0 ? 0 : ZoneOffsetAt(transit.stat, now);
+    transit.JD = LocalToJulianDay(now, transit.Zona);
+}
+
+void TForm1::UpdateEventButtons()
+{
+    if (tables_->TableEvent().isEmpty()) {
+        for (QPushButton* b : {ButtEventOpen, ButtEventSaveAs, ButtEventDelete}) SetCommandEnabled(b, false);
+        return;
+    }
+    SetCommandEnabled(ButtEventOpen, true);
+    for (QPushButton* b : {ButtEventSaveAs, ButtEventDelete, ButtEventDetail}) SetCommandEnabled(b, Persons[4].ID >= 1);
+}
+
+// ---- keys and grids ------------------------------------------------------------
+
+void TForm1::gridRowChosen(QTableView* grid)
+{
+    const int row = grid->currentIndex().row();
+    if (row < 0) return;
+    auto* model = static_cast<ui::DatasetModel*>(grid->model());
+    if (row < model->dataset().recordCount()) model->dataset().moveTo(row);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel1 && event->type() == QEvent::Resize) {
+        RunHandler([this] { Panel1Resize(); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const struct {
+        QLineEdit* search;
+        QTableView* grid;
+        QWidget* panel;
+        void (TForm1::*choose)();
+    } pickers[] = {
+        {SearchOsoba, GridOsobyPopup, PanelOsoby, &TForm1::Button1Click},
+        {SearchMistaPopup, GridMistaPopup, PanelMista, &TForm1::ButtonOKMistoClick},
+        {SearchEvent, GridEvent, PanelEvent, &TForm1::ButtOKEventClick},
+    };
+    for (const auto& p : pickers) {
+        if (watched == p.search && key == Qt::Key_Down) {
+            p.grid->setFocus();
+            return true;
+        }
+        if (watched == p.search && key == Qt::Key_Escape) {
+            p.panel->hide();
+            return true;
+        }
+        if (watched == p.grid && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            RunHandler([this, p] {
+                gridRowChosen(p.grid);
+                if (static_cast<ui::DatasetModel*>(p.grid->model())->dataset().isEmpty()) return;
+                (this->*p.choose)();
+                p.panel->hide();
+            });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace caelivo
