@@ -4,6 +4,7 @@
 #include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/Houses.h"
+#include "core/ShownObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +23,6 @@ namespace {
 
 constexpr int kComposite = 1, kNatal = 2, kPartner = 3;
 
-byte HouseIfKnown(double longitude)
-{
-    return HousesKnown[kComposite] ? static_cast<byte>(HouseOfLongitude(kComposite, longitude)) : 0;
-}
 
 void CompositeCusps()
 {
@@ -44,7 +41,7 @@ void CompositeCusps()
     }
 }
 
-void CompositeObject(int n)
+void CompositeObject(int n, const HouseFinder& house)
 {
     if (n <= 10) {
         PL& c = BodyPositions[kComposite][n];
@@ -55,11 +52,11 @@ void CompositeObject(int n)
         c.deklinace = (x.deklinace + y.deklinace) / 2;
         c.znameni = static_cast<byte>(SignOf(c.delka));
         c.Vladce = SignRulers[c.znameni];
-        if (HousesKnown[kComposite]) c.Dum = HouseIfKnown(c.delka);
+        if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
     } else if (n <= 20) {
         PointRecord& c = PointPositions[kComposite][n];
         c.delka = Midpoint(PointPositions[kNatal][n].delka, PointPositions[kPartner][n].delka);
-        if (HousesKnown[kComposite]) c.Dum = HouseIfKnown(c.delka);
+        if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
     } else if (n <= 126) {
         const int k = n - 100;
         AsteroidPosition& c = AsteroidPositions[kComposite][k];
@@ -70,13 +67,13 @@ void CompositeObject(int n)
         c.deklinace = (x.deklinace + y.deklinace) / 2;
         c.znameni = static_cast<byte>(SignOf(c.delka));
         c.Vladce = SignRulers[c.znameni];
-        if (HousesKnown[kComposite]) c.Dum = HouseIfKnown(c.delka);
+        if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
     } else {
         PointRecord& c = n <= 272 ? ArabicParts[kComposite][n - 200] : StarPositions[kComposite][n - 300];
         const PointRecord& x = n <= 272 ? ArabicParts[kNatal][n - 200] : StarPositions[kNatal][n - 300];
         const PointRecord& y = n <= 272 ? ArabicParts[kPartner][n - 200] : StarPositions[kPartner][n - 300];
         c.delka = Midpoint(x.delka, y.delka);
-        if (HousesKnown[kComposite]) c.Dum = HouseIfKnown(c.delka);
+        if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
     }
 }
 
@@ -110,18 +107,19 @@ void CalcComposite()
         Persons[kComposite].CasNeznamy = 0;
         CompositeCusps();
     }
+    const ShownObjects natal(kNatal), partner(kPartner);
+    const HouseFinder house(kComposite);
     for (int e = 1; e <= ObjectList.high; ++e) {
         const int n = ObjectList[e].Cislo;
-        if (!IsObjectShown(n, kNatal) || !IsObjectShown(n, kPartner)) continue;
+        if (!natal(n) || !partner(n)) continue;
         ObjectActive[kComposite][e] = 1;
-        CompositeObject(n);
+        CompositeObject(n, house);
     }
     if (HousesKnown[kComposite]) {
         auto& cusps = Houses[kComposite];
         for (int h = 1; h <= 12; ++h) {
             const int ruler = cusps[h].Vladce;
-            if (ruler >= 1 && ruler <= 10)
-                cusps[h].DumVladce = static_cast<byte>(HouseOfLongitude(kComposite, BodyPositions[kComposite][ruler].delka));
+            if (ruler >= 1 && ruler <= 10) cusps[h].DumVladce = static_cast<byte>(house(BodyPositions[kComposite][ruler].delka));
         }
     }
     RecountComposite();

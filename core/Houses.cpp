@@ -15,6 +15,7 @@
 #include "core/SiderealTime.h"
 #include "core/TimeScales.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -275,13 +276,39 @@ void CalcHouses(double lon, double lat, double jd, int slot, int system)
     }
 }
 
-int HouseOfLongitude(int slot, double longitude)
+// InArc(cusp j, cusp j + 1, x) with the cusps reduced once: the arc's ends,
+// whether it is the one through 0 (180 degrees or more apart), and whether a
+// cusp is the mark -1, which lies on no arc.
+HouseFinder::HouseFinder(int slot)
 {
     const auto& cusps = Houses[slot];
+    for (int j = 1; j <= 12; ++j) {
+        const double a = cusps[j].delka, b = cusps[j % 12 + 1].delka;
+        Arc& arc = arcs_[j];
+        arc.none = a == -1.0 || b == -1.0;
+        const double wa = Wrap360(a), wb = Wrap360(b);
+        arc.lo = std::min(wa, wb);
+        arc.hi = std::max(wa, wb);
+        arc.wide = !(arc.hi - arc.lo < 180);
+    }
+}
+
+int HouseFinder::operator()(double longitude) const
+{
+    if (longitude == -1.0) return 0;
+    const double c = Wrap360(longitude);
     int house = 0;
-    for (int j = 1; j <= 12; ++j)
-        if (InArc(cusps[j].delka, cusps[j % 12 + 1].delka, longitude)) house = j;
+    for (int j = 1; j <= 12; ++j) {
+        const Arc& arc = arcs_[j];
+        if (arc.none) continue;
+        if (arc.wide ? (c >= arc.hi || c <= arc.lo) : (arc.lo <= c && c <= arc.hi)) house = j;
+    }
     return house;
+}
+
+int HouseOfLongitude(int slot, double longitude)
+{
+    return HouseFinder(slot)(longitude);
 }
 
 }  // namespace caelivo

@@ -37,6 +37,22 @@ double AscendantOf(double ramc, double tanLatitude, double obliquity, double aft
 // the moment lies far outside the years 1 to 3000.
 void CalcHouses(double lon, double lat, double jd, int slot, int system);
 
+// The house rule over the cusps Houses[slot] (slot 0..4) as they are when
+// it is made, prepared once for many longitudes.
+class HouseFinder {
+public:
+    explicit HouseFinder(int slot);
+    // As HouseOfLongitude.
+    int operator()(double longitude) const;
+
+private:
+    struct Arc {
+        double lo, hi;
+        bool wide, none;
+    };
+    Arc arcs_[13];
+};
+
 // The house (1..12) of a longitude in the cusps Houses[slot] (slot 0..4):
 // the last house whose arc from its cusp to the next (InArc) holds it, so a
 // longitude on a cusp belongs to the house that begins there, except on

@@ -5,6 +5,7 @@
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "core/Houses.h"
+#include "core/ShownObjects.h"
 #include "core/Settings.h"
 #include "core/TimeScales.h"
 
@@ -52,13 +53,12 @@ void ChartToSidereal(int slot)
     SiderealShift[slot] = -shift;
     const bool chartSlot = slot <= 4;  // parts, stars and houses exist there only
 
+    const ShownObjects shown(slot);
+    bool done[366] = {};  // an object listed twice is shifted once
     for (int e = 1; e <= ObjectList.high; ++e) {
         const int n = ObjectList[e].Cislo;
-        if (!IsObjectShown(n, slot)) continue;
-        // An object listed twice is shifted once.
-        bool seen = false;
-        for (int p = 1; p < e && !seen; ++p) seen = ObjectList[p].Cislo == n;
-        if (seen) continue;
+        if (!shown(n) || done[n]) continue;
+        done[n] = true;
         if (n <= 10) {
             PL& body = BodyPositions[slot][n];
             Shift(body, shift);
@@ -82,12 +82,14 @@ void ChartToSidereal(int slot)
         Shift(cusps[h], shift);
         cusps[h].Vladce = SignRulers[cusps[h].znameni];
     }
-    if (slot > 2 && HousesKnown[2])
-        for (int h = 1; h <= 12; ++h) cusps[h].DumNat = static_cast<byte>(HouseOfLongitude(2, cusps[h].delka));
+    if (slot > 2 && HousesKnown[2]) {
+        const HouseFinder natal(2);
+        for (int h = 1; h <= 12; ++h) cusps[h].DumNat = static_cast<byte>(natal(cusps[h].delka));
+    }
+    const HouseFinder house(slot);
     for (int h = 1; h <= 12; ++h) {
         const int ruler = cusps[h].Vladce;
-        if (ruler >= 1 && ruler <= 10)
-            cusps[h].DumVladce = static_cast<byte>(HouseOfLongitude(slot, BodyPositions[slot][ruler].delka));
+        if (ruler >= 1 && ruler <= 10) cusps[h].DumVladce = static_cast<byte>(house(BodyPositions[slot][ruler].delka));
     }
 }
 

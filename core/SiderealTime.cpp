@@ -1,7 +1,6 @@
 // core/SiderealTime.cpp - local sidereal time of a moment and place.
 #include "core/SiderealTime.h"
 
-#include "core/Angles.h"
 #include "core/DateCodec.h"
 #include "core/TimeScales.h"
 
@@ -21,6 +20,23 @@ int WholeSecondsOfDay(double jd)
     return static_cast<int>(ms / 1000);
 }
 
+double WrapSecondsOfDay(double s)
+{
+    constexpr double kDay = 86400;
+    if (s >= 0 && s <= kDay) return s + 0.0;
+    if (!std::isfinite(s)) return std::numeric_limits<double>::quiet_NaN();
+    // s - k * 86400 is exact for a whole k (s is a multiple of its own last
+    // bit, which is far below a second), so this is the true remainder; a
+    // quotient rounded across a whole number is corrected by one day.
+    double r = s - std::floor(s / kDay) * kDay;
+    if (r < 0) r += kDay;
+    else if (r >= kDay) r -= kDay;
+    // WrapAngle steps day by day within 8 days of the range, which keeps the
+    // closed upper end for whole days above it.
+    if (r == 0 && s > kDay && s <= 9 * kDay) return kDay;
+    return r + 0.0;
+}
+
 double LocalSiderealTime(double jd, double lon)
 {
     if (!std::isfinite(jd) || !std::isfinite(lon)) return std::numeric_limits<double>::quiet_NaN();
@@ -30,7 +46,7 @@ double LocalSiderealTime(double jd, double lon)
     double s = 24110.54841 + 8640184.812866 * T + 0.093104 * T * T - 6.2e-6 * T * T * T;
     s += WholeSecondsOfDay(jd);
     s += lon * 3600 / 15;
-    return WrapAngle(s, 0, 86400, 86400) * 360 / 86400;
+    return WrapSecondsOfDay(s) * 360 / 86400;
 }
 
 }  // namespace caelivo

@@ -12,6 +12,11 @@ namespace caelivo {
 // milliseconds then dropped. Any finite day, before 1899-12-30 as well.
 int WholeSecondsOfDay(double jd);
 
+// Seconds brought into [0, 86400] exactly as WrapAngle(s, 0, 86400, 86400)
+// brings them, without its remainder loop: the year 1 lies some 2000 days
+// of seconds away from J2000.
+double WrapSecondsOfDay(double s);
+
 // Local sidereal time (the right ascension of the meridian) in degrees,
 // 0..360, of the moment `jd` (universal time) at east longitude `lon`
 // (degrees). NaN when either is not finite.

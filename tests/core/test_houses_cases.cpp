@@ -1,6 +1,7 @@
 // The house systems' own cases: polar places, the ends of the longitude
 // range, the latitude 0, the cusps kept at 360, a damaged system number,
 // and the house rule.
+#include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/Houses.h"
 #include "core/SiderealTime.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace caelivo;
 
@@ -159,4 +161,28 @@ TEST(HouseCases, HouseOfLongitude)
         {100, 5}, {319.99, 11}, {320, 12}, {349.9, 12},
     };
     for (const auto& c : cases) EXPECT_EQ(HouseOfLongitude(2, c.longitude), c.house) << c.longitude;
+}
+
+// The prepared house rule answers as the rule written with InArc, for cusps
+// of any spacing, the mark -1 and the ends 0 and 360.
+TEST(HouseCases, PreparedRuleAnswersAsInArc)
+{
+    ResetCoreState();
+    std::mt19937_64 rng(12);
+    std::uniform_int_distribution<int> pick(0, 9);
+    std::uniform_real_distribution<double> any(-30, 400);
+    const double special[] = {-1, 0, 360, 180, 90, -1.5};
+    auto value = [&] { return pick(rng) == 0 ? special[pick(rng) % 6] : any(rng); };
+    for (int n = 0; n < 2000; ++n) {
+        for (int h = 1; h <= 12; ++h) Houses[4][h].delka = value();
+        const HouseFinder finder(4);
+        for (int k = 0; k < 20; ++k) {
+            const double x = value();
+            int expected = 0;
+            for (int j = 1; j <= 12; ++j)
+                if (InArc(Houses[4][j].delka, Houses[4][j % 12 + 1].delka, x)) expected = j;
+            ASSERT_EQ(finder(x), expected) << x;
+            ASSERT_EQ(HouseOfLongitude(4, x), expected) << x;
+        }
+    }
 }

@@ -94,6 +94,27 @@ TEST(SiderealTime, TimeOfDayAsTheCodecReadsIt)
     EXPECT_EQ(WholeSecondsOfDay(nearlyMidnight), 0);
 }
 
+// The fast reduction of the seconds gives WrapAngle's very number: whole
+// days near and far, both signs, a last bit either side of a whole day.
+TEST(SiderealTime, SecondsReducedAsWrapAngleDoes)
+{
+    std::vector<double> values = {0, -0.0, 1, 86400, -86400, 2 * 86400, 8 * 86400, 9 * 86400, 10 * 86400,
+                                  -8 * 86400, -9 * 86400, -10 * 86400, 1e8, -1.7e8, 2000 * 86400.0};
+    for (double whole : {86400.0, 5 * 86400.0, 9 * 86400.0, 1234 * 86400.0, -2 * 86400.0, -1999 * 86400.0}) {
+        values.push_back(std::nextafter(whole, -INFINITY));
+        values.push_back(std::nextafter(whole, INFINITY));
+    }
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> far(-1.8e8, 1.8e8), near(-9 * 86400, 10 * 86400);
+    for (int n = 0; n < 100000; ++n) values.push_back(n % 2 ? far(rng) : near(rng));
+    for (double s : values) {
+        const double expected = WrapAngle(s, 0, 86400, 86400);
+        const double got = WrapSecondsOfDay(s);
+        ASSERT_EQ(got, expected) << std::hexfloat << s;
+        ASSERT_FALSE(std::signbit(got)) << s;
+    }
+}
+
 TEST(SiderealTime, EqualsLibraryMeanSiderealTimeOnWholeSeconds)
 {
     swe_set_astro_models(const_cast<char*>("0,0,0,0,0,0,0,1"), 0);  // sidereal time of IAU 1976
