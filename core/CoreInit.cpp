@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 
 #include <QDir>
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,13 @@ byte orbValue(const QVariant& value, byte fallback)
 
 void InitCore()
 {
+    // Qt 6.4 hashes strings with a seeded AES routine that returns with the
+    // upper halves of the vector registers in use; every maths-library call
+    // after it then runs about fifteen times slower. A zero seed takes the
+    // plain hash. The program hashes only its own data, so a predictable
+    // seed costs nothing here.
+    QHashSeed::setDeterministicGlobalSeed();
+
     NewStateMode = 0;
     MinYear = 1;
     MaxYear = 3000;
