@@ -248,7 +248,7 @@ bool TForm1::SaveEventFromSlot(bool asNew)
     events.setValue(QStringLiteral("Misto"), Persons[4].MistoID);
     events.setValue(QStringLiteral("Zona"), Persons[4].Zona);
     events.setValue(QStringLiteral("Datum"), CombineDateTime(Persons[s].Datum, Persons[s].Cas));
-    if (events.value(QStringLiteral("ID")).toLongLong() == 0) events.setValue(QStringLiteral("ID"), qint64(NewEventKey()));
+    if (events.value(QStringLiteral("ID")).toLongLong() == 0) events.setValue(QStringLiteral("ID"), qint64(NewEventKey(ClockSecond())));
     events.post();
     reloadModel(eventsModel, GridEvent);
     return true;

@@ -23,6 +23,14 @@ double DateTimeNumberOf(const QDateTime& moment)
     return EncodeDateTime(m);
 }
 
+std::int64_t ClockSecond()
+{
+    const QDateTime now = ClockNow();
+    const QDate d = now.date();
+    const std::int64_t days = DayNumberOf(d.year(), d.month(), d.day()) - DayNumberOf(1970, 1, 1);
+    return days * 86400 + now.time().msecsSinceStartOfDay() / 1000;
+}
+
 QString FormatShortDateTime(const QDateTime& moment)
 {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);

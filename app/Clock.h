@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <cstdint>
 #include <functional>
 
 namespace caelivo {
@@ -18,6 +19,10 @@ inline std::function<QDateTime()> ClockNow = [] { return QDateTime::currentDateT
 double NowDateTime();
 // The same for any local date and time.
 double DateTimeNumberOf(const QDateTime& moment);
+
+// Whole seconds from 1970-01-01 00:00 to now on the local wall clock, read
+// as if it were universal time: the key of a new event.
+std::int64_t ClockSecond();
 
 // "now formatted ddddd hh:nn": the locale's short date with a four-digit year,
 // a blank, hours and minutes.

@@ -77,12 +77,7 @@ void TForm1::installPeopleHost()
 
 void TForm1::connectHandlers()
 {
-    connect(TimerTadyTed, &QTimer::timeout, this, [this] {
-        // A tick while another handler or a computation runs (a modal loop
-        // inside it) does nothing; the next one catches up.
-        if (HandlerRunning() || ChartComputationRunning()) return;
-        RunHandler([this] { TimerTadyTedTimer(); });
-    });
+    connect(TimerTadyTed, &QTimer::timeout, this, &TForm1::TimerTick);
 
     connect(CornerButton8, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
     connect(CornerButton9, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
@@ -131,6 +126,14 @@ void TForm1::connectHandlers()
     connect(ButtEventDelete, &QPushButton::clicked, this, Guarded([this] { ButtEventDeleteClick(); }));
     connect(ButtPravy, &QPushButton::clicked, this, Guarded([this] { ButtPravyClick(); }));
     connect(ButtLevy, &QPushButton::clicked, this, Guarded([this] { ButtLevyClick(); }));
+}
+
+void TForm1::TimerTick()
+{
+    // A tick while another handler or a computation runs (a modal loop
+    // inside it) does nothing; the next one catches up.
+    if (HandlerRunning() || ChartComputationRunning()) return;
+    RunHandler([this] { TimerTadyTedTimer(); });
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -68,6 +68,9 @@ public:
     void ShowChartInPanel();
     void SetHereAndNow(bool atHome);
     void TimerTadyTedTimer();
+    // What a tick of TimerTadyTed runs: TimerTadyTedTimer, unless a handler
+    // or a computation is running.
+    void TimerTick();
     bool SaveEventFromSlot(bool asNew);
     bool SavePersonFromSlot(bool asNew);
     void EnablePersonSaveButtons(bool unsavedOnly);

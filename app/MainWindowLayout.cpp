@@ -381,8 +381,11 @@ QWidget* TForm1::buildStatusBar()
 void TForm1::buildPopups()
 {
     personsModel = new ui::DatasetModel(tables_->TableOsoby(), this);
+    personsModel->setFields({QStringLiteral("Jmeno")});
     placesModel = new ui::DatasetModel(tables_->TableMista(), this);
+    placesModel->setFields({QStringLiteral("NazevCZ")});
     eventsModel = new ui::DatasetModel(tables_->TableEvent(), this);
+    eventsModel->setFields({QStringLiteral("Nazev")});
 
     const auto picker = [this](QWidget*& panel, const char* panelName, QLineEdit*& search, const char* searchName,
                                QTableView*& grid, const char* gridName, ui::DatasetModel* model, QPushButton*& ok,
