@@ -26,7 +26,12 @@ namespace caelivo {
 class MainWindowPeopleHost : public PeopleHost {
 public:
     explicit MainWindowPeopleHost(TForm1& window) : w_(window) {}
-    void showInformation(const QString& text) override { ShowInformation(text); }
+    void showInformation(const QString& text) override
+    {
+        if (!quiet) ShowInformation(text);
+    }
+    // While the window closes, what cannot be saved is listed in one question.
+    bool quiet = false;
     void loadPersonIntoSlot() override { w_.Button1Click(); }
     void loadEventIntoTransitSlot() override { w_.ButtOKEventClick(); }
     EventPickerState eventPicker() const override
@@ -73,6 +78,11 @@ TForm1::~TForm1()
 void TForm1::installPeopleHost()
 {
     PeopleWindows = peopleHost_.get();
+}
+
+void TForm1::setSavingQuietly(bool quiet)
+{
+    peopleHost_->quiet = quiet;
 }
 
 void TForm1::connectHandlers()

@@ -299,6 +299,7 @@ private:
     void reloadModel(ui::DatasetModel* model, QTableView* grid);
     void gridRowChosen(QTableView* grid);
     void installPeopleHost();
+    void setSavingQuietly(bool quiet);
 
     std::unique_ptr<SharedTables> tables_;
     std::unique_ptr<MainWindowPeopleHost> peopleHost_;

@@ -15,6 +15,7 @@
 #include "people/PeopleHost.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -55,6 +56,8 @@ bool TForm1::FormCreate()
 bool TForm1::FormClose()
 {
     if (!tablesOpen_) return true;
+    setSavingQuietly(true);
+    const auto loud = qScopeGuard([this] { setSavingQuietly(false); });
     const struct {
         QWidget* panel;
         const char* key;

@@ -34,14 +34,17 @@ int panelWidth(const char* key)
 }
 
 // ObjectList from settings Objekt1..Objekt30 (defaults: objects 1 to 20,
-// then empty entries). Numbers that name no object and repeats are dropped;
-// the rest stand first, in ascending order, as the computations expect.
+// then empty entries). A value that is no object number gives the entry's
+// default; repeats are dropped; the objects stand first, in ascending
+// order, as the computations expect.
 void loadObjectList()
 {
     std::set<int> chosen;
     for (int i = 1; i <= 30; ++i) {
-        const int n = ReadSettingInt(QStringLiteral("Objekt%1").arg(i), i <= 20 ? i : 0);
-        if (IsValidObjectNumber(n)) chosen.insert(n);
+        const int fallback = i <= 20 ? i : 0;
+        const int n = ReadSettingInt(QStringLiteral("Objekt%1").arg(i), fallback);
+        const int object = IsValidObjectNumber(n) || n == 0 ? n : fallback;
+        if (object != 0) chosen.insert(object);
     }
     int i = 1;
     for (const int n : chosen) ObjectList[i++].Cislo = n;
