@@ -31,14 +31,13 @@
 namespace caelivo {
 namespace {
 
-// A text filter: the field, upper-cased by the locale, holds the search text
-// (upper-cased the same way) anywhere. Quotes, "%" and "_" are plain
-// characters.
+// A text filter: the field holds the search text anywhere, letter case
+// ignored (Unicode case folding, which for Czech, Slovak and English is the
+// locale's upper case without building an upper-cased copy of every row).
+// Quotes, "%" and "_" are plain characters.
 db::RecordFilter containsFilter(const QString& field, const QString& text)
 {
-    const QLocale locale;
-    const QString needle = locale.toUpper(text);
-    return [field, needle, locale](const db::Record& r) { return locale.toUpper(r.text(field)).contains(needle); };
+    return [field, text](const db::Record& r) { return r.text(field).contains(text, Qt::CaseInsensitive); };
 }
 
 db::RecordFilter ofPerson(std::int64_t person)

@@ -1,0 +1,224 @@
+// bench_app - the main window and application shell: start to the first
+// drawn chart, the data-file check with the refresh of BackUp, the compute
+// driver's here-and-now slot behind a transit chart, a person chosen to the
+// chart drawn, and the person search. Each benchmark checks its result.
+#include "app/Clock.h"
+#include "app/ComputeDriver.h"
+#include "app/DataFileGuard.h"
+#include "app/MainWindow.h"
+#include "app/MessageBox.h"
+#include "app/StartupMessages.h"
+#include "core/CoreInit.h"
+#include "core/DateCodec.h"
+#include "drawing/ChartPicture.h"
+#include "drawing/DrawingState.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "tests/fixtures/DataFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace caelivo;
+
+namespace {
+
+const QStringList kFiles = {u"personal"_qs, u"program"_qs, u"texty"_qs, u"lunar"_qs, u"kelt"_qs, u"color"_qs};
+
+// The shipped data files, built once.
+const QTemporaryDir& shipped()
+{
+    static QTemporaryDir dir;
+    static const bool built = [] {
+        const QString error = caelivo::testing::buildDataFiles(dir.path());
+        if (!error.isEmpty()) qFatal("%s", qPrintable(error));
+        return true;
+    }();
+    (void)built;
+    return dir;
+}
+
+void copyShipped(const QString& to)
+{
+    for (const QString& f : kFiles) {
+        QFile::remove(to + u'/' + f + u".dbm"_qs);
+        QFile::copy(shipped().filePath(f + u".dbm"_qs), to + u'/' + f + u".dbm"_qs);
+    }
+}
+
+// personal.dbm with 10,000 persons and 50,000 events, as a user's grows.
+void addPersonsAndEvents(const QString& personal)
+{
+    db::Connection c;
+    c.open(personal, db::OpenMode::ReadWrite);
+    c.begin();
+    c.exec(u"with recursive n(i) as (select 1 union all select i + 1 from n where i < 10000) "
+           "insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) "
+           "select 1000 + i, printf('Person %05d Novák', i), i % 3, 20000 + i, 479, 1, 0 from n"_qs);
+    c.exec(u"with recursive n(i) as (select 1 union all select i + 1 from n where i < 50000) "
+           "insert into Event (ID, Osoba, Nazev, Datum, Misto, Zona) "
+           "select 2000000000 + i, 1000 + i % 10000 + 1, printf('Event %d', i), 30000 + i, 479, 1 from n"_qs);
+    c.commit();
+}
+
+// A fresh working directory with the shipped files, the main window not yet made.
+struct Session {
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> window;
+
+    Session()
+    {
+        copyShipped(dir.path());
+        QDir::setCurrent(dir.path());
+    }
+    void start()
+    {
+        ResetCoreState();
+        ResetDrawingState();
+        InitCore();
+        window = std::make_unique<TForm1>();
+        if (!window->FormCreate()) qFatal("the data files did not open");
+        FrmDotaz = new TFrmDotaz(window.get());
+        window->resize(1280, 800);
+        window->show();
+    }
+    ~Session()
+    {
+        window.reset();
+        FrmDotaz = nullptr;
+    }
+};
+
+void BM_StartToFirstDrawnChart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        state.ResumeTiming();
+        session->start();
+        if (Image1().bitmap().isNull() || Persons[0].MistoID != 479) state.SkipWithError("no here-and-now chart drawn");
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToFirstDrawnChart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CheckAndRefreshDataFiles(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    copyShipped(dir.path());
+    addPersonsAndEvents(dir.filePath(u"personal.dbm"_qs));
+    double bytes = 0;
+    for (int i = 0; i < 5; ++i) bytes += QFileInfo(dir.filePath(kFiles[i] + u".dbm"_qs)).size();
+    for (auto _ : state) {
+        const DataFilesOutcome out = PrepareDataFiles(dir.path(), QDateTime::currentDateTime());
+        if (!out.goOn) state.SkipWithError("the files did not pass");
+    }
+    state.counters["MB"] = bytes / 1e6;
+    // Seconds per megabyte of the five checked files.
+    state.counters["s_per_MB"] =
+        benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CheckAndRefreshDataFiles)->Unit(benchmark::kMillisecond);
+
+// Compute driver: slot 0 while the transit chart is shown (mode 4).
+void computeHereAndNowBehindTransit(benchmark::State& state, bool thirtyObjects)
+{
+    Session session;
+    session.start();
+    if (thirtyObjects) {
+        const int objects[30] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,
+                                 16,  17,  18,  19,  20,  101, 102, 103, 104, 201, 209, 301, 310, 333, 348};
+        for (int i = 0; i < 30; ++i) ObjectList[i + 1].Cislo = objects[i];
+        for (int s = 0; s <= 4; ++s)
+            for (int i = 1; i <= 30; ++i) ObjectVisible[s][i] = 1;
+        CountObjectsByCategory();
+        FillObjectNames();
+    }
+    FilterComputableObjects();
+    ChartMode = 4;
+    double jd = Persons[0].JD;
+    for (auto _ : state) {
+        Persons[0].JD = jd;
+        jd += 1.0 / 1440;
+        try {
+            ComputeChart(0);
+            state.SkipWithError("slot 0 behind another chart must end silently");
+        } catch (const SilentAbort&) {
+        }
+        benchmark::DoNotOptimize(BodyPositions[0][1].delka);
+    }
+    if (ChartObjectCounts[0][1] != (thirtyObjects ? 30 : 20)) state.SkipWithError("not every object was active");
+    state.counters["objects"] = ChartObjectCounts[0][1];
+}
+
+void BM_ComputeChart0Mode4Default(benchmark::State& state)
+{
+    computeHereAndNowBehindTransit(state, false);
+}
+BENCHMARK(BM_ComputeChart0Mode4Default)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeChart0Mode4ThirtyObjects(benchmark::State& state)
+{
+    computeHereAndNowBehindTransit(state, true);
+}
+BENCHMARK(BM_ComputeChart0Mode4ThirtyObjects)->Unit(benchmark::kMicrosecond);
+
+void BM_PersonChosenToChartDrawn(benchmark::State& state)
+{
+    Session session;
+    addPersonsAndEvents(session.dir.filePath(u"personal.dbm"_qs));
+    session.start();
+    db::Dataset& persons = session.window->tables().TableOsoby();
+    int id = 1001;
+    for (auto _ : state) {
+        persons.locate(u"ID"_qs, id);
+        session.window->Button1Click();
+        if (Persons[2].ID != id) state.SkipWithError("the person was not loaded");
+        id = id == 1100 ? 1001 : id + 1;
+    }
+}
+BENCHMARK(BM_PersonChosenToChartDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_FilterTenThousandPersons(benchmark::State& state)
+{
+    Session session;
+    addPersonsAndEvents(session.dir.filePath(u"personal.dbm"_qs));
+    session.start();
+    session.window->CornerButton8Click();
+    state.counters["persons"] = session.window->tables().TableOsoby().recordCount();
+    const QString texts[2] = {u"nová"_qs, u"0042"_qs};
+    int expected[2] = {10000, 10};  // every "Novák" has "nová"; "0042" in ten numbers
+    int k = 0;
+    for (auto _ : state) {
+        session.window->SearchOsoba->setText(texts[k]);
+        session.window->SearchOsobaChange();
+        const int rows = session.window->GridOsobyPopup->model()->rowCount();
+        if (rows < expected[k]) state.SkipWithError("the filter lost persons");
+        k = 1 - k;
+    }
+}
+BENCHMARK(BM_FilterTenThousandPersons)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Start-up messages would wait for a click; here they only print.
+    StartupMessageSink = [](const StartupMessage& m) { fprintf(stderr, "%s\n", qPrintable(m.text)); };
+    ::benchmark::Initialize(&argc, argv);
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}
