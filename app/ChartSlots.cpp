@@ -36,13 +36,18 @@ namespace {
 
 constexpr double kPolarLatitude = 66;
 
-// Blocks the signals of a frame's controls while ShowChartInPanel sets them:
-// the slot is shown and computed once, by ShowChartInPanel itself.
+// Blocks the change signals of a frame's controls while ShowChartInPanel
+// sets them: the slot is shown and computed once, by ShowChartInPanel
+// itself. Only the controls' own signals: the parts inside a control signal
+// each other to repaint it.
 class FrameSignalsBlocked {
 public:
-    explicit FrameSignalsBlocked(QWidget* frame)
+    explicit FrameSignalsBlocked(TFramePravy* f)
     {
-        for (QObject* o : frame->findChildren<QObject*>()) blockers_.emplace_back(o);
+        for (QObject* o : std::initializer_list<QObject*>{
+                 f->LabelJmenoNativita, f->DateNativita, f->TimeNativita, f->CheckCasNeznamyNativita, f->ComboSex,
+                 f->ComboDomyNativita, f->CheckDomyNativita, f->CheckKresliAspekty, f->CheckBox1})
+            blockers_.emplace_back(o);
     }
 
 private:

@@ -67,8 +67,8 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
     gridOf(GridPanelLayout1)->addWidget(Label10, 0, 0, 1, 2);
     gridOf(GridPanelLayout1)->addWidget(DateNativita, 1, 0);
     gridOf(GridPanelLayout1)->addWidget(TimeNativita, 1, 1);
-    gridOf(GridPanelLayout1)->addWidget(LabelJDNativita, 2, 0);
-    gridOf(GridPanelLayout1)->addWidget(LabelZonaNativita, 2, 1);
+    gridOf(GridPanelLayout1)->addWidget(LabelJDNativita, 2, 0, 1, 2);
+    gridOf(GridPanelLayout1)->addWidget(LabelZonaNativita, 3, 0, 1, 2);
     column->addWidget(GridPanelLayout1);
 
     CheckCasNeznamyNativita = named(new QCheckBox(this), "CheckCasNeznamyNativita");
