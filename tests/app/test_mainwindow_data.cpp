@@ -6,10 +6,13 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "platform/ui/CheckGroup.h"
+#include "platform/ui/DateEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTimeEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -41,6 +44,63 @@ TEST_F(MainWindowData, ClosingStoresWidthsRemovesTheTemporaryPersonAndFinishesTh
     EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Sets where Klic like 'Barva%'"_qs).toInt(), 0);
     EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Osoby where ID = 500"_qs).toInt(), 0);
     EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Event where Osoba = 500"_qs).toInt(), 0);
+}
+
+TEST_F(MainWindowData, CreationRestoresBacksUpOrEndsCleanly)
+{
+    // First start: BackUp made, daily copies when asked for.
+    setting(u"BackDay"_qs, u"1"_qs);
+    start();
+    EXPECT_TRUE(startupMessages.empty());
+    EXPECT_EQ(QDir(dir.filePath(u"BackDay"_qs)).entryList(QDir::Files).size(), 6);
+    delete window;
+    window = nullptr;
+    FrmDotaz = nullptr;
+
+    // A lost texty.dbm comes back from BackUp; the user is told which.
+    ASSERT_TRUE(QFile::remove(dir.filePath(u"texty.dbm"_qs)));
+    ResetCoreState();
+    InitCore();
+    start();
+    ASSERT_EQ(startupMessages.size(), 1u);
+    EXPECT_EQ(startupMessages[0].phrase, 1206);
+    EXPECT_TRUE(startupMessages[0].text.contains(u"texty.dbm"_qs));
+    delete window;
+    window = nullptr;
+    FrmDotaz = nullptr;
+
+    // A file another program holds locked: the window is not made, the file
+    // is named, nothing is touched.
+    startupMessages.clear();
+    db::Connection other;
+    other.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
+    other.exec(u"begin exclusive"_qs);
+    TForm1 refused;
+    EXPECT_FALSE(refused.FormCreate());
+    other.rollback();
+    ASSERT_EQ(startupMessages.size(), 1u);
+    EXPECT_EQ(startupMessages[0].phrase, 2101);
+    EXPECT_TRUE(startupMessages[0].text.contains(u"personal.dbm"_qs));
+}
+
+TEST_F(MainWindowData, PersonFramesAreDisplaysAndUnbuiltCommandsStayDisabled)
+{
+    seedPeople();
+    start();
+    ASSERT_TRUE(window->tables().TableOsoby().locate(u"ID"_qs, 101));
+    window->Button1Click();
+    TFramePravy* frame = window->FramePravy1;
+    EXPECT_TRUE(frame->LabelJmenoNativita->isReadOnly());
+    EXPECT_TRUE(frame->DateNativita->isReadOnly());
+    EXPECT_TRUE(frame->TimeNativita->isReadOnly());
+    EXPECT_TRUE(frame->ComboSex->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(frame->ComboSex->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(frame->CornerButton9->isEnabled()) << "the place button opens the place picker";
+    EXPECT_FALSE(frame->CornerButton10->isEnabled());
+    for (QPushButton* b : window->FrameUlozOsoby1->findChildren<QPushButton*>())
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(window->CornerButton24->isEnabled());
+    EXPECT_TRUE(window->CornerButton8->isEnabled());
 }
 
 TEST_F(MainWindowData, ChangesThatCannotBeSavedAreNamedAndNoKeepsTheWindowOpen)
