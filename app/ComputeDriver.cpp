@@ -25,6 +25,7 @@
 
 #include <bitset>
 #include <cmath>
+#include <optional>
 
 namespace caelivo {
 namespace {
@@ -91,16 +92,17 @@ using BodyCalc = void (*)(double, int);
 constexpr BodyCalc kBodyRoutines[10] = {CalcSun,     CalcMoon,  CalcMercury, CalcVenus,   CalcMars,
                                   CalcJupiter, CalcSaturn, CalcUranus, CalcNeptune, CalcPluto};
 
-// House, natal house and sign of a point record, as the driver fills them.
+// House, natal house and sign of a point record, as the driver fills them:
+// the house in the slot's cusps while they are known, the natal house in
+// slots 3 and 4 while the natal cusps are known.
 struct Placement {
-    int slot;
-    bool known;       // HousesKnown[slot]
-    bool crossNatal;  // slot 3 or 4 with natal houses
+    std::optional<HouseFinder> own;
+    std::optional<HouseFinder> natal;
     template <class Record>
     void place(Record& r, bool withSign) const
     {
-        if (known) r.Dum = byte(HouseOfLongitude(slot, r.delka));
-        if (crossNatal) r.DumNat = byte(HouseOfLongitude(2, r.delka));
+        if (own) r.Dum = byte((*own)(r.delka));
+        if (natal) r.DumNat = byte((*natal)(r.delka));
         if (withSign) r.znameni = byte(SignOf(r.delka));
     }
 };
@@ -171,7 +173,8 @@ void ComputeChart(int slot)
     const double J = person.JD;
     const bool known = HousesKnown[slot];
     const bool cross = slot >= 3;
-    const Placement at{slot, known, cross && HousesKnown[2] != 0};
+    Placement at;
+    if (cross && HousesKnown[2]) at.natal.emplace(2);
     const ShownSet shown = shownIn(slot);
     const auto isShown = [&shown](int object) { return shown.test(std::size_t(object)); };
 
@@ -191,11 +194,12 @@ void ComputeChart(int slot)
             cusp.znameni = byte(SignOf(cusp.delka));
             cusp.Vladce = SignRulers[cusp.znameni];
         }
-        if (at.crossNatal)
-            for (int h = 1; h <= 12; ++h) Houses[slot][h].DumNat = byte(HouseOfLongitude(2, Houses[slot][h].delka));
+        at.own.emplace(slot);
+        if (at.natal)
+            for (int h = 1; h <= 12; ++h) Houses[slot][h].DumNat = byte((*at.natal)(Houses[slot][h].delka));
         for (int h = 1; h <= 12; ++h) {
             HouseCusp& cusp = Houses[slot][h];
-            cusp.DumVladce = byte(HouseOfLongitude(slot, BodyPositions[slot][cusp.Vladce].delka));
+            cusp.DumVladce = byte((*at.own)(BodyPositions[slot][cusp.Vladce].delka));
         }
     }
 
