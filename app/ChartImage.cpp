@@ -4,6 +4,7 @@
 #include "drawing/ChartPicture.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace caelivo {
@@ -12,6 +13,7 @@ ChartImage::ChartImage(QWidget* panel) : QWidget(panel)
 {
     setObjectName(QStringLiteral("Image1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     panel->installEventFilter(this);
 }
 
@@ -35,6 +37,11 @@ void ChartImage::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     Image1().setPanelSize(parentWidget()->width(), parentWidget()->height());
     if (onResize) onResize();
+}
+
+void ChartImage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (onMouseMove) onMouseMove(event->position());
 }
 
 void ChartImage::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 // Image1Resize, which redraws.
 #pragma once
 
+#include <QPointF>
 #include <QWidget>
 
 #include <functional>
@@ -19,6 +20,8 @@ public:
 
     // Runs on every change of size, after the picture knows it.
     std::function<void()> onResize;
+    // Runs on every mouse move over the image (logical picture coordinates).
+    std::function<void(QPointF)> onMouseMove;
 
     // Places the image inside its panel and tells the picture the sizes.
     void fitToPanel();
@@ -26,6 +29,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

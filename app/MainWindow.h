@@ -16,6 +16,7 @@
 #include "app/SharedTables.h"
 #include "core/ChartModel.h"
 
+#include <QPointF>
 #include <QWidget>
 
 #include <cstdint>
@@ -120,6 +121,11 @@ public:
     // ---- language and captions (Language.cpp) ------------------------------
     void ApplyLanguage();
     void LocaliseMainForm();
+
+    // ---- hover and status bar (Hover.cpp) ----------------------------------
+    // Finds what lies under a point of the picture, fills the status bar and
+    // redraws when the hovered item changes (setting MysAspekt).
+    void Image1MouseMove(QPointF point);
 
     // ---- controls --------------------------------------------------------------
     // Top bar.
@@ -263,6 +269,8 @@ public:
     bool PlacesFormOpen = false;        // the places window edits the zone data
     bool TimeChangesFormOpen = false;   // the time-changes window does
     std::int64_t TransitNatalId = -1;
+    // The hover code the chart was last redrawn for.
+    byte LastHoveredObject = 0;
     // Minute (whole minutes of the local date-time number) the clock last
     // renewed the here-and-now chart at.
     double ClockMinute = -1;

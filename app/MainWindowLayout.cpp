@@ -357,6 +357,7 @@ QWidget* TForm1::buildChartArea()
     Panel1->installEventFilter(this);
     Image1 = new ChartImage(Panel1);
     Image1->onResize = [this] { RunHandler([this] { Image1Resize(); }); };
+    Image1->onMouseMove = [this](QPointF p) { RunHandler([this, p] { Image1MouseMove(p); }); };
     return Panel1;
 }
 
