@@ -21,7 +21,7 @@ int SignOf(double longitude)
     return sign > 12 ? 12 : sign;
 }
 
-double WrapAngle(double value, double low, double high, double period)
+double angles_detail::WrapAngleOutOfRange(double value, double low, double high, double period)
 {
     if (!std::isfinite(value) || !std::isfinite(period) || !(period > 0))
         return std::numeric_limits<double>::quiet_NaN();

@@ -1,6 +1,8 @@
 // core/Angles.h - small angle routines shared by every computation.
 #pragma once
 
+#include <cmath>
+
 namespace caelivo {
 
 // Sign 1 (Aries) to 12 (Pisces) of an ecliptic longitude in degrees. The
@@ -11,13 +13,22 @@ int SignOf(double longitude);
 // The longitude brought into 0 <= x < 360 (NaN and infinities give 0).
 double NormalizeDegrees(double longitude);
 
+namespace angles_detail {
+double WrapAngleOutOfRange(double value, double low, double high, double period);
+}
+
 // `value` brought into the closed range [low, high] by whole periods: a value
 // already in range stays as it is (360 stays 360 in (0, 360, 360)), and -0
 // comes back as +0. Values a few periods out are stepped period by period;
 // values further out are reduced with fmod first, so the work is bounded.
 // A value or period that is not finite, or a period that is not positive,
 // gives NaN.
-double WrapAngle(double value, double low, double high, double period);
+inline double WrapAngle(double value, double low, double high, double period)
+{
+    // Most values already lie in range; only the others pay for a call.
+    if (value >= low && value <= high && period > 0 && std::isfinite(period)) return value + 0.0;  // -0 to +0
+    return angles_detail::WrapAngleOutOfRange(value, low, high, period);
+}
 
 // Whether angle c (degrees) lies on the shorter arc between a and b, both
 // ends included; at exactly 180 degrees apart the arc through 0 is taken.

@@ -21,42 +21,43 @@ double OneTurn(double M)
 
 }  // namespace
 
+KeplerStep SolveKeplerNear(const CosSin& M, double e, double delta0)
+{
+    double delta = delta0;
+    if (e < 1) {
+        for (int step = 0; step < 32; ++step) {
+            const CosSin d = CosSinOf(delta);
+            const CosSin E = AngleSum(M, d);
+            const double change = (delta - e * E.s) / (1 - e * E.c);
+            delta -= change;
+            if (std::fabs(change) < 1e-9) {
+                // The cosine and sine follow the last small step to first
+                // order (its square is below 1e-18).
+                return {delta, {E.c + E.s * change, E.s - E.c * change}};
+            }
+        }
+        return {delta, AngleSum(M, CosSinOf(delta))};
+    }
+    for (int step = 0; step < 1000; ++step) {
+        const double next = e * AngleSum(M, CosSinOf(delta)).s;
+        if (next == delta) break;
+        delta = next;
+    }
+    return {delta, AngleSum(M, CosSinOf(delta))};
+}
+
 KeplerSolution SolveKeplerWithSines(double M, double e)
 {
     const double m = OneTurn(M);
-    double E, c, s;
-    if (e < 1) {
-        c = std::cos(m);
-        s = std::sin(m);
-        E = m + e * s / (1 - e * c);
-        for (int step = 0; step < 32; ++step) {
-            c = std::cos(E);
-            s = std::sin(E);
-            const double delta = (E - e * s - m) / (1 - e * c);
-            E -= delta;
-            if (std::fabs(delta) < 1e-9) {
-                // The sines follow the last small step to first order.
-                const double c1 = c + s * delta, s1 = s - c * delta;
-                c = c1;
-                s = s1;
-                break;
-            }
-        }
-    } else {
-        E = m + e * std::sin(m);
-        for (int step = 0; step < 1000; ++step) {
-            const double next = m + e * std::sin(E);
-            if (next == E) break;
-            E = next;
-        }
-        c = std::cos(E);
-        s = std::sin(E);
-    }
-    // |E - m| <= e, so one turn either way brings E into [0, 2 pi).
+    const CosSin cm{std::cos(m), std::sin(m)};
+    const KeplerStep k = SolveKeplerNear(cm, e, e < 1 ? KeplerFirstGuess(cm, e) : e * cm.s);
+    double E = m + k.delta;
+    // |E - m| <= e, so one turn either way brings E into [0, 2 pi) for
+    // e < 1; the fixed-point iteration for e >= 1 may run further.
     if (E < 0) E += kTwoPi;
     if (E >= kTwoPi) E -= kTwoPi;
     if (!(E >= 0 && E < kTwoPi)) E = std::fmod(std::fmod(E, kTwoPi) + kTwoPi, kTwoPi);
-    return {E, c, s};
+    return {E, k.E.c, k.E.s};
 }
 
 }  // namespace caelivo

@@ -1,19 +1,25 @@
 // core/MeanLongitudes.h - the arguments of the periodic terms of the Sun and
-// the planets: integer combinations of eight mean longitudes, each argument's
-// cosine and sine built once per moment by angle addition.
+// the planets: integer combinations of eight mean longitudes, each
+// argument's cosine and sine built once per moment by angle addition
+// (core/AngleCombinations.h) from one cosine and sine per mean longitude.
 //
 // The mean longitudes (radians, T in Julian centuries since J2000) are given
 // to four decimals and differ from the more precise mean longitude elements
 // of the planets; the published periodic terms are defined on these.
 #pragma once
 
+#include "core/AngleCombinations.h"
+#include "core/SinCos.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 namespace caelivo {
 
 enum MeanLongitude { kMe, kVe, kEa, kMa, kJu, kSa, kUr, kNe, kMeanLongitudeCount };
+static_assert(kMeanLongitudeCount == kMaxCombinationBases);
 
 struct LinearLongitude {
     double at0, rate;  // radians, radians per Julian century
@@ -26,48 +32,37 @@ inline constexpr LinearLongitude kMeanLongitudes[kMeanLongitudeCount] = {
 
 // Multipliers of the eight mean longitudes (Mercury .. Neptune).
 struct TermArgument {
-    std::array<std::int8_t, kMeanLongitudeCount> n;
+    AngleMultipliers n;
     friend constexpr bool operator==(const TermArgument&, const TermArgument&) = default;
 };
 
-struct CosSin {
-    double c, s;
-};
-
-// cos and sin of k * lambda_j for k = 0..kMaxMultiple, j = Mercury .. Neptune.
-struct MeanLongitudeHarmonics {
-    static constexpr int kMaxMultiple = 20;
-    std::array<std::array<CosSin, kMaxMultiple + 1>, kMeanLongitudeCount> h;
-};
+// The multipliers of a table of arguments, for MakeCombinationPlan.
+template <std::size_t N>
+constexpr std::array<AngleMultipliers, N> MultipliersOf(const TermArgument (&arguments)[N])
+{
+    std::array<AngleMultipliers, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = arguments[i].n;
+    return out;
+}
 
 // The eight mean longitudes at T, radians.
 std::array<double, kMeanLongitudeCount> MeanLongitudesAt(double T);
 
-// Fills the harmonics of each longitude j up to maxMultiple[j] (at most
-// kMaxMultiple): one sine and cosine per longitude, the rest by recurrence.
-void BuildHarmonics(double T, const std::array<std::int8_t, kMeanLongitudeCount>& maxMultiple,
-                    MeanLongitudeHarmonics& out);
+// Cosines and sines of the mean longitudes, the bases of the arguments.
+using MeanLongitudeBases = std::array<CosSin, kMeanLongitudeCount>;
 
-// A list of arguments prepared for repeated evaluation: each argument as at
-// most four (longitude, multiple, sign) factors of the harmonics.
-class ArgumentList {
-public:
-    ArgumentList(const TermArgument* arguments, int count);
-    int size() const { return static_cast<int>(factors_.size()); }
-    // cos and sin of every argument at T into out[0..size()).
-    void evaluate(double T, CosSin* out) const;
-
-private:
-    struct Factor {
-        std::uint8_t longitude, multiple;
-        bool negative;
-    };
-    struct Factors {
-        std::uint8_t count = 0;
-        Factor f[4];
-    };
-    std::vector<Factors> factors_;
-    std::array<std::int8_t, kMeanLongitudeCount> max_{};
-};
+// Those of the mean longitudes that the arguments of Plan use, at T (the
+// others are left at angle 0).
+template <const auto& Plan>
+inline MeanLongitudeBases MeanLongitudeBasesAt(double T)
+{
+    MeanLongitudeBases bases{};
+    [&]<std::size_t... J>(std::index_sequence<J...>) {
+        ((Plan.baseEntry[J] >= 0 ? void(bases[J] = CosSinOf(kMeanLongitudes[J].at0 + kMeanLongitudes[J].rate * T))
+                                 : void(bases[J] = {1, 0})),
+         ...);
+    }(std::make_index_sequence<kMeanLongitudeCount>{});
+    return bases;
+}
 
 }  // namespace caelivo

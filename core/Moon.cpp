@@ -5,6 +5,7 @@
 // (37 + 2 terms in longitude, 21 pairs + 1 in latitude, 34 in distance).
 #include "core/Moon.h"
 
+#include "core/AngleCombinations.h"
 #include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/Sun.h"
@@ -53,31 +54,6 @@ constexpr double kDistance[37] = {
     24,     31,    -8,    -17,  -13, -10, -12, 14,   -7,   0,    10,   6,   -10, 6,  1,  -5, 4,   0,
 };
 
-struct CosSin {
-    double c, s;
-};
-
-// x reduced to (-pi, pi]; the lunar arguments run to a few hundred
-// thousand radians, where the product's rounding matches theirs.
-inline double OneTurn(double x) { return x - 2 * kPi * std::nearbyint(x / (2 * kPi)); }
-
-inline CosSin times(CosSin x, CosSin y) { return {x.c * y.c - x.s * y.s, x.s * y.c + x.c * y.s}; }
-
-// cos and sin of k * x for k = -4..4, from one sine and cosine.
-struct Multiples {
-    CosSin m[9];
-    explicit Multiples(double x)
-    {
-        m[4] = {1, 0};
-        m[5] = {std::cos(x), std::sin(x)};
-        m[6] = times(m[5], m[5]);
-        m[7] = times(m[6], m[5]);
-        m[8] = times(m[6], m[6]);
-        for (int k = 1; k <= 4; ++k) m[4 - k] = {m[4 + k].c, -m[4 + k].s};
-    }
-    const CosSin& operator[](int k) const { return m[k + 4]; }
-};
-
 // sum of coefficient[n] times the chosen part of args[n], in four partial
 // sums (one chain would wait on each addition).
 template <std::size_t N>
@@ -91,65 +67,151 @@ double SumOfProducts(const double (&coefficient)[N], const CosSin* args, double 
     return (p[0] + p[1]) + (p[2] + p[3]);
 }
 
-struct LunarSeries {
-    double longitude;  // lambda, radians, reduced to [0, 2 pi]
-    double latitude;   // radians
-    double distance;   // km
-    double meanNode;   // N, radians
-    double meanPerigee;
+// The latitude pairs as sums and differences: sin(A + F) and sin(A - F)
+// are sin A cos F +- cos A sin F, so the latitude is cos F times one sum over
+// sin A and sin F times one over cos A.
+struct LatitudeCoefficients {
+    double onSin[21], onCos[21];
 };
 
-// One evaluation; `full` adds latitude and distance (the speed needs the
-// longitude only).
-LunarSeries Evaluate(double jd, bool full)
+constexpr LatitudeCoefficients kLatitudeOnSinCos = [] {
+    LatitudeCoefficients c{};
+    for (int n = 0; n < 21; ++n) {
+        c.onSin[n] = kLatitude[n][0] + kLatitude[n][1];
+        c.onCos[n] = kLatitude[n][0] - kLatitude[n][1];
+    }
+    return c;
+}();
+
+// A mean argument in arcseconds as a cubic in T.
+struct Cubic {
+    double c0, c1, c2, c3;
+    double at(double T) const { return c0 + T * (c1 + T * (c2 + T * c3)); }
+    // at(T2) - at(T1), free of the cancellation of two large values.
+    double change(double T1, double T2) const
+    {
+        return (T2 - T1) * (c1 + c2 * (T1 + T2) + c3 * (T1 * T1 + T1 * T2 + T2 * T2));
+    }
+};
+
+constexpr Cubic kL0{218 * 3600 + 18 * 60 + 59.956, 1732564372.833, -4.776, 0};  // mean longitude
+constexpr Cubic kPerigee{83 * 3600 + 21 * 60 + 11.675, 14648449.36, -37.166, 0};
+constexpr Cubic kNode{125 * 3600 + 2 * 60 + 40.398, -6962890.266, 7.474, 0};
+// l, l', F, D: the bases of the arguments A1..A37.
+constexpr Cubic kBases[4] = {
+    {485866.733, 1717915922.633, 31.310, 0.064},
+    {1287099.804, 129596581.224, -0.577, -0.012},
+    {335778.877, 1739527263.137, -13.257, 0.011},
+    {1072261.307, 1602961601.328, -6.891, 0.019},
+};
+enum { kL, kLp, kF, kD };
+
+// Arcseconds brought into one turn, -648000..648000, exactly: k times
+// 1296000 is an integer and the difference needs no more bits than x has.
+double OneTurnArcsec(double x)
 {
-    const double T = CenturiesSinceJ2000(jd);
-    const double T2 = T * T, T3 = T2 * T;
-    const double L0 = DmsToRad(218, 18, 59.956) + (1732564372.833 * T - 4.776 * T2) * kArcsec;
-    const double l = (485866.733 + 1717915922.633 * T + 31.310 * T2 + 0.064 * T3) * kArcsec;
-    const double lp = (1287099.804 + 129596581.224 * T - 0.577 * T2 - 0.012 * T3) * kArcsec;
-    const double F = (335778.877 + 1739527263.137 * T - 13.257 * T2 + 0.011 * T3) * kArcsec;
-    const double D = (1072261.307 + 1602961601.328 * T - 6.891 * T2 + 0.019 * T3) * kArcsec;
-    const double N = DmsToRad(125, 2, 40.398) + (-6962890.266 * T + 7.474 * T2) * kArcsec;
+    constexpr double kShift = 0x1.8p52;  // rounds to an integer without a library call
+    const double k = (x * (1.0 / 1296000) + kShift) - kShift;
+    return x - k * 1296000;
+}
+
+constexpr std::array<AngleMultipliers, 37> ArgumentMultipliers()
+{
+    std::array<AngleMultipliers, 37> m{};
+    for (int n = 0; n < 37; ++n) m[n] = {kArguments[n].l, kArguments[n].lp, kArguments[n].F, kArguments[n].D};
+    return m;
+}
+
+constexpr auto kArgumentPlan = MakeCombinationPlan(ArgumentMultipliers());
+
+// The longitude's own terms at one moment: the bases and the two further
+// arguments, as cosines and sines, and L0 reduced to one turn (radians).
+struct LongitudeArguments {
+    CosSin base[kMaxCombinationBases];
+    CosSin venusTerm;  // 18 V - 16 E - l + 26.54 deg
+    CosSin node;       // N
+    double L0;
+};
+
+LongitudeArguments LongitudeArgumentsAt(double T)
+{
+    LongitudeArguments a{};
+    for (int j = 0; j < 4; ++j) a.base[j] = CosSinOf(OneTurnArcsec(kBases[j].at(T)) * kArcsec);
     const double V = 3.1761 + 1021.3286 * T;
     const double E = 1.7535 + 628.3076 * T;
+    a.venusTerm = CosSinOf(18 * V - 16 * E - kBases[kL].at(T) * kArcsec + 26.54 / kDeg);
+    a.node = CosSinOf(OneTurnArcsec(kNode.at(T)) * kArcsec);
+    a.L0 = OneTurnArcsec(kL0.at(T)) * kArcsec;
+    return a;
+}
 
-    const Multiples ml(OneTurn(l)), mlp(OneTurn(lp)), mF(OneTurn(F)), mD(OneTurn(D));
-    CosSin A[37];
-    for (int n = 0; n < 37; ++n) {
-        const LunarArgument& a = kArguments[n];
-        // Factors that are 1 are left out of the product.
-        CosSin r = a.l ? ml[a.l] : CosSin{1, 0};
-        if (a.lp) r = a.l ? times(r, mlp[a.lp]) : mlp[a.lp];
-        if (a.F) r = (a.l || a.lp) ? times(r, mF[a.F]) : mF[a.F];
-        if (a.D) r = (a.l || a.lp || a.F) ? times(r, mD[a.D]) : mD[a.D];
-        A[n] = r;
-    }
+// The same a minute (or any short time) later, each angle turned by its
+// own change: no sine of a large angle is taken again.
+LongitudeArguments LongitudeArgumentsLater(const LongitudeArguments& a, double T1, double T2)
+{
+    LongitudeArguments b = a;
+    for (int j = 0; j < 4; ++j) b.base[j] = AngleSum(a.base[j], CosSinOf(kBases[j].change(T1, T2) * kArcsec));
+    const double dT = T2 - T1;
+    const double dVenusTerm = (18 * 1021.3286 - 16 * 628.3076) * dT - kBases[kL].change(T1, T2) * kArcsec;
+    b.venusTerm = AngleSum(a.venusTerm, CosSinOf(dVenusTerm));
+    b.node = AngleSum(a.node, CosSinOf(kNode.change(T1, T2) * kArcsec));
+    b.L0 = a.L0 + kL0.change(T1, T2) * kArcsec;
+    return b;
+}
 
+// lambda - L0, radians, from the arguments A1..A37 and the two further terms.
+double PeriodicLongitude(const LongitudeArguments& a, const CosSin* A)
+{
     const double sumL = SumOfProducts(kLongitude, A, &CosSin::s);
-    double lambda = L0 + sumL * kArcsec + 14 * kArcsec * std::sin(18 * V - 16 * E - l + 26.54 / kDeg) +
-                    7 * kArcsec * std::sin(N);
-    lambda = WrapAngle(lambda, 0, 2 * kPi, 2 * kPi);
+    return (sumL + 14 * a.venusTerm.s + 7 * a.node.s) * kArcsec;
+}
 
-    LunarSeries out{lambda, 0, 0, N, 0};
-    if (!full) return out;
+// L0 - F - N: the mean longitude is nearly the argument of latitude plus the
+// node, which gives lambda's cosine and sine without a library call.
+constexpr Cubic kL0OverFAndNode{kL0.c0 - kBases[kF].c0 - kNode.c0, kL0.c1 - kBases[kF].c1 - kNode.c1,
+                                kL0.c2 - kBases[kF].c2 - kNode.c2, kL0.c3 - kBases[kF].c3 - kNode.c3};
 
-    const CosSin f = mF[1];
-    // sin(A + F) and sin(A - F) for the latitude pairs.
-    double latitudeTerms[42];
-    CosSin latitudeArgs[42];
-    for (int n = 0; n < 21; ++n) {
-        latitudeArgs[2 * n] = times(A[n], f);
-        latitudeArgs[2 * n + 1] = times(A[n], {f.c, -f.s});
-        latitudeTerms[2 * n] = kLatitude[n][0];
-        latitudeTerms[2 * n + 1] = kLatitude[n][1];
-    }
-    const double beta = SumOfProducts(latitudeTerms, latitudeArgs, &CosSin::s);
-    const double r = 385000 + SumOfProducts(kDistance, A, &CosSin::c);
-    out.latitude = (beta - 8 * std::sin(lambda)) * kArcsec;
-    out.distance = r;
-    out.meanPerigee = DmsToRad(83, 21, 11.675) + (14648449.36 * T - 37.166 * T2) * kArcsec;
+struct LunarSeries {
+    double longitude;  // lambda, radians, [0, 2 pi]
+    CosSin cosSinLongitude;
+    double latitude;   // radians
+    double distance;   // km
+    double meanNode;   // N, degrees in [0, 360]
+    double meanPerigee;  // degrees, reduced to one turn
+    double T;
+    LongitudeArguments arguments;
+};
+
+LunarSeries Evaluate(double jd)
+{
+    LunarSeries out{};
+    out.T = CenturiesSinceJ2000(jd);
+    out.arguments = LongitudeArgumentsAt(out.T);
+    CosSin A[kCombinationEntries<kArgumentPlan>];
+    EvaluateCombinations<kArgumentPlan>(out.arguments.base, A);
+    const double periodic = PeriodicLongitude(out.arguments, A);
+    out.longitude = WrapAngle(out.arguments.L0 + periodic, 0, 2 * kPi, 2 * kPi);
+    out.cosSinLongitude = AngleSum(AngleSum(out.arguments.base[kF], out.arguments.node),
+                                   CosSinOf(kL0OverFAndNode.at(out.T) * kArcsec + periodic));
+
+    const CosSin f = out.arguments.base[kF];
+    const double beta = f.c * SumOfProducts(kLatitudeOnSinCos.onSin, A, &CosSin::s) +
+                        f.s * SumOfProducts(kLatitudeOnSinCos.onCos, A, &CosSin::c);
+    out.latitude = (beta - 8 * out.cosSinLongitude.s) * kArcsec;
+    out.distance = 385000 + SumOfProducts(kDistance, A, &CosSin::c);
+    out.meanNode = WrapAngle(OneTurnArcsec(kNode.at(out.T)) / 3600, 0, 360, 360);
+    out.meanPerigee = OneTurnArcsec(kPerigee.at(out.T)) / 3600;
     return out;
+}
+
+// The longitude one minute after the evaluated moment.
+double LongitudeAMinuteLater(double jd, const LunarSeries& now)
+{
+    const double T = CenturiesSinceJ2000(jd + kOneMinute);
+    const LongitudeArguments later = LongitudeArgumentsLater(now.arguments, now.T, T);
+    CosSin A[kCombinationEntries<kArgumentPlan>];
+    EvaluateCombinations<kArgumentPlan>(later.base, A);
+    return WrapAngle(later.L0 + PeriodicLongitude(later, A), 0, 2 * kPi, 2 * kPi);
 }
 
 }  // namespace
@@ -177,17 +239,16 @@ MoonPhaseResult MoonPhase(double moonLongitude, double sunLongitude)
 void CalcMoon(double jd, int slot)
 {
     CheckEphemerisMoment(jd);
-    const LunarSeries now = Evaluate(jd, true);
-    const double later = Evaluate(jd + kOneMinute, false).longitude;
+    const LunarSeries now = Evaluate(jd);
+    const double later = LongitudeAMinuteLater(jd, now);
 
     PL& moon = BodyPositions[slot][2];
     const double lambdaDeg = now.longitude * kDeg;
     moon.delka = lambdaDeg;
     moon.sirka = now.latitude * kDeg;
     moon.Vzdalenost_Geo = now.distance;
-    const double eps = MeanObliquity(jd);
-    const double sinDecl = std::sin(now.latitude) * std::cos(eps) +
-                           std::cos(now.latitude) * std::sin(eps) * std::sin(now.longitude);
+    const CosSin beta = CosSinOf(now.latitude), eps = CosSinOf(MeanObliquity(jd));
+    const double sinDecl = beta.s * eps.c + beta.c * eps.s * now.cosSinLongitude.s;
     moon.deklinace = std::fabs(sinDecl) <= 1 ? std::asin(sinDecl) * kDeg : 90.0;
     moon.retr = 0;
 
@@ -200,10 +261,9 @@ void CalcMoon(double jd, int slot)
     moon.Faze = static_cast<byte>(phase.code);
     moon.Stari = phase.age;
 
-    const double node = WrapAngle(now.meanNode * kDeg, 0, 360, 360);
-    PointPositions[slot][11].delka = node;
-    PointPositions[slot][12].delka = WrapAngle(node + 180, 0, 360, 360);
-    PointPositions[slot][17].delka = WrapAngle(now.meanPerigee * kDeg + 180, 0, 360, 360);
+    PointPositions[slot][11].delka = now.meanNode;
+    PointPositions[slot][12].delka = WrapAngle(now.meanNode + 180, 0, 360, 360);
+    PointPositions[slot][17].delka = WrapAngle(now.meanPerigee + 180, 0, 360, 360);
 }
 
 }  // namespace caelivo

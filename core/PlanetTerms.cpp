@@ -1,6 +1,9 @@
 // core/PlanetTerms.cpp - evaluation of the planets' periodic terms.
 #include "core/PlanetTerms.h"
 
+#include "core/PlanetTermsData.h"
+#include "core/TimeScales.h"
+
 #include <cstring>
 #include <vector>
 
@@ -8,59 +11,179 @@ namespace caelivo {
 
 namespace {
 
+constexpr auto kArgumentPlan = MakeCombinationPlan(MultipliersOf(kPlanetArguments));
+static_assert([] {
+    for (int e : kArgumentPlan.baseEntry)
+        if (e < 0) return false;
+    return true;
+}(), "every mean longitude has its entry in the table");
+
 struct ArgumentTable {
     double T = 0;
     bool used = false;
-    std::vector<CosSin> values;
+    CosSin values[kCombinationEntries<kArgumentPlan>];
 };
 
 ArgumentTable tables[2];
 int nextTable = 0;
 
+// One planet's terms as rows: those of a, lambda, k, h by argument, the same
+// for the terms multiplied by T, and the few on q and p as they are; each
+// also turned by a minute.
+struct PlanetRows {
+    std::vector<TermRow> rows, timesT, rowsLater, timesTLater;
+    std::vector<PeriodicTerm> q, p, qLater, pLater;
+};
+
+void AddToRows(std::vector<TermRow>& rows, int element, const PeriodicTerm* terms, int count)
+{
+    for (int n = 0; n < count; ++n) {
+        const PeriodicTerm& t = terms[n];
+        TermRow* row = nullptr;
+        for (TermRow& r : rows)
+            if (r.argument == t.argument) row = &r;
+        if (!row) {
+            rows.push_back(TermRow{{0, 0, 0, 0}, {0, 0, 0, 0}, t.argument});
+            row = &rows.back();
+        }
+        row->c[element] += t.c;
+        row->s[element] += t.s;
+    }
+}
+
+std::vector<TermRow> Turned(const std::vector<TermRow>& rows)
+{
+    std::vector<TermRow> out;
+    for (const TermRow& r : rows) out.push_back(TurnedByAMinute(r, kPlanetArguments[r.argument]));
+    return out;
+}
+
+std::vector<PeriodicTerm> Turned(const std::vector<PeriodicTerm>& terms)
+{
+    std::vector<PeriodicTerm> out;
+    for (const PeriodicTerm& t : terms) {
+        const TermRow row = TurnedByAMinute(TermRow{{t.c, 0, 0, 0}, {t.s, 0, 0, 0}, t.argument},
+                                            kPlanetArguments[t.argument]);
+        out.push_back({t.argument, row.c[0], row.s[0]});
+    }
+    return out;
+}
+
+const PlanetRows& RowsOf(ElementPlanet planet)
+{
+    static const std::vector<PlanetRows> all = [] {
+        std::vector<PlanetRows> out(kElementPlanetCount);
+        for (int planet = 0; planet < kElementPlanetCount; ++planet) {
+            const PlanetSeries& series = kPlanetSeries[planet];
+            PlanetRows& r = out[planet];
+            for (int e = kA; e <= kH; ++e) {
+                AddToRows(r.rows, e, series.element[e].terms, series.element[e].count);
+                AddToRows(r.timesT, e, series.element[e].timesT, series.element[e].timesTCount);
+            }
+            r.q.assign(series.element[kQ].terms, series.element[kQ].terms + series.element[kQ].count);
+            r.p.assign(series.element[kP].terms, series.element[kP].terms + series.element[kP].count);
+            r.rowsLater = Turned(r.rows);
+            r.timesTLater = Turned(r.timesT);
+            r.qLater = Turned(r.q);
+            r.pLater = Turned(r.p);
+        }
+        return out;
+    }();
+    return all[planet];
+}
+
+double SumOf(const std::vector<PeriodicTerm>& terms, const CosSin* args)
+{
+    double sum = 0;
+    for (const PeriodicTerm& t : terms) sum += t.c * args[t.argument].c + t.s * args[t.argument].s;
+    return sum;
+}
+
+std::array<double, kElementCount> Sums(const double* sum, const double* sumT, double q, double p, double T)
+{
+    std::array<double, kElementCount> out{};
+    for (int e = kA; e <= kH; ++e) out[e] = 1e-7 * (sum[e] + T * sumT[e]);
+    out[kQ] = 1e-7 * q;
+    out[kP] = 1e-7 * p;
+    return out;
+}
+
 }  // namespace
+
+void AddTermRows(const TermRow* rows, int count, const CosSin* args, double* sum)
+{
+    double acc[4] = {0, 0, 0, 0};
+    for (int n = 0; n < count; ++n) {
+        const CosSin x = args[rows[n].argument];
+        for (int e = 0; e < 4; ++e) acc[e] += rows[n].c[e] * x.c + rows[n].s[e] * x.s;
+    }
+    for (int e = 0; e < 4; ++e) sum[e] += acc[e];
+}
+
+// The same order of additions as above, so that either gives the same sums.
+void AddTermRows(const TermRow* rows, const TermRow* rows2, int count, const CosSin* args, double* sum,
+                 double* sum2)
+{
+    double acc[4] = {0, 0, 0, 0}, acc2[4] = {0, 0, 0, 0};
+    for (int n = 0; n < count; ++n) {
+        const CosSin x = args[rows[n].argument];
+        for (int e = 0; e < 4; ++e) {
+            acc[e] += rows[n].c[e] * x.c + rows[n].s[e] * x.s;
+            acc2[e] += rows2[n].c[e] * x.c + rows2[n].s[e] * x.s;
+        }
+    }
+    for (int e = 0; e < 4; ++e) {
+        sum[e] += acc[e];
+        sum2[e] += acc2[e];
+    }
+}
+
+TermRow TurnedByAMinute(const TermRow& row, const TermArgument& argument)
+{
+    double rate = 0;  // radians per century
+    for (int j = 0; j < kMeanLongitudeCount; ++j) rate += argument.n[j] * kMeanLongitudes[j].rate;
+    const CosSin w = CosSinOf(rate * (kOneMinute / kDaysPerCentury));
+    TermRow out = row;
+    for (int e = 0; e < 4; ++e) {
+        out.c[e] = row.c[e] * w.c + row.s[e] * w.s;
+        out.s[e] = row.s[e] * w.c - row.c[e] * w.s;
+    }
+    return out;
+}
 
 const CosSin* PlanetArgumentsAt(double T)
 {
     for (ArgumentTable& t : tables)
-        if (t.used && std::memcmp(&t.T, &T, sizeof T) == 0) return t.values.data();
+        if (t.used && std::memcmp(&t.T, &T, sizeof T) == 0) return t.values;
     ArgumentTable& t = tables[nextTable];
     nextTable = 1 - nextTable;
-    static const ArgumentList arguments(kPlanetArguments, kPlanetArgumentCount);
-    t.values.resize(kPlanetArgumentCount);  // allocates once, on the first call
-    arguments.evaluate(T, t.values.data());
+    EvaluateCombinations<kArgumentPlan>(MeanLongitudeBasesAt<kArgumentPlan>(T).data(), t.values);
     t.T = T;
     t.used = true;
-    return t.values.data();
+    return t.values;
 }
+
+CosSin PlanetMeanLongitudeAt(MeanLongitude j, double T) { return PlanetArgumentsAt(T)[kArgumentPlan.baseEntry[j]]; }
 
 std::array<double, kElementCount> PlanetTermSums(ElementPlanet planet, double T)
 {
+    const PlanetRows& r = RowsOf(planet);
     const CosSin* args = PlanetArgumentsAt(T);
-    std::array<double, kElementCount> sums{};
-    for (int e = 0; e < kElementCount; ++e) {
-        const ElementSeries& series = kPlanetSeries[planet].element[e];
-        // Four partial sums: one long chain of additions would wait on
-        // each addition's latency.
-        double part[4] = {0, 0, 0, 0};
-        int n = 0;
-        for (; n + 4 <= series.count; n += 4)
-            for (int j = 0; j < 4; ++j) {
-                const PeriodicTerm& term = series.terms[n + j];
-                part[j] += term.c * args[term.argument].c + term.s * args[term.argument].s;
-            }
-        for (; n < series.count; ++n) {
-            const PeriodicTerm& term = series.terms[n];
-            part[0] += term.c * args[term.argument].c + term.s * args[term.argument].s;
-        }
-        const double sum = (part[0] + part[1]) + (part[2] + part[3]);
-        double sumT = 0;
-        for (n = 0; n < series.timesTCount; ++n) {
-            const PeriodicTerm& term = series.timesT[n];
-            sumT += term.c * args[term.argument].c + term.s * args[term.argument].s;
-        }
-        sums[e] = 1e-7 * (sum + T * sumT);
-    }
-    return sums;
+    double sum[4] = {0, 0, 0, 0}, sumT[4] = {0, 0, 0, 0};
+    AddTermRows(r.rows.data(), static_cast<int>(r.rows.size()), args, sum);
+    AddTermRows(r.timesT.data(), static_cast<int>(r.timesT.size()), args, sumT);
+    return Sums(sum, sumT, SumOf(r.q, args), SumOf(r.p, args), T);
+}
+
+TermSumsAndMinuteLater PlanetTermSumsAndMinuteLater(ElementPlanet planet, double T, double T2)
+{
+    const PlanetRows& r = RowsOf(planet);
+    const CosSin* args = PlanetArgumentsAt(T);
+    double sum[4] = {0, 0, 0, 0}, sumT[4] = {0, 0, 0, 0}, later[4] = {0, 0, 0, 0}, laterT[4] = {0, 0, 0, 0};
+    AddTermRows(r.rows.data(), r.rowsLater.data(), static_cast<int>(r.rows.size()), args, sum, later);
+    AddTermRows(r.timesT.data(), r.timesTLater.data(), static_cast<int>(r.timesT.size()), args, sumT, laterT);
+    return {Sums(sum, sumT, SumOf(r.q, args), SumOf(r.p, args), T),
+            Sums(later, laterT, SumOf(r.qLater, args), SumOf(r.pLater, args), T2)};
 }
 
 }  // namespace caelivo

@@ -6,7 +6,8 @@
 // multiplied by T adds T times that. The arguments are integer combinations
 // of the eight mean longitudes of core/MeanLongitudes.h, listed once for all
 // planets so each argument's cosine and sine is built once per moment. The
-// tables (core/PlanetTermsData.cpp) are written by tools/fit_planets.
+// tables (kPlanetArguments, kPlanetSeries in core/PlanetTermsData.h) are
+// written by tools/fit_planets.
 #pragma once
 
 #include "core/MeanLongitudes.h"
@@ -33,16 +34,49 @@ struct PlanetSeries {
     ElementSeries element[kElementCount];
 };
 
-extern const TermArgument kPlanetArguments[];
-extern const int kPlanetArgumentCount;
-extern const PlanetSeries kPlanetSeries[kElementPlanetCount];
+// The terms of one argument on a, lambda, k and h together (zero where an
+// element has none), so that one pass over the rows sums all four elements
+// in step; the Sun's terms take the same form.
+struct alignas(16) TermRow {
+    double c[4], s[4];  // units of 1e-7
+    int argument;       // index into the argument table
+};
+
+// sum[e] += sum over the rows of c[e] cos phi + s[e] sin phi, e = a, lambda,
+// k, h, with phi's cosine and sine from args.
+void AddTermRows(const TermRow* rows, int count, const CosSin* args, double* sum);
+
+// The same for two tables of rows on the same arguments in the same order
+// (a moment and the minute after it, below), reading each argument once.
+void AddTermRows(const TermRow* rows, const TermRow* rows2, int count, const CosSin* args, double* sum,
+                 double* sum2);
+
+// The speed of a body compares its position with that one minute later.
+// The arguments are linear in T, so a minute moves argument phi by a fixed
+// angle w (its rate times one minute in centuries), and
+// C cos(phi + w) + S sin(phi + w) = (C cos w + S sin w) cos phi
+//                                 + (S cos w - C sin w) sin phi:
+// the terms a minute later are the same sums over the same arguments with
+// coefficients turned once. (The later moment's Julian day rounds to within
+// 3e-10 days of one minute on, which moves no term by 1e-16.)
+TermRow TurnedByAMinute(const TermRow& row, const TermArgument& argument);
 
 // cos and sin of every argument of kPlanetArguments at T. The table of the
 // last two moments is kept: the planets of one chart all ask for the same
-// moment and the minute after it. Valid until the next call.
+// moments. Valid until the next call.
 const CosSin* PlanetArgumentsAt(double T);
+
+// cos and sin of mean longitude j at T, from the table of PlanetArgumentsAt.
+CosSin PlanetMeanLongitudeAt(MeanLongitude j, double T);
 
 // The sum of the periodic terms of each element of `planet` at T.
 std::array<double, kElementCount> PlanetTermSums(ElementPlanet planet, double T);
+
+// The same sums at T and at T2, one minute after T (TurnedByAMinute), both
+// from the arguments at T.
+struct TermSumsAndMinuteLater {
+    std::array<double, kElementCount> now, later;
+};
+TermSumsAndMinuteLater PlanetTermSumsAndMinuteLater(ElementPlanet planet, double T, double T2);
 
 }  // namespace caelivo

@@ -7,10 +7,12 @@
 #include "core/Kepler.h"
 #include "core/PlanetElements.h"
 #include "core/PlanetTerms.h"
+#include "core/SinCos.h"
 #include "core/Sun.h"
 #include "core/TimeScales.h"
 
 #include <cmath>
+#include <limits>
 
 namespace caelivo {
 
@@ -20,85 +22,151 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 2 * kPi;
 constexpr double kDeg = 57.29577951308232;
 
-// The work shared by the full placement and the speed evaluations, which
-// need the longitude only. The angles of the orbit enter through their
-// cosines and sines where the formulas allow (the same values as the
-// angles' own sines and cosines, without the inverse functions).
-struct Placement {
-    double e, varpi, i, node, E, l, r, x, y, z;
+struct Elements {
+    double a, lambda, k, h, q, p;
 };
 
-// `needHelioLongitude`: the full placement (node and heliocentric longitude
-// as angles), not only the vector.
-Placement Place(double a, double lambda, double k, double h, double q, double p, bool needHelioLongitude)
+// The planet's own mean longitude among the arguments of the terms: its
+// lambda element differs from it by a small angle, so the element's cosine
+// and sine are that longitude's (from the table of the arguments) turned by
+// it.
+constexpr MeanLongitude kOwnLongitude[kElementPlanetCount] = {kMe, kMa, kJu, kSa, kUr, kNe};
+
+// lambda minus the own mean longitude at T, from the polynomials' and the
+// terms' differences (free of the cancellation of two large values).
+double LambdaOverOwnLongitude(ElementPlanet planet, double T, double lambdaTerms)
 {
-    Placement o{};
-    o.e = std::sqrt(k * k + h * h);
-    o.varpi = std::atan2(h, k);
-    if (o.varpi < 0) o.varpi += kTwoPi;
-    if (o.varpi >= kTwoPi) o.varpi = 0;
+    const Polynomial& lambda = kMeanElements[planet].element[kLambda];
+    const LinearLongitude& own = kMeanLongitudes[kOwnLongitude[planet]];
+    return (lambda.c0 - own.at0) + ((lambda.c1 - own.rate) + lambda.c2 * T) * T + lambdaTerms;
+}
+
+// The planet placed in space from its elements. The angles of the orbit
+// enter through their cosines and sines where the formulas allow (the same
+// values as the angles' own, without the inverse functions).
+struct Placement {
+    double e = 0;
+    double sinHalfI = 0, i = 0;
+    CosSin node{0, 1};
+    double py = 0, cosU = 0;  // l - node is the angle of (cosU, py)
+    KeplerStep kepler{};
+    double r = 0;
+    double x = 0, y = 0, z = 0;  // geocentric, J2000 ecliptic, AU
+};
+
+// `lambda` holds the cosine and sine of el.lambda; Kepler's equation
+// starts from delta0 (NaN: a fresh solve).
+Placement Place(const Elements& el, const CosSin& lambda, double delta0)
+{
+    Placement o;
+    o.e = std::sqrt(el.k * el.k + el.h * el.h);
+    const CosSin varpi = o.e > 0 ? CosSin{el.k * (1 / o.e), el.h * (1 / o.e)} : CosSin{1, 0};
 
     // Inclination and node: sin(i/2) = s; the node's tangent is p/q, the
     // node taken in [0, pi) (q = 0 gives pi/2).
-    const double s = std::sqrt(q * q + p * p);
-    double cosNode = 0, sinNode = 1;
-    o.node = kPi / 2;
-    if (q != 0) {
-        if (needHelioLongitude) o.node = WrapAngle(std::atan(p / q), 0, kPi, kPi);
-        const bool upper = p > 0 || (p == 0 && q > 0);
-        cosNode = (upper ? q : -q) / s;
-        sinNode = (upper ? p : -p) / s;
+    o.sinHalfI = std::sqrt(el.q * el.q + el.p * el.p);
+    if (el.q != 0) {
+        const bool upper = el.p > 0 || (el.p == 0 && el.q > 0);
+        const double scale = (upper ? 1 : -1) / o.sinHalfI;
+        o.node = {el.q * scale, el.p * scale};
     }
     double cosI = -1;  // i = pi when sin(i/2) > 1
     o.i = kPi;
-    if (s <= 1) {
-        o.i = WrapAngle(2 * std::asin(s), 0, kTwoPi, kTwoPi);
-        cosI = 1 - 2 * s * s;
+    if (o.sinHalfI <= 1) {
+        o.i = WrapAngle(2 * std::asin(o.sinHalfI), 0, kTwoPi, kTwoPi);
+        cosI = 1 - 2 * o.sinHalfI * o.sinHalfI;
     }
 
-    const KeplerSolution kepler = SolveKeplerWithSines(lambda - o.varpi, o.e);
-    o.E = kepler.E;
-    const double cosE = kepler.cosE, sinE = kepler.sinE;
+    const CosSin M = AngleSum(lambda, Negated(varpi));
+    o.kepler = SolveKeplerNear(M, o.e, std::isnan(delta0) ? KeplerFirstGuess(M, o.e) : delta0);
+    const CosSin E = o.kepler.E;
     // True anomaly: the angle of (cos E - e, sqrt(1 - e^2) sin E); with
     // e >= 1 the orbit is no ellipse and nu is taken as pi/2.
-    double cosNu = 0, sinNu = 1;
+    CosSin nu{0, 1};
     if (o.e < 1) {
-        const double xv = cosE - o.e, yv = std::sqrt(1 - o.e * o.e) * sinE;
-        const double rv = std::sqrt(xv * xv + yv * yv);
-        cosNu = xv / rv;
-        sinNu = yv / rv;
+        const double xv = E.c - o.e, yv = std::sqrt(1 - o.e * o.e) * E.s;
+        const double rv = 1 / std::sqrt(xv * xv + yv * yv);
+        nu = {xv * rv, yv * rv};
     }
     // u = nu + varpi - node.
-    const double cosVarpi = o.e > 0 ? k / o.e : 1, sinVarpi = o.e > 0 ? h / o.e : 0;
-    const double cosW = cosVarpi * cosNode + sinVarpi * sinNode;
-    const double sinW = sinVarpi * cosNode - cosVarpi * sinNode;
-    const double cosU = cosNu * cosW - sinNu * sinW;
-    const double sinU = sinNu * cosW + cosNu * sinW;
+    const CosSin u = AngleSum(nu, AngleSum(varpi, Negated(o.node)));
 
     // l - node is the angle of (cos u, cos i sin u).
-    const double py = cosI * sinU;
-    const double rho = std::sqrt(cosU * cosU + py * py);
-    const double cosPsi = cosU / rho, sinPsi = py / rho;
-    if (needHelioLongitude) {
-        o.l = WrapAngle(o.node + std::atan2(py, cosU), 0, kTwoPi, kTwoPi);
-        if (o.l == kTwoPi) o.l = 0;
-    }
-    const double betaH = o.i * sinPsi;
-    o.r = a * (1 - o.e * cosE);
-    const double cosL = cosNode * cosPsi - sinNode * sinPsi;
-    const double sinL = sinNode * cosPsi + cosNode * sinPsi;
-    const double rc = o.r * std::cos(betaH);
-    o.x = rc * cosL + SunVector.X;
-    o.y = rc * sinL + SunVector.Y;
-    o.z = o.r * std::sin(betaH) + SunVector.Z;
+    o.cosU = u.c;
+    o.py = cosI * u.s;
+    const double rho = 1 / std::sqrt(u.c * u.c + o.py * o.py);
+    const CosSin psi{u.c * rho, o.py * rho};
+    // Heliocentric latitude i sin(l - node), the first-order form.
+    const CosSin betaH = CosSinOf(o.i * psi.s);
+    o.r = el.a * (1 - o.e * E.c);
+    const CosSin l = AngleSum(o.node, psi);
+    const double rc = o.r * betaH.c;
+    o.x = rc * l.c + SunVector.X;
+    o.y = rc * l.s + SunVector.Y;
+    o.z = o.r * betaH.s + SunVector.Z;
     return o;
 }
 
-double GeocentricLongitude(const Placement& o, double precession)
+// The geocentric longitude on the J2000 ecliptic, [0, 2 pi).
+double GeocentricLongitude(const Placement& o)
 {
     double lambdaG = std::atan2(o.y, o.x);
     if (lambdaG < 0) lambdaG += kTwoPi;
-    return WrapAngle((lambdaG + precession) * kDeg, 0, 360, 360);
+    return lambdaG;
+}
+
+// What an evaluation leaves for the one a minute later: the mean longitude
+// element's cosine and sine with its moment and its offset from the own
+// mean longitude, Kepler's solution, and the geocentric vector's direction
+// with its longitude on the J2000 ecliptic.
+struct EvaluationState {
+    double T = 0, lambdaOver = 0;
+    CosSin cosSinLambda{1, 0};
+    double e = 0;
+    KeplerStep kepler{};
+    double x = 1, y = 0, lambdaG = 0;
+};
+
+// The evaluation at the requested moment; `lambda` holds the cosine and
+// sine of el.lambda. Leaves in `state` all but the moment and the offset.
+GeocentricPosition FirstEvaluation(const Elements& el, const CosSin& lambda, double precession, double obliquity,
+                                   int body, int slot, bool writeOrbit, EvaluationState& state)
+{
+    const Placement o = Place(el, lambda, std::numeric_limits<double>::quiet_NaN());
+    const double lambdaG = GeocentricLongitude(o);
+    state.cosSinLambda = lambda;
+    state.e = o.e;
+    state.kepler = o.kepler;
+    state.x = o.x;
+    state.y = o.y;
+    state.lambdaG = lambdaG;
+
+    const double delta = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
+    const double beta = std::asin(o.z / delta);  // |z| <= delta
+    const double lambdaDate = lambdaG + precession;
+    // sin(declination) = sin beta cos eps + cos beta sin eps sin(lambda of
+    // date), cos beta sin(lambda of date) being (y cos P + x sin P) / delta.
+    const CosSin P = CosSinOf(precession), eps = CosSinOf(obliquity);
+    const double sinDecl = (o.z * eps.c + (o.y * P.c + o.x * P.s) * eps.s) / delta;
+    const double decl = std::fabs(sinDecl) <= 1 ? std::asin(sinDecl) : kPi / 2;
+
+    if (writeOrbit) {
+        PL& pl = BodyPositions[slot][body];
+        double varpi = std::atan2(el.h, el.k);
+        if (varpi < 0) varpi += kTwoPi;
+        if (varpi >= kTwoPi) varpi = 0;
+        const double node = el.q != 0 ? WrapAngle(std::atan(el.p / el.q), 0, kPi, kPi) : kPi / 2;
+        double l = WrapAngle(node + std::atan2(o.py, o.cosU), 0, kTwoPi, kTwoPi);
+        if (l == kTwoPi) l = 0;
+        pl.excentricita = o.e;
+        pl.delka_perihelia = varpi * kDeg;
+        pl.sklon_drahy = o.i * kDeg;
+        pl.delka_uzlu = node;
+        pl.delka_helio = l;
+        pl.Vzdalenost_helio = o.r;
+        pl.Vzdalenost_Geo = delta;
+    }
+    return {WrapAngle(lambdaDate * kDeg, 0, 360, 360), beta * kDeg, decl * kDeg};
 }
 
 }  // namespace
@@ -106,70 +174,75 @@ double GeocentricLongitude(const Placement& o, double precession)
 GeocentricPosition PlanetFromElements(double a, double lambda, double k, double h, double q, double p,
                                       double precession, double obliquity, int body, int slot, bool firstEvaluation)
 {
-    const Placement o = Place(a, lambda, k, h, q, p, firstEvaluation);
-    const double delta = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
-    // |z| <= delta: beta's sine and cosine come from the vector itself.
-    const double sinBeta = o.z / delta, cosBeta = std::sqrt(o.x * o.x + o.y * o.y) / delta;
-    const double beta = std::asin(sinBeta);
-    double lambdaG = std::atan2(o.y, o.x);
-    if (lambdaG < 0) lambdaG += kTwoPi;
-    const double lambdaDate = lambdaG + precession;
-    const double sinDecl = sinBeta * std::cos(obliquity) + cosBeta * std::sin(obliquity) * std::sin(lambdaDate);
-    const double decl = std::fabs(sinDecl) <= 1 ? std::asin(sinDecl) : kPi / 2;
-
-    if (firstEvaluation) {
-        PL& pl = BodyPositions[slot][body];
-        pl.excentricita = o.e;
-        pl.delka_perihelia = o.varpi * kDeg;
-        pl.sklon_drahy = o.i * kDeg;
-        pl.delka_uzlu = o.node;
-        pl.delka_helio = o.l;
-        pl.Vzdalenost_helio = o.r;
-        pl.Vzdalenost_Geo = delta;
-    }
-    return {WrapAngle(lambdaDate * kDeg, 0, 360, 360), beta * kDeg, decl * kDeg};
+    EvaluationState state;
+    return FirstEvaluation({a, lambda, k, h, q, p}, CosSinOf(lambda), precession, obliquity, body, slot,
+                           firstEvaluation, state);
 }
 
 namespace {
 
-// The elements of a planet at moment t (CalcSun for slot 6 first, as
-// every reader of SunVector does).
-std::array<double, kElementCount> ElementsAt(ElementPlanet planet, double t)
+// The elements of a planet at moment t (T in centuries) from the sums of
+// its periodic terms; CalcSun for slot 6 first, as every reader of
+// SunVector does.
+Elements ElementsAt(ElementPlanet planet, double t, double T, const std::array<double, kElementCount>& terms)
 {
-    const double T = CenturiesSinceJ2000(t);
     CalcSun(t, 6);
     const MeanElements& mean = kMeanElements[planet];
-    const std::array<double, kElementCount> terms = PlanetTermSums(planet, T);
-    std::array<double, kElementCount> el;
+    double el[kElementCount];
     for (int e = 0; e < kElementCount; ++e) el[e] = mean.element[e](T) + terms[e];
-    return el;
+    return {el[kA], el[kLambda], el[kK], el[kH], el[kQ], el[kP]};
 }
 
-GeocentricPosition Evaluate(ElementPlanet planet, double t, int slot)
+// A speed evaluation at t: the longitude only. Its mean longitude's cosine
+// and sine are the previous evaluation's turned on (by the own longitude's
+// motion and the change of the offset), Kepler's equation starts from the
+// previous solution (delta moves with M at the rate e cos E / (1 - e cos E)),
+// and the longitude moves on by the angle between the two geocentric
+// directions.
+double LongitudeAfter(ElementPlanet planet, double t, double T, const std::array<double, kElementCount>& terms,
+                      EvaluationState& previous)
 {
-    const auto el = ElementsAt(planet, t);
-    return PlanetFromElements(el[kA], el[kLambda], el[kK], el[kH], el[kQ], el[kP], PrecessionSinceJ2000(t),
-                              MeanObliquity(t), kMeanElements[planet].body, slot, true);
-}
-
-// The speed's evaluations: the same placement, the longitude only.
-double LongitudeAt(ElementPlanet planet, double t)
-{
-    const auto el = ElementsAt(planet, t);
-    return GeocentricLongitude(Place(el[kA], el[kLambda], el[kK], el[kH], el[kQ], el[kP], false),
-                               PrecessionSinceJ2000(t));
+    const Elements el = ElementsAt(planet, t, T, terms);
+    const double lambdaOver = LambdaOverOwnLongitude(planet, T, terms[kLambda]);
+    const double dLambda =
+        kMeanLongitudes[kOwnLongitude[planet]].rate * (T - previous.T) + (lambdaOver - previous.lambdaOver);
+    const CosSin lambda = AngleSum(previous.cosSinLambda, CosSinOf(dLambda));
+    const double cosE = previous.kepler.E.c;
+    const double rate = previous.e * cosE / (1 - previous.e * cosE);
+    const Placement o = Place(el, lambda, previous.kepler.delta + rate * dLambda);
+    const double lambdaG = previous.lambdaG + AngleBetween(previous.x, previous.y, o.x, o.y);
+    previous = {T, lambdaOver, lambda, o.e, o.kepler, o.x, o.y, lambdaG};
+    return WrapAngle((lambdaG + PrecessionSinceJ2000(t)) * kDeg, 0, 360, 360);
 }
 
 void CalcPlanet(ElementPlanet planet, double jd, int slot)
 {
     CheckEphemerisMoment(jd);
     const int body = kMeanElements[planet].body;
-    const GeocentricPosition g = Evaluate(planet, jd, slot);
+    // The terms of the moment and of the minute after it, from the
+    // arguments of the moment.
+    const double T = CenturiesSinceJ2000(jd), minuteLater = jd + kOneMinute;
+    const TermSumsAndMinuteLater terms = PlanetTermSumsAndMinuteLater(planet, T, CenturiesSinceJ2000(minuteLater));
+    const Elements el = ElementsAt(planet, jd, T, terms.now);
+    EvaluationState state;
+    state.T = T;
+    state.lambdaOver = LambdaOverOwnLongitude(planet, T, terms.now[kLambda]);
+    const CosSin lambda = AngleSum(PlanetMeanLongitudeAt(kOwnLongitude[planet], T), CosSinOf(state.lambdaOver));
+    const GeocentricPosition g =
+        FirstEvaluation(el, lambda, PrecessionSinceJ2000(jd), MeanObliquity(jd), body, slot, true, state);
     PL& p = BodyPositions[slot][body];
     p.delka = g.longitude;
     p.sirka = g.latitude;
     p.deklinace = g.declination;
-    MeasureSpeed(jd, g.longitude, body, [planet](double t) { return LongitudeAt(planet, t); }, p);
+    // Later minutes (a longitude that has not moved) take the arguments of
+    // their own moment.
+    MeasureSpeed(
+        jd, g.longitude, body,
+        [&](double t) {
+            const double Tt = CenturiesSinceJ2000(t);
+            return LongitudeAfter(planet, t, Tt, t == minuteLater ? terms.later : PlanetTermSums(planet, Tt), state);
+        },
+        p);
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include "core/ChartModel.h"
 #include "core/Kepler.h"
 #include "core/MeanLongitudes.h"
+#include "core/PlanetTerms.h"
+#include "core/SinCos.h"
 #include "core/TimeScales.h"
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace caelivo {
 
@@ -49,130 +52,224 @@ constexpr SunTerm kSunTerms[] = {
     {{{0, 0, 0, 0, 2, 0, 0, 0}}, 0, 0, 1, -4, -16, 22, -22, -17},
 };
 
-// The arguments of the terms, prepared once.
-const ArgumentList& SunArguments()
+constexpr std::array<AngleMultipliers, std::size(kSunTerms)> SunArgumentMultipliers()
 {
-    static const ArgumentList list = [] {
-        TermArgument args[std::size(kSunTerms)]{};
-        for (std::size_t i = 0; i < std::size(kSunTerms); ++i) args[i] = kSunTerms[i].argument;
-        return ArgumentList(args, static_cast<int>(std::size(kSunTerms)));
-    }();
-    return list;
+    std::array<AngleMultipliers, std::size(kSunTerms)> out{};
+    for (std::size_t i = 0; i < std::size(kSunTerms); ++i) out[i] = kSunTerms[i].argument.n;
+    return out;
 }
 
-SunState Compute(double jd)
+constexpr auto kSunPlan = MakeCombinationPlan(SunArgumentMultipliers());
+
+// The terms as rows of a, lambda, k and h together, and turned by a minute
+// for the speed (core/PlanetTerms.h).
+constexpr std::array<TermRow, std::size(kSunTerms)> kSunRows = [] {
+    std::array<TermRow, std::size(kSunTerms)> rows{};
+    for (std::size_t i = 0; i < std::size(kSunTerms); ++i) {
+        const SunTerm& k = kSunTerms[i];
+        rows[i] = TermRow{{k.aC, k.lC, k.kC, k.hC}, {k.aS, k.lS, k.kS, k.hS}, static_cast<int>(i)};
+    }
+    return rows;
+}();
+
+const std::array<TermRow, std::size(kSunTerms)>& SunRowsAMinuteLater()
+{
+    static const std::array<TermRow, std::size(kSunTerms)> rows = [] {
+        std::array<TermRow, std::size(kSunTerms)> out{};
+        for (std::size_t i = 0; i < std::size(kSunTerms); ++i)
+            out[i] = TurnedByAMinute(kSunRows[i], kSunTerms[i].argument);
+        return out;
+    }();
+    return rows;
+}
+
+// The sums of the terms (1e-7 units) of a, lambda, k, h.
+using TermSums = std::array<double, 4>;
+
+// The elements; the mean longitude lambda only as its offset from the
+// Earth's mean longitude of the arguments, a small angle, so that lambda's
+// cosine and sine are that longitude's turned by it.
+struct Elements {
+    double a, lambdaOverArgument, k, h, q, p;
+};
+
+// The mean longitude element, 1.7534703 + 628.3075849 T - 0.0000001 T^2.
+constexpr double kLambda0 = 1.7534703, kLambda1 = 628.3075849, kLambda2 = -0.0000001;
+
+Elements ElementsFrom(const TermSums& sum, double T)
+{
+    constexpr LinearLongitude earth = kMeanLongitudes[kEa];
+    return {1.000001 + 1e-7 * sum[0],
+            (kLambda0 - earth.at0) + (kLambda1 - earth.rate) * T + kLambda2 * T * T + 1e-7 * sum[1],
+            -0.0037408 - 0.0000823 * T + 0.0000003 * T * T + 1e-7 * sum[2],
+            0.0162845 - 0.0000620 * T - 0.0000003 * T * T + 1e-7 * sum[3],
+            -0.0001135 * T + 0.0000001 * T * T,
+            0.0000102 * T + 0.0000005 * T * T};
+}
+
+// The Earth's orbit at one moment, as far as the elements fix it.
+struct Orbit {
+    double e = 0;
+    CosSin varpi{1, 0};     // perihelion, taken in [0, pi)
+    double sinHalfI = 0;
+    double R = 0;
+    CosSin earth{1, 0};     // heliocentric direction of the Earth, J2000 ecliptic
+    KeplerStep kepler{};
+};
+
+// `lambda` is the cosine and sine of the mean longitude element; Kepler's
+// equation starts from delta0.
+Orbit OrbitFrom(const Elements& el, const CosSin& lambda, double delta0)
+{
+    Orbit o;
+    o.e = std::sqrt(el.k * el.k + el.h * el.h);
+    // The perihelion from its tangent h/k alone, folded into [0, pi): the
+    // cosine and sine are +-(k, h)/e with the sign that puts it there (sine
+    // not negative; cosine 1 at 0). k = 0 takes pi/2.
+    if (el.k != 0) {
+        const double sign = el.h > 0 ? 1.0 : el.h < 0 ? -1.0 : (el.k > 0 ? 1.0 : -1.0);
+        const double scale = sign / o.e;
+        o.varpi = {el.k * scale, el.h * scale};
+    } else {
+        o.varpi = {0, 1};
+    }
+    o.sinHalfI = std::sqrt(el.q * el.q + el.p * el.p);
+    const double cosI = o.sinHalfI <= 1 ? 1 - 2 * o.sinHalfI * o.sinHalfI : -1;
+    // The node: atan(p/q) for q > 0, else 0.
+    const CosSin node = el.q > 0 ? CosSin{el.q * (1 / o.sinHalfI), el.p * (1 / o.sinHalfI)} : CosSin{1, 0};
+
+    const CosSin M = AngleSum(lambda, Negated(o.varpi));
+    o.kepler = SolveKeplerNear(M, o.e, std::isnan(delta0) ? KeplerFirstGuess(M, o.e) : delta0);
+    const CosSin E = o.kepler.E;
+    // True anomaly nu from E: cos nu = (cos E - e)/(1 - e cos E),
+    // sin nu = sqrt(1 - e^2) sin E/(1 - e cos E); pi for e >= 1.
+    CosSin nu{-1, 0};
+    if (o.e < 1) {
+        const double d = 1 / (1 - o.e * E.c);
+        nu = {(E.c - o.e) * d, std::sqrt(1 - o.e * o.e) * E.s * d};
+    }
+    // u = nu + varpi - node; the Earth's longitude is the node plus the
+    // angle of (cos u, cos i sin u).
+    const CosSin u = AngleSum(nu, AngleSum(o.varpi, Negated(node)));
+    const double py = cosI * u.s;
+    const double rho = 1 / std::sqrt(u.c * u.c + py * py);
+    o.earth = AngleSum(node, {u.c * rho, py * rho});
+    o.R = el.a * (1 - o.e * E.c);
+    return o;
+}
+
+// The Sun's longitude of date, L = l + pi + P in [0, 2 pi], l the Earth's.
+double LongitudeOfDate(const Orbit& o, double P)
+{
+    return WrapAngle(std::atan2(o.earth.s, o.earth.c) + kPi + P, 0, 2 * kPi, 2 * kPi);
+}
+
+// What the evaluation of a moment leaves for the longitude a minute later.
+struct SunMoment {
+    double T = 0, P = 0;
+    double longitude = 0;  // L
+    TermSums sumsLater{};
+    double lambdaOverArgument = 0;
+    CosSin cosSinLambda{1, 0};
+    double e = 0;
+    KeplerStep kepler{};
+    CosSin earth{1, 0};
+};
+
+// The Sun's longitude one minute after the moment: the terms turned by a
+// minute, Kepler's equation solved from the moment's solution, and the
+// longitude moved on by the angle between the Earth's two directions; no
+// sine of a large angle and no arc tangent is needed.
+double LongitudeAMinuteLater(double jd, const SunMoment& m)
+{
+    const double t = jd + kOneMinute;
+    const double T = CenturiesSinceJ2000(t);
+    const Elements el = ElementsFrom(m.sumsLater, T);
+    const double dLambda = kMeanLongitudes[kEa].rate * (T - m.T) + (el.lambdaOverArgument - m.lambdaOverArgument);
+    const CosSin lambda = AngleSum(m.cosSinLambda, CosSinOf(dLambda));
+    // delta moves with M at the rate e cos E / (1 - e cos E).
+    const double rate = m.e * m.kepler.E.c / (1 - m.e * m.kepler.E.c);
+    const Orbit o = OrbitFrom(el, lambda, m.kepler.delta + rate * dLambda);
+    const double turn = AngleBetween(m.earth.c, m.earth.s, o.earth.c, o.earth.s);
+    return WrapAngle(m.longitude + turn + (PrecessionSinceJ2000(t) - m.P), 0, 2 * kPi, 2 * kPi);
+}
+
+// The Sun at a moment, and its longitude a minute later for the speed.
+struct SunEvaluation {
+    SunState state;
+    double laterLongitude = 0;
+};
+
+SunEvaluation Compute(double jd)
 {
     const double P = PrecessionSinceJ2000(jd);
     const double T = CenturiesSinceJ2000(jd);
+    const MeanLongitudeBases bases = MeanLongitudeBasesAt<kSunPlan>(T);
+    CosSin args[kCombinationEntries<kSunPlan>];
+    EvaluateCombinations<kSunPlan>(bases.data(), args);
+    TermSums sums{}, sumsLater{};
+    AddTermRows(kSunRows.data(), SunRowsAMinuteLater().data(), static_cast<int>(kSunRows.size()), args, sums.data(),
+                sumsLater.data());
+    const Elements el = ElementsFrom(sums, T);
+    const CosSin lambda = AngleSum(bases[kEa], CosSinOf(el.lambdaOverArgument));
+    const Orbit o = OrbitFrom(el, lambda, std::numeric_limits<double>::quiet_NaN());
 
-    CosSin phi[std::size(kSunTerms)];
-    SunArguments().evaluate(T, phi);
-    double da = 0, dl = 0, dk = 0, dh = 0;
-    for (std::size_t n = 0; n < std::size(kSunTerms); ++n) {
-        const SunTerm& t = kSunTerms[n];
-        const CosSin& f = phi[n];
-        da += t.aC * f.c + t.aS * f.s;
-        dl += t.lC * f.c + t.lS * f.s;
-        dk += t.kC * f.c + t.kS * f.s;
-        dh += t.hC * f.c + t.hS * f.s;
-    }
-    const double a = 1.000001 + 1e-7 * da;
-    const double lambda = 1.7534703 + 628.3075849 * T - 0.0000001 * T * T + 1e-7 * dl;
-    const double k = -0.0037408 - 0.0000823 * T + 0.0000003 * T * T + 1e-7 * dk;
-    const double h = 0.0162845 - 0.0000620 * T - 0.0000003 * T * T + 1e-7 * dh;
-    const double q = -0.0001135 * T + 0.0000001 * T * T;
-    const double p = 0.0000102 * T + 0.0000005 * T * T;
-
-    SunState s;
-    const double e = std::sqrt(k * k + h * h);
-    // Perihelion from the tangent alone, folded into [0, pi); k = 0 would
-    // divide by zero and takes pi/2.
-    double varpi = kPi / 2, cosVarpi = 0, sinVarpi = 1;
-    if (k != 0) {
-        varpi = std::atan(h / k);
-        if (varpi < 0) varpi += kPi;
-        // The same angle's cosine and sine: +-(k, h) / e, the sign that
-        // puts the angle into [0, pi) (sine not negative; cosine 1 at 0).
-        const double sign = h > 0 ? 1.0 : h < 0 ? -1.0 : (k > 0 ? 1.0 : -1.0);
-        cosVarpi = sign * k / e;
-        sinVarpi = sign * h / e;
-    }
-    const double sinHalfI = std::sqrt(q * q + p * p);
-    const double i = sinHalfI <= 1 ? WrapAngle(2 * std::asin(sinHalfI), 0, kPi, kPi) : kPi;
-    const double cosI = sinHalfI <= 1 ? 1 - 2 * sinHalfI * sinHalfI : -1;
-    // The node: atan(p/q) for q > 0, else 0; its cosine and sine (q, p)/s.
-    const double node = q > 0 ? std::atan(p / q) : 0.0;
-    const double cosNode = q > 0 ? q / sinHalfI : 1, sinNode = q > 0 ? p / sinHalfI : 0;
-
-    const KeplerSolution kepler = SolveKeplerWithSines(lambda - varpi, e);
-    // True anomaly nu from E: cos nu = (cos E - e)/(1 - e cos E),
-    // sin nu = sqrt(1 - e^2) sin E/(1 - e cos E); pi for e >= 1.
-    double cosNu = -1, sinNu = 0;
-    if (e < 1) {
-        const double d = 1 - e * kepler.cosE;
-        cosNu = (kepler.cosE - e) / d;
-        sinNu = std::sqrt(1 - e * e) * kepler.sinE / d;
-    }
-    // u = nu + varpi - node by angle addition.
-    const double cosW = cosVarpi * cosNode + sinVarpi * sinNode;
-    const double sinW = sinVarpi * cosNode - cosVarpi * sinNode;
-    const double cosU = cosNu * cosW - sinNu * sinW;
-    const double sinU = sinNu * cosW + cosNu * sinW;
-    const double py = cosI * sinU;
-    const double l = node + std::atan2(py, cosU);
-    const double L = WrapAngle(l + kPi + P, 0, 2 * kPi, 2 * kPi);
-    const double R = a * (1 - e * kepler.cosE);
-
-    // The geocentric Sun on the J2000 ecliptic points away from the Earth's
-    // heliocentric direction l: (-R cos l, -R sin l), l = node + psi.
-    const double rho = std::sqrt(cosU * cosU + py * py);
-    const double cosPsi = cosU / rho, sinPsi = py / rho;
-    const double cosL = cosNode * cosPsi - sinNode * sinPsi;
-    const double sinL = sinNode * cosPsi + cosNode * sinPsi;
-
-    const double sinDecl = std::sin(MeanObliquity(jd)) * std::sin(L);
-    s.longitude = L;
-    s.distance = R;
+    SunEvaluation out;
+    SunState& s = out.state;
+    s.longitude = LongitudeOfDate(o, P);
+    s.distance = o.R;
+    // sin L = -sin(l + P).
+    const CosSin ofDate = AngleSum(o.earth, CosSinOf(P));
+    s.cosLongitude = -ofDate.c;
+    s.sinLongitude = -ofDate.s;
+    const double sinDecl = CosSinOf(MeanObliquity(jd)).s * s.sinLongitude;
     s.declination = std::fabs(sinDecl) <= 1 ? std::asin(sinDecl) * kDeg : 90.0;
-    s.eccentricity = e;
-    s.perihelion = varpi;
-    s.inclination = i;
-    s.x = -R * cosL;
-    s.y = -R * sinL;
-    return s;
+    s.eccentricity = o.e;
+    s.perihelion = el.k != 0 ? std::atan(el.h / el.k) : kPi / 2;
+    if (s.perihelion < 0) s.perihelion += kPi;
+    s.inclination = o.sinHalfI <= 1 ? WrapAngle(2 * ArcSineOf(o.sinHalfI), 0, kPi, kPi) : kPi;
+    // The geocentric Sun on the J2000 ecliptic points away from the Earth.
+    s.x = -o.R * o.earth.c;
+    s.y = -o.R * o.earth.s;
+    out.laterLongitude =
+        LongitudeAMinuteLater(jd, {T, P, s.longitude, sumsLater, el.lambdaOverArgument, lambda, o.e, o.kepler, o.earth});
+    return out;
 }
 
-// The few moments of one chart (the moment and the minutes after it) come
+// The few moments of one chart (the moment and the minute after it) come
 // back again and again; a small ring keyed by the moment's exact bits.
 struct SunCache {
     static constexpr int kSize = 4;
     double jd[kSize];
     bool used[kSize] = {};
-    SunState state[kSize];
+    SunEvaluation evaluation[kSize];
     int next = 0;
 };
 
 SunCache cache;
 
-}  // namespace
-
-const SunState& EvaluateSun(double jd)
+const SunEvaluation& Lookup(double jd)
 {
     for (int n = 0; n < SunCache::kSize; ++n)
-        if (cache.used[n] && std::memcmp(&cache.jd[n], &jd, sizeof jd) == 0) return cache.state[n];
+        if (cache.used[n] && std::memcmp(&cache.jd[n], &jd, sizeof jd) == 0) return cache.evaluation[n];
     const int n = cache.next;
     cache.next = (n + 1) % SunCache::kSize;
-    cache.state[n] = Compute(jd);
+    cache.evaluation[n] = Compute(jd);
     cache.jd[n] = jd;
     cache.used[n] = true;
-    return cache.state[n];
+    return cache.evaluation[n];
 }
+
+}  // namespace
+
+const SunState& EvaluateSun(double jd) { return Lookup(jd).state; }
 
 void CalcSun(double jd, int slot)
 {
     CheckEphemerisMoment(jd);
-    const SunState now = EvaluateSun(jd);
-    const double later = EvaluateSun(jd + kOneMinute).longitude;
+    const SunEvaluation& evaluation = Lookup(jd);
+    const SunState& now = evaluation.state;
+    const double later = evaluation.laterLongitude;
 
     PL& sun = BodyPositions[slot][1];
     sun.delka = now.longitude * kDeg;

@@ -36,6 +36,7 @@ struct SunState {
     double perihelion = 0;   // radians
     double inclination = 0;  // radians, on the J2000 ecliptic
     double x = 0, y = 0;     // geocentric, J2000 ecliptic and equinox, AU
+    double cosLongitude = 1, sinLongitude = 0;  // of `longitude`
 };
 
 // The Sun at `jd`. Results of recent moments are kept and given back

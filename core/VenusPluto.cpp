@@ -10,6 +10,7 @@
 #include "core/Angles.h"
 #include "core/BodySpeed.h"
 #include "core/ChartModel.h"
+#include "core/SinCos.h"
 #include "core/Sun.h"
 #include "core/TimeScales.h"
 
@@ -26,61 +27,127 @@ constexpr double kRad = kPi / 180;
 
 struct BodyEvaluation {
     double longitude = 0;    // degrees, [0, 360]
+    // The geocentric direction and its longitude in radians, from which the
+    // next minute's longitude moves on without a new arc tangent.
+    double x = 1, y = 0, lambda = 0;
     double latitude = 0;     // degrees
     double declination = 0;  // degrees
     double helioLongitude = 0, helioLatitude = 0, helioDistance = 0, distance = 0, node = 0;
 };
 
-double Declination(double beta, double lambda, double eps)
+// sin(beta) cos(eps) + cos(beta) sin(eps) sin(lambda) for the geocentric
+// vector (x, y, z) at distance delta: cos(beta) sin(lambda) is y / delta.
+double Declination(double y, double z, double delta, double eps)
 {
-    const double s = std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda);
+    const CosSin e = CosSinOf(eps);
+    const double s = (z * e.c + y * e.s) / delta;
     return std::fabs(s) <= 1 ? std::asin(s) : kPi / 2;
 }
 
-// One evaluation of Venus at t (the longitude only unless `full`);
-// overwrites X and Y of SunVector.
-BodyEvaluation EvaluateVenus(double t, bool full)
+// The angles of Venus's and its Sun's elements (degrees and degrees per
+// day, d days after 1999-12-31 0 h), all linear in d.
+struct LinearAngle {
+    double at0, rate;
+};
+
+enum VenusAngle { kSunAnomaly, kSunPerihelion, kNode, kInclination, kPerihelion, kAnomaly, kVenusAngleCount };
+
+constexpr LinearAngle kVenusAngles[kVenusAngleCount] = {
+    {356.047, 0.9856002585},  // M of the Sun
+    {282.9404, 0.0000470935}, // w of the Sun
+    {76.6799, 0.000024658},   // N
+    {3.3946, 0.0000000275},   // i
+    {54.891, 0.0000138374},   // w
+    {48.0052, 1.6021302244},  // M
+};
+
+// Their cosines and sines at one moment.
+struct VenusMoment {
+    double t = 0, d = 0;
+    CosSin angle[kVenusAngleCount];
+};
+
+VenusMoment VenusMomentAt(double t)
 {
-    const double d = t - 2451543.5;
+    VenusMoment m;
+    m.t = t;
+    m.d = t - 2451543.5;
+    for (int k = 0; k < kVenusAngleCount; ++k)
+        m.angle[k] = CosSinOf((kVenusAngles[k].at0 + kVenusAngles[k].rate * m.d) * kRad);
+    return m;
+}
 
-    // The Sun by one step of Kepler's equation.
-    const double ws = (282.9404 + 0.0000470935 * d) * kRad;
-    const double es = 0.016709 - 0.000000001151 * d;
-    const double Ms = (356.047 + 0.9856002585 * d) * kRad;
-    const double Es = Ms + es * std::sin(Ms) * (1 + es * std::cos(Ms));
-    const double xs = std::cos(Es) - es, ys = std::sqrt(1 - es * es) * std::sin(Es);
-    const double rs = std::sqrt(xs * xs + ys * ys);
-    const double ls = std::atan2(ys, xs) + ws;
-    SunVector.X = rs * std::cos(ls);
-    SunVector.Y = rs * std::sin(ls);
+// The same angles at t, turned on from an earlier moment by their motion.
+VenusMoment VenusMomentLater(const VenusMoment& from, double t)
+{
+    VenusMoment m;
+    m.t = t;
+    m.d = t - 2451543.5;
+    const double dd = m.d - from.d;
+    for (int k = 0; k < kVenusAngleCount; ++k)
+        m.angle[k] = AngleSum(from.angle[k], CosSinOf(kVenusAngles[k].rate * dd * kRad));
+    return m;
+}
 
-    const double N = (76.6799 + 0.000024658 * d) * kRad;
-    const double i = (3.3946 + 0.0000000275 * d) * kRad;
-    const double w = (54.891 + 0.0000138374 * d) * kRad;
-    const double a = 0.72333;
-    const double e = 0.006773 - 0.000000001302 * d;
-    const double M = (48.0052 + 1.6021302244 * d) * kRad;
-    const double E = M + e * std::sin(M) * (1 + e * std::cos(M));
-    const double xv = a * (std::cos(E) - e), yv = a * std::sqrt(1 - e * e) * std::sin(E);
-    const double v = std::atan2(yv, xv);
-    const double r = std::sqrt(xv * xv + yv * yv);
-
-    const double vw = v + w;
-    const double xh0 = r * (std::cos(N) * std::cos(vw) - std::sin(N) * std::sin(vw) * std::cos(i));
-    const double yh0 = r * (std::sin(N) * std::cos(vw) + std::cos(N) * std::sin(vw) * std::cos(i));
-    const double zh0 = r * std::sin(vw) * std::sin(i);
-    const double xg = xh0 + SunVector.X, yg = yh0 + SunVector.Y, zg = zh0;
-    double lambda = std::atan2(yg, xg);
-    if (lambda < 0) lambda += 2 * kPi;
-    if (lambda >= 2 * kPi) lambda -= 2 * kPi;
-    BodyEvaluation out;
+// The geocentric longitude of the direction (x, y), in radians and degrees:
+// the previous evaluation's moved on by the angle between the directions,
+// or from the arc tangent when there is none.
+void TakeLongitude(double x, double y, const BodyEvaluation* previous, BodyEvaluation& out)
+{
+    double lambda;
+    if (previous) {
+        lambda = previous->lambda + AngleBetween(previous->x, previous->y, x, y);
+    } else {
+        lambda = std::atan2(y, x);
+        if (lambda < 0) lambda += 2 * kPi;
+        if (lambda >= 2 * kPi) lambda -= 2 * kPi;
+    }
+    out.x = x;
+    out.y = y;
+    out.lambda = lambda;
     out.longitude = WrapAngle(lambda * kDeg, 0, 360, 360);
-    if (!full) return out;
+}
 
-    // The heliocentric direction as angles, and the geocentric latitude.
+// One evaluation of Venus (the longitude only for a speed evaluation after
+// `previous`); overwrites X and Y of SunVector. E = M + e sin M (1 + e cos M)
+// is a small turn of M.
+BodyEvaluation EvaluateVenus(const VenusMoment& m, const BodyEvaluation* previous)
+{
+    const double d = m.d;
+    const CosSin* a = m.angle;
+
+    // The Sun by one step of Kepler's equation, its direction (xs, ys)
+    // from the perihelion turned by w.
+    const double es = 0.016709 - 0.000000001151 * d;
+    const CosSin& Ms = a[kSunAnomaly];
+    const CosSin Es = AngleSum(Ms, CosSinOf(es * Ms.s * (1 + es * Ms.c)));
+    const double xs = Es.c - es, ys = std::sqrt(1 - es * es) * Es.s;
+    const CosSin& ws = a[kSunPerihelion];
+    SunVector.X = xs * ws.c - ys * ws.s;
+    SunVector.Y = xs * ws.s + ys * ws.c;
+
+    const double av = 0.72333;
+    const double e = 0.006773 - 0.000000001302 * d;
+    const CosSin& M = a[kAnomaly];
+    const CosSin E = AngleSum(M, CosSinOf(e * M.s * (1 + e * M.c)));
+    const double xv = av * (E.c - e), yv = av * std::sqrt(1 - e * e) * E.s;
+    const double r = std::sqrt(xv * xv + yv * yv);
+    // r cos(v + w) and r sin(v + w).
+    const CosSin& w = a[kPerihelion];
+    const double rc = xv * w.c - yv * w.s, rs = xv * w.s + yv * w.c;
+    const CosSin &N = a[kNode], &i = a[kInclination];
+    const double xh0 = N.c * rc - N.s * rs * i.c;
+    const double yh0 = N.s * rc + N.c * rs * i.c;
+    const double zh0 = rs * i.s;
+    const double xg = xh0 + SunVector.X, yg = yh0 + SunVector.Y, zg = zh0;
+    BodyEvaluation out;
+    TakeLongitude(xg, yg, previous, out);
+    if (previous) return out;
+
+    // The heliocentric direction as an angle, and the geocentric latitude.
     // Turning the geocentric vector to the equator and back, or rebuilding
     // the heliocentric one from its angles, gives the same vector, so the
-    // latitude and longitude come from it directly.
+    // latitude and declination come from it directly.
     double lonH = std::atan2(yh0, xh0);
     if (lonH < 0) lonH += 2 * kPi;
     if (lonH >= 2 * kPi) lonH = 0;
@@ -88,12 +155,12 @@ BodyEvaluation EvaluateVenus(double t, bool full)
     const double sinBeta = zg / delta;
     const double beta = std::fabs(sinBeta) <= 1 ? std::asin(sinBeta) : kPi / 2;
     out.latitude = beta * kDeg;
-    out.declination = Declination(beta, lambda, MeanObliquity(t)) * kDeg;
+    out.declination = Declination(yg, zg, delta, MeanObliquity(m.t)) * kDeg;
     out.helioLongitude = lonH;
     out.helioLatitude = beta;
     out.helioDistance = r;
     out.distance = delta;
-    out.node = N;
+    out.node = (kVenusAngles[kNode].at0 + kVenusAngles[kNode].rate * d) * kRad;
     return out;
 }
 
@@ -145,7 +212,20 @@ double SumSeries(const SeriesCoefficients<N>& s, const double* cosKx, const doub
     return sum;
 }
 
-BodyEvaluation EvaluatePluto(double t)
+// Pluto's harmonics: the cosine and sine of omega t (t in Julian years
+// since J2000), and L of the series with its cosine and sine, which the next
+// minute's evaluation turns on instead of taking new sines.
+struct PlutoMoment {
+    double years = 0;
+    CosSin base{1, 0};
+    double L = 0;
+    CosSin cosSinL{1, 0};
+};
+
+constexpr double kPlutoOmega = 0.0253333;  // radians per year
+
+BodyEvaluation EvaluatePluto(double t, PlutoMoment& moment, const PlutoMoment* previous,
+                             const BodyEvaluation* previousEvaluation)
 {
     static const SeriesCoefficients<24> seriesL(kPlutoL);
     static const SeriesCoefficients<23> seriesB(kPlutoB);
@@ -155,10 +235,11 @@ BodyEvaluation EvaluatePluto(double t)
     const SunState& sun = EvaluateSun(t);
 
     const double years = (t - kJ2000) / 365.25;
-    const double x0 = std::remainder(0.0253333 * years, 2 * kPi);
+    const CosSin base = previous ? AngleSum(previous->base, CosSinOf(kPlutoOmega * (years - previous->years)))
+                                 : CosSinOf(kPlutoOmega * years);
     double cosKx[24], sinKx[24];
-    cosKx[0] = std::cos(x0);
-    sinKx[0] = std::sin(x0);
+    cosKx[0] = base.c;
+    sinKx[0] = base.s;
     for (int k = 1; k < 24; ++k) {
         cosKx[k] = cosKx[k - 1] * cosKx[0] - sinKx[k - 1] * sinKx[0];
         sinKx[k] = sinKx[k - 1] * cosKx[0] + cosKx[k - 1] * sinKx[0];
@@ -166,23 +247,25 @@ BodyEvaluation EvaluatePluto(double t)
     const double L = (SumSeries(seriesL, cosKx, sinKx) + 5275.67422 * years + 860205.103) * (kPi / 648000);
     const double B = (SumSeries(seriesB, cosKx, sinKx) - 1.23903 * years - 14129.118) * (kPi / 648000);
     const double R = SumSeries(seriesR, cosKx, sinKx) - 0.000431433 * years + 40.668607;
+    const CosSin cosSinL = previous ? AngleSum(previous->cosSinL, CosSinOf(L - previous->L)) : CosSinOf(L);
+    const CosSin cosSinB = CosSinOf(B);
+    moment = {years, base, L, cosSinL};
 
     // The series refers to the equinox of date, so the Sun of date is added
     // (SunVector is on the J2000 equinox).
-    const double x = R * std::cos(B) * std::cos(L) + sun.distance * std::cos(sun.longitude);
-    const double y = R * std::cos(B) * std::sin(L) + sun.distance * std::sin(sun.longitude);
-    const double z = R * std::sin(B) + SunVector.Z;
+    const double x = R * cosSinB.c * cosSinL.c + sun.distance * sun.cosLongitude;
+    const double y = R * cosSinB.c * cosSinL.s + sun.distance * sun.sinLongitude;
+    const double z = R * cosSinB.s + SunVector.Z;
     const double delta = std::sqrt(x * x + y * y + z * z);
+
+    BodyEvaluation out;
+    TakeLongitude(x, y, previousEvaluation, out);
+    if (previous) return out;  // a speed evaluation needs the longitude only
 
     const double sinBeta = z / delta;
     const double beta = std::fabs(sinBeta) <= 1 ? std::asin(sinBeta) : kPi / 2;
-    double lambda = std::atan2(y, x);
-    if (lambda < 0) lambda += 2 * kPi;
-
-    BodyEvaluation out;
-    out.longitude = WrapAngle(lambda * kDeg, 0, 360, 360);
     out.latitude = beta * kDeg;
-    out.declination = Declination(beta, lambda, MeanObliquity(t)) * kDeg;
+    out.declination = Declination(y, z, delta, MeanObliquity(t)) * kDeg;
     out.helioLongitude = L;
     out.helioLatitude = B;
     out.helioDistance = R;
@@ -195,7 +278,8 @@ BodyEvaluation EvaluatePluto(double t)
 void CalcVenus(double jd, int slot)
 {
     CheckEphemerisMoment(jd);
-    const BodyEvaluation v = EvaluateVenus(jd, true);
+    VenusMoment moment = VenusMomentAt(jd);
+    const BodyEvaluation v = EvaluateVenus(moment, nullptr);
     PL& p = BodyPositions[slot][4];
     p.delka = v.longitude;
     p.sirka = v.latitude;
@@ -205,13 +289,22 @@ void CalcVenus(double jd, int slot)
     p.Vzdalenost_helio = v.helioDistance;
     p.Vzdalenost_Geo = v.distance;
     p.delka_uzlu = v.node;
-    MeasureSpeed(jd, v.longitude, 4, [](double t) { return EvaluateVenus(t, false).longitude; }, p);
+    BodyEvaluation last = v;
+    MeasureSpeed(
+        jd, v.longitude, 4,
+        [&moment, &last](double t) {
+            moment = VenusMomentLater(moment, t);
+            last = EvaluateVenus(moment, &last);
+            return last.longitude;
+        },
+        p);
 }
 
 void CalcPluto(double jd, int slot)
 {
     CheckEphemerisMoment(jd);
-    const BodyEvaluation v = EvaluatePluto(jd);
+    PlutoMoment moment;
+    const BodyEvaluation v = EvaluatePluto(jd, moment, nullptr, nullptr);
     PL& p = BodyPositions[slot][10];
     p.delka = v.longitude;
     p.sirka = v.latitude;
@@ -220,7 +313,15 @@ void CalcPluto(double jd, int slot)
     p.sirka_helio = v.helioLatitude;
     p.Vzdalenost_helio = v.helioDistance;
     p.Vzdalenost_Geo = v.distance;
-    MeasureSpeed(jd, v.longitude, 10, [](double t) { return EvaluatePluto(t).longitude; }, p);
+    BodyEvaluation last = v;
+    MeasureSpeed(
+        jd, v.longitude, 10,
+        [&moment, &last](double t) {
+            const PlutoMoment previous = moment;
+            last = EvaluatePluto(t, moment, &previous, &last);
+            return last.longitude;
+        },
+        p);
 }
 
 }  // namespace caelivo

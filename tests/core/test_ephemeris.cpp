@@ -6,6 +6,7 @@
 // last digit); the corrected solstice moment is checked against the library
 // ephemeris (tests/core/test_ephemeris_reference.cpp covers 1800-2200).
 #include "core/Aberration.h"
+#include "core/AngleCombinations.h"
 #include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
@@ -13,6 +14,8 @@
 #include "core/Moon.h"
 #include "core/BodySpeed.h"
 #include "core/PlanetTerms.h"
+#include "core/PlanetTermsData.h"
+#include "core/SinCos.h"
 #include "core/Planets.h"
 #include "core/Sun.h"
 #include "core/TimeScales.h"
@@ -23,7 +26,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 using namespace caelivo;
 
@@ -154,9 +159,115 @@ TEST_F(Ephemeris, AberrationOfTheSunAndWrapAcrossZero)
     EXPECT_NEAR((10 - mars.delka) * 3600, 20.49 / 2, 1e-9);
 }
 
+// ---- Inline trigonometry ----
+
+// |value - reference| in units in the last place of the reference as a
+// double; the references are the long double library functions.
+double UlpError(double value, long double reference)
+{
+    const double r = static_cast<double>(reference);
+    const double ulp = std::nextafter(std::fabs(r), kInf) - std::fabs(r);
+    return static_cast<double>(std::fabs(value - reference) / ulp);
+}
+
+TEST(SinCos, WithinOneUnitInTheLastPlace)
+{
+    // Each band of the function: the short series below 2^-10, the kernel up
+    // to pi/4, the library just beyond; random angles and the bands' edges.
+    struct Band {
+        double from, to;
+    };
+    const Band bands[] = {{0, 0x1p-10}, {0x1p-10, 0.1}, {0.1, kPi / 4}, {kPi / 4, 1.0}};
+    std::mt19937_64 random(11);
+    for (const Band& b : bands) {
+        std::uniform_real_distribution<double> pick(b.from, b.to);
+        std::vector<double> xs = {b.from, std::nextafter(b.to, 0.0)};
+        for (int n = 0; n < 20000; ++n) xs.push_back(pick(random));
+        double worst = 0;
+        for (double x : xs)
+            for (double signedX : {x, -x}) {
+                const CosSin v = CosSinOf(signedX);
+                worst = std::max({worst, UlpError(v.c, std::cos(static_cast<long double>(signedX))),
+                                  UlpError(v.s, std::sin(static_cast<long double>(signedX)))});
+            }
+        EXPECT_LE(worst, 1.0) << "angles from " << b.from << " to " << b.to;
+    }
+    for (double x : {kNaN, kInf, -kInf}) {
+        EXPECT_TRUE(std::isnan(CosSinOf(x).c)) << x;
+        EXPECT_TRUE(std::isnan(CosSinOf(x).s)) << x;
+    }
+}
+
+TEST(SinCos, ArcSineAndAngleBetweenDirections)
+{
+    // The series below 2^-7 and the library above.
+    std::mt19937_64 random(12);
+    std::uniform_real_distribution<double> small(-0x1p-6, 0x1p-6);
+    double worst = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const double x = small(random);
+        worst = std::max(worst, UlpError(ArcSineOf(x), std::asin(static_cast<long double>(x))));
+    }
+    EXPECT_LE(worst, 1.0);
+
+    // Directions a small angle apart (the series) and far apart (the arc
+    // tangent), at any length, against the same cross and dot products
+    // taken in long double.
+    std::uniform_real_distribution<double> direction(-kPi, kPi), length(0.01, 50);
+    for (double apart : {1e-9, 1e-6, 3e-4, 0.0035, 0.1, 2.0, 3.1}) {
+        for (int n = 0; n < 200; ++n) {
+            const double a = direction(random), r1 = length(random), r2 = length(random);
+            const double x1 = r1 * std::cos(a), y1 = r1 * std::sin(a);
+            const double x2 = r2 * std::cos(a + apart), y2 = r2 * std::sin(a + apart);
+            const long double cross = static_cast<long double>(x1) * y2 - static_cast<long double>(y1) * x2;
+            const long double dot = static_cast<long double>(x1) * x2 + static_cast<long double>(y1) * y2;
+            const double reference = static_cast<double>(std::atan2(cross, dot));
+            EXPECT_NEAR(AngleBetween(x1, y1, x2, y2), reference, 1e-15 + 2e-16 * std::fabs(reference)) << apart;
+            EXPECT_NEAR(AngleBetween(x1, y1, x2, y2), apart, 1e-12) << apart;
+        }
+    }
+    EXPECT_EQ(AngleBetween(1, 0, -1, 0), kPi);
+}
+
+// A table with what the plan must handle: repeated prefixes, negative and
+// large multiples, a prefix that is no combination itself, single bases.
+constexpr std::array<AngleMultipliers, 8> kFixtureCombinations = {{
+    {1, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 2, 0, 0, 0, 0, 0},
+    {1, -2, 0, 0, 0, 0, 0, 0},
+    {1, -2, 3, 0, 0, 0, 0, 0},
+    {0, 0, 0, 19, -16, 0, 0, 0},
+    {0, -1, 0, 0, 0, 0, 0, 0},
+    {2, 0, 0, 0, 0, 0, 0, 7},
+    {4, 0, -8, 0, 3, 0, 0, 0},
+}};
+constexpr auto kFixturePlan = MakeCombinationPlan(kFixtureCombinations);
+
+TEST(AngleCombinations, PlanGivesTheCosinesAndSinesOfItsCombinations)
+{
+    for (const double scale : {0.3, 7.0, 5000.0}) {
+        double angle[kMaxCombinationBases];
+        CosSin base[kMaxCombinationBases];
+        for (int j = 0; j < kMaxCombinationBases; ++j) {
+            angle[j] = scale * (0.37 + 0.61 * j);
+            base[j] = {std::cos(angle[j]), std::sin(angle[j])};
+        }
+        CosSin entry[kCombinationEntries<kFixturePlan>];
+        EvaluateCombinations<kFixturePlan>(base, entry);
+        for (std::size_t n = 0; n < kFixtureCombinations.size(); ++n) {
+            long double phi = 0;
+            for (int j = 0; j < kMaxCombinationBases; ++j) phi += kFixtureCombinations[n][j] * static_cast<long double>(angle[j]);
+            // Each product adds about a unit of rounding; the longest chain
+            // here (19 and 16 times a base) has a few dozen.
+            EXPECT_NEAR(entry[n].c, static_cast<double>(std::cos(phi)), 1e-14) << n << " at scale " << scale;
+            EXPECT_NEAR(entry[n].s, static_cast<double>(std::sin(phi)), 1e-14) << n << " at scale " << scale;
+        }
+    }
+}
+
 TEST(Kepler, SolverMatchesTheFixedPoint)
 {
-    for (double e : {0.0, 0.0167, 0.093, 0.2056, 0.25})
+    for (double e : {0.0, 0.0167, 0.093, 0.2056, 0.25, 0.29, 0.31, 0.6})
         for (double M : {-50000.3, -3.0, 0.0, 0.5, 3.14159, 6.2, 12345.678}) {
             const double E = SolveKepler(M, e);
             EXPECT_GE(E, 0);
@@ -166,6 +277,25 @@ TEST(Kepler, SolverMatchesTheFixedPoint)
             for (int n = 0; n < 1000; ++n) F = M + e * std::sin(F);
             const double tolerance = 1e-12 + 4 * std::fabs(M) * std::numeric_limits<double>::epsilon();
             EXPECT_NEAR(std::remainder(E - F, 2 * kPi), 0, tolerance) << M << " " << e;
+        }
+}
+
+TEST(Kepler, ASolveStartedFromTheMinuteBeforeFindsTheSameSolution)
+{
+    // The speed evaluations start from the previous minute's solution moved
+    // on at the rate e cos E / (1 - e cos E); the result is the same root.
+    for (double e : {0.0167, 0.2056})
+        for (double M : {-2.0, 0.3, 1.5707963267948966, 3.0}) {
+            const CosSin m1{std::cos(M), std::sin(M)};
+            const KeplerStep first = SolveKeplerNear(m1, e, KeplerFirstGuess(m1, e));
+            const double dM = 5e-5;  // Mercury's mean motion in one minute
+            const CosSin m2{std::cos(M + dM), std::sin(M + dM)};
+            const double rate = e * first.E.c / (1 - e * first.E.c);
+            const KeplerStep near = SolveKeplerNear(m2, e, first.delta + rate * dM);
+            const KeplerStep fresh = SolveKeplerNear(m2, e, KeplerFirstGuess(m2, e));
+            EXPECT_NEAR(near.delta, fresh.delta, 1e-15) << e << " " << M;
+            EXPECT_NEAR(near.E.c, std::cos(M + dM + near.delta), 1e-15);
+            EXPECT_NEAR(near.E.s, std::sin(M + dM + near.delta), 1e-15);
         }
 }
 
@@ -458,6 +588,62 @@ TEST(PlanetTerms, ArgumentsByAngleAdditionMatchDirectSines)
             EXPECT_NEAR(args[n].c, std::cos(phi), 1e-11) << n << " at T " << T;
             EXPECT_NEAR(args[n].s, std::sin(phi), 1e-11) << n << " at T " << T;
         }
+    }
+}
+
+TEST(PlanetTerms, TermsAMinuteLaterFromTurnedRowsMatchTheirOwnArguments)
+{
+    for (double jd : {1721425.5, 2451545.0, 2469807.25, 2817152.5}) {
+        const double T = CenturiesSinceJ2000(jd), T2 = CenturiesSinceJ2000(jd + kOneMinute);
+        for (int planet = kMercury; planet < kElementPlanetCount; ++planet) {
+            const auto both = PlanetTermSumsAndMinuteLater(static_cast<ElementPlanet>(planet), T, T2);
+            const auto now = PlanetTermSums(static_cast<ElementPlanet>(planet), T);
+            const auto later = PlanetTermSums(static_cast<ElementPlanet>(planet), T2);
+            // The two moments' tables round their mean longitudes (up to
+            // 5e4 rad in year 1) each on its own, which leaves the sums up to
+            // a few 1e-15 apart; a wrong turn would leave 1e-9 or more.
+            for (int e = 0; e < kElementCount; ++e) {
+                EXPECT_EQ(both.now[e], now[e]) << planet << " element " << e;
+                EXPECT_NEAR(both.later[e], later[e], 1e-14) << planet << " element " << e << " at JD " << jd;
+            }
+        }
+    }
+}
+
+TEST_F(Ephemeris, SpeedsMatchTheChordOfTwoEvaluations)
+{
+    // Each routine finds the position a minute later from what it computed
+    // for the moment; the plain way evaluates that minute afresh.
+    struct Case {
+        const char* name;
+        void (*calc)(double, int);
+        int body;
+    };
+    const Case cases[] = {
+        {"Sun", CalcSun, 1},         {"Mercury", CalcMercury, 3}, {"Venus", CalcVenus, 4},
+        {"Mars", CalcMars, 5},       {"Jupiter", CalcJupiter, 6}, {"Saturn", CalcSaturn, 7},
+        {"Uranus", CalcUranus, 8},   {"Neptune", CalcNeptune, 9}, {"Pluto", CalcPluto, 10},
+    };
+    for (double jd : {1722000.3, 2378496.7, 2451545.0, 2460000.123, 2816000.9})
+        for (const Case& c : cases) {
+            c.calc(jd + kOneMinute, 0);
+            const double later = BodyPositions[0][c.body].delka;
+            c.calc(jd, 0);
+            const PL& p = BodyPositions[0][c.body];
+            double d = later - p.delka;
+            if (d > 300) d -= 360;
+            if (d < -300) d += 360;
+            EXPECT_NEAR(p.rychlost, d / (MeanDailyMotion[c.body] / 1440), 1e-6) << c.name << " at JD " << jd;
+        }
+    for (double jd : {1722000.3, 2451545.0, 2816000.9}) {
+        CalcSun(jd + kOneMinute, 0);
+        CalcMoon(jd + kOneMinute, 0);
+        const double later = BodyPositions[0][2].delka;
+        CalcSun(jd, 0);
+        CalcMoon(jd, 0);
+        double d = later - BodyPositions[0][2].delka;
+        if (d < -300) d += 360;
+        EXPECT_NEAR(BodyPositions[0][2].rychlost, d / (MeanDailyMotion[2] / 1440), 1e-6) << "Moon at JD " << jd;
     }
 }
 

@@ -1,6 +1,6 @@
 // tools/fit_planets/fit_planets.cpp - fits the periodic terms of Mars to
 // Neptune that complete their mean elements, and writes them with
-// Mercury's terms as core/PlanetTermsData.cpp.
+// Mercury's terms as core/PlanetTermsData.h.
 //
 // Input: the library ephemeris (libswe with swe-standard-data), heliocentric
 // position and velocity on the J2000 ecliptic and equinox, the Julian day
@@ -659,16 +659,18 @@ void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::ve
             for (int t = 0; t < 2; ++t) {
                 if (lists[t]->empty()) continue;
                 names[t] = std::string("k") + planetNames[p] + elementIds[e] + (t ? "TimesT" : "");
-                body << "constexpr PeriodicTerm " << names[t] << "[] = {\n";
+                body << "inline constexpr PeriodicTerm " << names[t] << "[] = {\n";
                 for (const Term& term : *lists[t])
                     body << "    {" << indexOf(term.argument) << ", " << Number(term.c) << ", " << Number(term.s)
                          << "},  // " << Name(term.argument) << (term.fixed ? " (given)" : "") << "\n";
                 body << "};\n";
             }
             series << (e ? ",\n      " : "") << "{";
-            series << (names[0].empty() ? "nullptr, 0" : names[0] + ", " + std::to_string(f.terms.size()));
+            series << (names[0].empty() ? "nullptr, 0"
+                                        : "planet_terms::" + names[0] + ", " + std::to_string(f.terms.size()));
             series << ", ";
-            series << (names[1].empty() ? "nullptr, 0" : names[1] + ", " + std::to_string(f.timesT.size()));
+            series << (names[1].empty() ? "nullptr, 0"
+                                        : "planet_terms::" + names[1] + ", " + std::to_string(f.timesT.size()));
             series << "}";
         }
         series << "}},  // " << planetNames[p] << "\n";
@@ -677,7 +679,7 @@ void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::ve
     swe_version(version);
     FILE* out = std::fopen(path, "w");
     if (!out) Fail(std::string("cannot write ") + path);
-    std::fprintf(out, "// core/PlanetTermsData.cpp - periodic terms of Mercury to Neptune.\n//\n");
+    std::fprintf(out, "// core/PlanetTermsData.h - periodic terms of Mercury to Neptune.\n//\n");
     std::fprintf(out, "// Written by tools/fit_planets (see its README.md); do not edit by hand.\n");
     std::fprintf(out, "// Mercury's terms and every coefficient marked \"given\" are the published ones;\n");
     std::fprintf(out, "// the others are fitted to osculating elements of the library ephemeris\n");
@@ -686,17 +688,21 @@ void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::ve
     std::fprintf(out, "// apart, weight %.0f on 1800-2200, units of 1e-7.\n//\n// Report of the fit:\n", heavyWeight);
     std::istringstream lines(report.str());
     for (std::string line; std::getline(lines, line);) std::fprintf(out, "//   %s\n", line.c_str());
-    std::fprintf(out, "#include \"core/PlanetTerms.h\"\n\nnamespace caelivo {\n\n");
+    // A header of constant tables, so that the plan of the arguments' angle
+    // additions is made at compile time.
+    std::fprintf(out, "#pragma once\n\n#include \"core/PlanetTerms.h\"\n\nnamespace caelivo {\n\n");
     std::fprintf(out, "//                                  Me  Ve  E   Ma  J   S   U   N\n");
-    std::fprintf(out, "const TermArgument kPlanetArguments[] = {\n");
+    std::fprintf(out, "inline constexpr TermArgument kPlanetArguments[] = {\n");
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::fprintf(out, "    {{");
         for (int j = 0; j < kMeanLongitudeCount; ++j) std::fprintf(out, "%s%d", j ? ", " : "", args[i].n[j]);
         std::fprintf(out, "}},  // %zu %s\n", i, Name(args[i]).c_str());
     }
-    std::fprintf(out, "};\nconst int kPlanetArgumentCount = %zu;\n", args.size());
-    std::fprintf(out, "\nnamespace {\n\n%s\n}  // namespace\n\n", body.str().c_str());
-    std::fprintf(out, "const PlanetSeries kPlanetSeries[kElementPlanetCount] = {\n%s};\n\n}  // namespace caelivo\n",
+    std::fprintf(out, "};\ninline constexpr int kPlanetArgumentCount = %zu;\n", args.size());
+    std::fprintf(out, "\nnamespace planet_terms {\n\n%s\n}  // namespace planet_terms\n\n", body.str().c_str());
+    std::fprintf(out,
+                 "inline constexpr PlanetSeries kPlanetSeries[kElementPlanetCount] = {\n%s};\n\n}  // namespace "
+                 "caelivo\n",
                  series.str().c_str());
     std::fclose(out);
 }
@@ -706,7 +712,7 @@ void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::ve
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: fit_planets OUTPUT.cpp [EPHE_DIR] [WEIGHT_1800_2200]\n");
+        std::fprintf(stderr, "usage: fit_planets OUTPUT.h [EPHE_DIR] [WEIGHT_1800_2200]\n");
         return 2;
     }
     const char* ephe = argc > 2 ? argv[2] : "/usr/share/libswe/ephe";

@@ -1,0 +1,108 @@
+// core/SinCos.h - the cosine and sine of one angle together, the angle
+// addition that builds further ones from them, and the arc sine and arc
+// tangent of the small values the ephemeris meets.
+//
+// The ephemeris needs a few hundred cosines and sines per chart, many of
+// small angles (Kepler's corrections, inclinations, the precession, the
+// obliquity, one minute's motion). For |x| <= pi/4 CosSinOf evaluates Taylor
+// polynomials inline, which costs a fraction of a call into the maths
+// library and stays within one unit in the last place of the true values
+// (tests/core/test_ephemeris.cpp checks it against quadruple precision);
+// larger angles, infinities and NaN go to the library. ArcSineOf and
+// AngleBetween do the same for small arguments with their series.
+#pragma once
+
+#include <cmath>
+
+namespace caelivo {
+
+struct CosSin {
+    double c, s;
+};
+
+// cos and sin of x + y from those of x and y.
+inline CosSin AngleSum(const CosSin& x, const CosSin& y)
+{
+    return {x.c * y.c - x.s * y.s, x.s * y.c + x.c * y.s};
+}
+
+// cos and sin of -x.
+inline CosSin Negated(const CosSin& x) { return {x.c, -x.s}; }
+
+namespace sincos_detail {
+
+// 1/n!; n! is exact in a double up to 18!.
+constexpr double InverseFactorial(int n)
+{
+    double f = 1;
+    for (int k = 2; k <= n; ++k) f *= k;
+    return 1 / f;
+}
+
+// cos and sin of r, |r| <= pi/4. The series are cut after r^17 and r^18,
+// whose next terms stay below 1e-19; Estrin's scheme keeps the chains of
+// dependent operations short.
+inline CosSin Kernel(double r)
+{
+    constexpr double S1 = -InverseFactorial(3), S2 = InverseFactorial(5), S3 = -InverseFactorial(7),
+                     S4 = InverseFactorial(9), S5 = -InverseFactorial(11), S6 = InverseFactorial(13),
+                     S7 = -InverseFactorial(15), S8 = InverseFactorial(17);
+    constexpr double C2 = InverseFactorial(4), C3 = -InverseFactorial(6), C4 = InverseFactorial(8),
+                     C5 = -InverseFactorial(10), C6 = InverseFactorial(12), C7 = -InverseFactorial(14),
+                     C8 = InverseFactorial(16), C9 = -InverseFactorial(18);
+    const double z = r * r, z2 = z * z, z4 = z2 * z2;
+    const double ps = (S2 + z * S3) + z2 * (S4 + z * S5) + z4 * ((S6 + z * S7) + z2 * S8);
+    const double s = r + (z * r) * (S1 + z * ps);
+    const double pc = ((C2 + z * C3) + z2 * (C4 + z * C5)) + z4 * ((C6 + z * C7) + z2 * (C8 + z * C9));
+    // 1 - z/2 rounded, plus what that rounding lost, plus the rest.
+    const double hz = 0.5 * z;
+    const double w = 1 - hz;
+    const double c = w + (((1 - w) - hz) + z2 * pc);
+    return {c, s};
+}
+
+}  // namespace sincos_detail
+
+inline constexpr double kQuarterPi = 0.7853981633974483;
+
+inline CosSin CosSinOf(double x)
+{
+    const double ax = std::fabs(x);
+    // Below 2^-10 (a minute's motion of any argument) the terms after x^4/24
+    // and x^5/120 stay below 1e-20.
+    if (ax < 0x1p-10) {
+        const double z = x * x;
+        return {1 - z * (0.5 - z * (1.0 / 24)), x - x * z * ((1.0 / 6) - z * (1.0 / 120))};
+    }
+    if (ax <= kQuarterPi) return sincos_detail::Kernel(x);
+    return {std::cos(x), std::sin(x)};  // one library call for both
+}
+
+// The arc sine of x; below 2^-7 (the inclination of the Earth's orbit on
+// the J2000 ecliptic) by its series, whose terms after x^7 stay below 1e-18
+// of the value.
+inline double ArcSineOf(double x)
+{
+    if (std::fabs(x) < 0x1p-7) {
+        const double z = x * x;
+        return x + x * z * ((1.0 / 6) + z * ((3.0 / 40) + z * (5.0 / 112)));
+    }
+    return std::asin(x);
+}
+
+// The angle from direction (x1, y1) to direction (x2, y2), radians in
+// (-pi, pi]: the arc tangent of their cross over their dot product. For
+// directions less than 2^-8 rad apart (the motion of a body between two
+// minutes) its series needs no library call: the terms after t^9/9 stay
+// below 1e-25 of the angle.
+inline double AngleBetween(double x1, double y1, double x2, double y2)
+{
+    const double cross = x1 * y2 - y1 * x2, dot = x1 * x2 + y1 * y2;
+    if (dot > 0 && std::fabs(cross) <= 0x1p-8 * dot) {
+        const double t = cross / dot, t2 = t * t;
+        return t - t * t2 * ((1.0 / 3) - t2 * ((1.0 / 5) - t2 * ((1.0 / 7) - t2 * (1.0 / 9))));
+    }
+    return std::atan2(cross, dot);
+}
+
+}  // namespace caelivo
