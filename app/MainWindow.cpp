@@ -90,6 +90,7 @@ void TForm1::connectHandlers()
     connect(TimerTadyTed, &QTimer::timeout, this, &TForm1::TimerTick);
 
     connect(CornerButton8, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
+    connect(ButtJPG, &QPushButton::clicked, this, Guarded([this] { ButtJPGClick(); }));
     connect(CornerButton9, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3})
         connect(frame->CornerButton9, &QPushButton::clicked, this, Guarded([this, frame] { FramePlaceButtonClick(frame); }));

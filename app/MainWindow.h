@@ -127,6 +127,11 @@ public:
     // redraws when the hovered item changes (setting MysAspekt).
     void Image1MouseMove(QPointF point);
 
+    // ---- picture export (SavePicture.cpp) ----------------------------------
+    // Saves the picture as a JPG file, on white when CheckJPGBW is set; a
+    // failed write is reported and opens nothing.
+    void ButtJPGClick();
+
     // ---- controls --------------------------------------------------------------
     // Top bar.
     QWidget* Panel2;

@@ -213,7 +213,7 @@ QWidget* TForm1::buildTopBar()
         bar->addWidget(w);
     bar->addStretch(1);
     for (QWidget* w : {ButtManual, ButtRady, ButtNovinky, ButtInfoText, ButtClose}) bar->addWidget(w);
-    for (QWidget* w : {static_cast<QWidget*>(ButtJPG), static_cast<QWidget*>(CheckJPGBW),
+    for (QWidget* w : {static_cast<QWidget*>(CheckJPGBW),
                        static_cast<QWidget*>(CheckJPGOpen), static_cast<QWidget*>(Button7),
                        static_cast<QWidget*>(ButtManual), static_cast<QWidget*>(ButtRady),
                        static_cast<QWidget*>(ButtNovinky), static_cast<QWidget*>(ButtInfoText),

@@ -1,0 +1,49 @@
+// app/ChartTitle.cpp - the title line of the chart on display.
+#include "app/ChartTitle.h"
+
+#include "app/Clock.h"
+#include "core/ChartModel.h"
+#include "core/DateCodec.h"
+#include "core/Formatting.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace caelivo {
+namespace {
+
+// The locale's short date with a four-digit year and hours:minutes, from
+// the slot's bare local date and time (no machine zone takes part, so a
+// moment inside a local clock change is shown as stored).
+QString localMoment(const Clovek& slot)
+{
+    const double dateTime = CombineDateTime(slot.Datum, slot.Cas);
+    const QDate date = DateOfDateTime(dateTime);
+    const QTime time = TimeOfDateTime(dateTime);
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
+    return QLocale().toString(date, format) + u' ' + time.toString(QStringLiteral("HH:mm"));
+}
+
+}  // namespace
+
+QString ChartTitle()
+{
+    const Clovek& s = Persons[ChartMode];
+    QString title;
+    if (ChartMode == 1) {
+        title = Persons[1].Jmeno;
+    } else if (ChartMode == 3) {
+        title = Persons[2].Jmeno + QStringLiteral(" - ") + Persons[3].Jmeno;
+    } else {
+        title = s.Jmeno + QStringLiteral(", ") + localMoment(s) + QStringLiteral(" (UT") + FormatZoneOffset(s.Zona) +
+                u' ' + PhraseText(100) + u')';
+        if (!s.MistoNazev.isEmpty()) title += QStringLiteral(", ") + s.MistoNazev;
+    }
+    if (ReadSettingFlag(QStringLiteral("Sider"), false)) title += QStringLiteral(", ") + PhraseText(533);
+    return title;
+}
+
+}  // namespace caelivo

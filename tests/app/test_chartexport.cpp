@@ -1,0 +1,150 @@
+// The title line of the chart on display and the picture saved as JPG,
+// decoded by an independent reader (djpeg).
+#include "app/ChartImage.h"
+#include "app/ChartTitle.h"
+#include "app/SavePicture.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "tests/app/MainWindowFixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QFile>
+#include <QProcess>
+
+namespace caelivo {
+namespace {
+
+class ChartExportTest : public caelivo::testing::MainWindowFixture {
+protected:
+    void TearDown() override
+    {
+        ChooseJpgFile = nullptr;
+        OpenFileWithDesktop = nullptr;
+        MainWindowFixture::TearDown();
+    }
+    // Saves the picture under `chosen`, recording what would be opened.
+    void save(const QString& chosen)
+    {
+        ChooseJpgFile = [chosen] { return chosen; };
+        OpenFileWithDesktop = [this](const QString& f) { opened << f; };
+        QTest::mouseClick(window->ButtJPG, Qt::LeftButton);
+    }
+    static void setSlot(int s, const char* name, int y, int m, int d, int hh, int mm, double zone, const char* place)
+    {
+        Persons[s].Jmeno = QString::fromUtf8(name);
+        const double dt = EncodeDateTime(CalendarMoment{y, m, d, hh, mm, 0, 0});
+        Persons[s].Datum = DatePart(dt);
+        Persons[s].Cas = TimePart(dt);
+        Persons[s].Zona = zone;
+        Persons[s].MistoNazev = QString::fromUtf8(place);
+    }
+    QStringList opened;
+};
+
+// The pixel at (x, y) of a JPG file as djpeg decodes it.
+QRgb decodedPixel(const QString& file, int x, int y)
+{
+    QProcess djpeg;
+    djpeg.start(u"djpeg"_qs, {u"-pnm"_qs, file});
+    if (!djpeg.waitForFinished(10000) || djpeg.exitCode() != 0) return 0;
+    const QByteArray ppm = djpeg.readAllStandardOutput();
+    // P6 header: magic, width, height, maximum, each followed by one blank.
+    QList<QByteArray> fields;
+    int at = 0;
+    while (fields.size() < 4) {
+        const int end = ppm.indexOf('\n', at) < 0 ? ppm.size() : int(ppm.indexOf('\n', at));
+        for (const QByteArray& f : ppm.mid(at, end - at).simplified().split(' '))
+            if (!f.isEmpty()) fields << f;
+        at = end + 1;
+    }
+    if (fields[0] != "P6") return 0;
+    const int width = fields[1].toInt();
+    const auto* p = reinterpret_cast<const uchar*>(ppm.constData() + at + 3 * (y * width + x));
+    return qRgb(p[0], p[1], p[2]);
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 && std::abs(qBlue(a) - qBlue(b)) <= 12;
+}
+
+TEST_F(ChartExportTest, TitleLineOfEachMode)
+{
+    start();
+    setSlot(1, "Composite", 2000, 1, 1, 0, 0, 0, "");
+    setSlot(2, "Anna Novak", 1850, 3, 5, 10, 0, 1, "Testov");
+    setSlot(3, "Bohumil", 1899, 1, 1, 0, 30, 0, "");
+    setSlot(4, "Transit", 2024, 3, 31, 2, 30, -3.5, "");
+    const QString h = PhraseText(100);
+    ASSERT_FALSE(h.isEmpty());
+    const struct {
+        int mode;
+        QString title;
+    } cases[] = {
+        {2, u"Anna Novak, 05/03/1850 10:00 (UT+1:00 "_qs + h + u"), Testov"_qs},
+        {1, u"Composite"_qs},
+        {3, u"Anna Novak - Bohumil"_qs},
+        // No place: the line ends after the parenthesis. A local time inside
+        // a spring clock change of the machine's zone stays as stored.
+        {4, u"Transit, 31/03/2024 02:30 (UT-3:30 "_qs + h + u")"_qs},
+    };
+    for (const auto& c : cases) {
+        ChartMode = byte(c.mode);
+        EXPECT_EQ(ChartTitle(), c.title) << "mode " << c.mode;
+    }
+    WriteSettingFlag(u"Sider"_qs, true);
+    ChartMode = 4;
+    EXPECT_EQ(ChartTitle(), cases[3].title + u", "_qs + PhraseText(533));
+}
+
+TEST_F(ChartExportTest, PictureOnWhiteKeepsTheStoredBackground)
+{
+    setting(u"ColorP0_0"_qs, u"#FF203040"_qs);
+    start();
+    const QRgb dark = qRgb(0x20, 0x30, 0x40);
+    ASSERT_EQ(Image1().bitmap().pixel(2, 2), dark);
+
+    window->CheckJPGBW->setChecked(true);
+    save(dir.filePath(u"chart"_qs));
+    const QString file = dir.filePath(u"chart.jpg"_qs);
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(near(decodedPixel(file, 2, 2), qRgb(255, 255, 255)));
+    EXPECT_EQ(ReadSetting(u"ColorP0_0"_qs, u""_qs), u"#FF203040");
+    EXPECT_EQ(Image1().bitmap().pixel(2, 2), dark);
+    EXPECT_EQ(opened, QStringList{file});
+    EXPECT_TRUE(messages.isEmpty());
+
+    window->CheckJPGBW->setChecked(false);
+    save(dir.filePath(u"dark.JPG"_qs));
+    EXPECT_TRUE(near(decodedPixel(dir.filePath(u"dark.JPG"_qs), 2, 2), dark));
+}
+
+TEST_F(ChartExportTest, FailedWriteRestoresTheBackgroundAndOpensNothing)
+{
+    setting(u"ColorP0_0"_qs, u"#FF203040"_qs);
+    start();
+    window->CheckJPGBW->setChecked(true);
+    save(dir.filePath(u"no such folder/chart.jpg"_qs));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(PhraseText(1600) + u' ')) << messages[0].toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(ReadSetting(u"ColorP0_0"_qs, u""_qs), u"#FF203040");
+    EXPECT_EQ(Image1().bitmap().pixel(2, 2), qRgb(0x20, 0x30, 0x40));
+}
+
+TEST_F(ChartExportTest, CancelSavesNothingAndJpgOpenOffOpensNothing)
+{
+    start();
+    save(QString());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList({u"*.jpg"_qs}).isEmpty());
+
+    WriteSettingFlag(u"JPGOpen"_qs, false);
+    save(dir.filePath(u"quiet.jpg"_qs));
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"quiet.jpg"_qs)));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+}  // namespace
+}  // namespace caelivo
