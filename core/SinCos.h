@@ -4,15 +4,19 @@
 //
 // The ephemeris needs a few hundred cosines and sines per chart, many of
 // small angles (Kepler's corrections, inclinations, the precession, the
-// obliquity, one minute's motion). For |x| <= pi/4 CosSinOf evaluates Taylor
-// polynomials inline, which costs a fraction of a call into the maths
-// library and stays within one unit in the last place of the true values
-// (tests/core/test_ephemeris.cpp checks it against quadruple precision);
-// larger angles, infinities and NaN go to the library. ArcSineOf and
-// AngleBetween do the same for small arguments with their series.
+// obliquity, one minute's motion). CosSinOf evaluates Taylor polynomials
+// inline, for larger angles after an exact reduction by multiples of pi/2:
+// no call into the maths library (which also saves and restores the
+// rounding mode each time), and within one unit in the last place of the
+// true values (tests/core/test_ephemeris.cpp checks it against the long
+// double functions). Angles beyond 2^20 rad, infinities and NaN go to the
+// library. ArcSineOf and AngleBetween do the same for small arguments with
+// their series.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace caelivo {
 
@@ -39,10 +43,11 @@ constexpr double InverseFactorial(int n)
     return 1 / f;
 }
 
-// cos and sin of r, |r| <= pi/4. The series are cut after r^17 and r^18,
-// whose next terms stay below 1e-19; Estrin's scheme keeps the chains of
-// dependent operations short.
-inline CosSin Kernel(double r)
+// cos and sin of r + y, |r| <= pi/4 and y below half a unit in the last
+// place of r (the rest of a reduced angle, or 0). The series are cut after
+// r^17 and r^18, whose next terms stay below 1e-19; Estrin's scheme keeps
+// the chains of dependent operations short.
+inline CosSin Kernel(double r, double y)
 {
     constexpr double S1 = -InverseFactorial(3), S2 = InverseFactorial(5), S3 = -InverseFactorial(7),
                      S4 = InverseFactorial(9), S5 = -InverseFactorial(11), S6 = InverseFactorial(13),
@@ -52,12 +57,14 @@ inline CosSin Kernel(double r)
                      C8 = InverseFactorial(16), C9 = -InverseFactorial(18);
     const double z = r * r, z2 = z * z, z4 = z2 * z2;
     const double ps = (S2 + z * S3) + z2 * (S4 + z * S5) + z4 * ((S6 + z * S7) + z2 * S8);
-    const double s = r + (z * r) * (S1 + z * ps);
-    const double pc = ((C2 + z * C3) + z2 * (C4 + z * C5)) + z4 * ((C6 + z * C7) + z2 * (C8 + z * C9));
-    // 1 - z/2 rounded, plus what that rounding lost, plus the rest.
     const double hz = 0.5 * z;
+    // sin(r + y) = sin r + y cos r, the small parts summed before r.
+    const double s = r + ((z * r) * (S1 + z * ps) + y * (1 - hz));
+    const double pc = ((C2 + z * C3) + z2 * (C4 + z * C5)) + z4 * ((C6 + z * C7) + z2 * (C8 + z * C9));
+    // 1 - z/2 rounded, plus what that rounding lost, plus the rest and
+    // cos(r + y) - cos r = -y sin r.
     const double w = 1 - hz;
-    const double c = w + (((1 - w) - hz) + z2 * pc);
+    const double c = w + (((1 - w) - hz) + (z2 * pc - r * y));
     return {c, s};
 }
 
@@ -74,8 +81,33 @@ inline CosSin CosSinOf(double x)
         const double z = x * x;
         return {1 - z * (0.5 - z * (1.0 / 24)), x - x * z * ((1.0 / 6) - z * (1.0 / 120))};
     }
-    if (ax <= kQuarterPi) return sincos_detail::Kernel(x);
-    return {std::cos(x), std::sin(x)};  // one library call for both
+    if (ax <= kQuarterPi) return sincos_detail::Kernel(x, 0);
+    if (!(ax <= 0x1p20)) return {std::cos(x), std::sin(x)};  // one library call for both
+    // x = k pi/2 + r + y with pi/2 in three parts, the first two of 33 bits:
+    // k times them is exact for |k| < 2^20, x - k part1 is exact, and the
+    // rounding error of subtracting k part2 joins part3's product in the
+    // rest, which is then folded into r.
+    constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+    constexpr double kHalfPi1 = 0x1.921fb544p+0, kHalfPi2 = 0x1.0b4611a6p-34, kHalfPi3 = 0x1.3198a2e037073p-69;
+    constexpr double kShift = 0x1.8p52;  // rounds to an integer without a library call
+    const double shifted = x * kTwoOverPi + kShift;
+    const double k = shifted - kShift;
+    const double a = x - k * kHalfPi1, b = k * kHalfPi2;
+    const double head = a - b;
+    const double bVirtual = a - head;
+    const double rest = ((a - (head + bVirtual)) + (bVirtual - b)) - k * kHalfPi3;
+    const double r = head + rest;
+    const CosSin v = sincos_detail::Kernel(r, (head - r) + rest);
+    // The quadrant k mod 4 sits in the low bits of `shifted`: odd swaps
+    // cosine and sine; the cosine is negative in 1 and 2, the sine in 2 and
+    // 3. Done on the bits, as the quadrants come in no order a branch could
+    // predict.
+    const auto q = std::bit_cast<std::uint64_t>(shifted);
+    const std::uint64_t swap = -(q & 1);
+    const auto cb = std::bit_cast<std::uint64_t>(v.c), sb = std::bit_cast<std::uint64_t>(v.s);
+    const std::uint64_t cosBits = ((cb & ~swap) | (sb & swap)) ^ (((q + 1) & 2) << 62);
+    const std::uint64_t sinBits = ((sb & ~swap) | (cb & swap)) ^ ((q & 2) << 62);
+    return {std::bit_cast<double>(cosBits), std::bit_cast<double>(sinBits)};
 }
 
 // The arc sine of x; below 2^-7 (the inclination of the Earth's orbit on

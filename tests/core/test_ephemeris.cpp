@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -173,11 +174,15 @@ double UlpError(double value, long double reference)
 TEST(SinCos, WithinOneUnitInTheLastPlace)
 {
     // Each band of the function: the short series below 2^-10, the kernel up
-    // to pi/4, the library just beyond; random angles and the bands' edges.
+    // to pi/4, the reduction by multiples of pi/2 up to 2^20 (the Moon's
+    // arguments reach 2e5 rad in year 1), the library beyond; random angles
+    // and the bands' edges. The long double functions of the C library are
+    // good to a thousandth of a unit of a double here.
     struct Band {
         double from, to;
     };
-    const Band bands[] = {{0, 0x1p-10}, {0x1p-10, 0.1}, {0.1, kPi / 4}, {kPi / 4, 1.0}};
+    const Band bands[] = {{0, 0x1p-10}, {0x1p-10, 0.1},    {0.1, kPi / 4}, {kPi / 4, 10},
+                          {10, 1e4},    {1e4, 0x1p20},     {0x1p20, 1e7}};
     std::mt19937_64 random(11);
     for (const Band& b : bands) {
         std::uniform_real_distribution<double> pick(b.from, b.to);
