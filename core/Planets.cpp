@@ -73,7 +73,7 @@ Placement Place(const Elements& el, const CosSin& lambda, double delta0)
     double cosI = -1;  // i = pi when sin(i/2) > 1
     o.i = kPi;
     if (o.sinHalfI <= 1) {
-        o.i = WrapAngle(2 * std::asin(o.sinHalfI), 0, kTwoPi, kTwoPi);
+        o.i = WrapAngle(2 * ArcSineOf(o.sinHalfI), 0, kTwoPi, kTwoPi);
         cosI = 1 - 2 * o.sinHalfI * o.sinHalfI;
     }
 
