@@ -43,22 +43,32 @@ void ComputeChartBodies(double jd, int slot)
     for (int body = 1; body <= 10; ++body) ApplyAberration(slot, body);
 }
 
-// Known geometric positions at JD 2451545.0 (before aberration).
+void CalcSunAndMoon(double jd, int slot)
+{
+    CalcSun(jd, slot);
+    CalcMoon(jd, slot);
+}
+
+// Known geometric positions and speeds at JD 2451545.0 (before aberration),
+// as tests/core/test_ephemeris.cpp checks them.
 void CheckJ2000()
 {
     const struct {
         void (*calc)(double, int);
         int body;
-        double delka, tol;
+        double delka, tol, rychlost, speedTol;
     } known[] = {
-        {CalcSun, 1, 280.3797, 0.0001},     {CalcMercury, 3, 271.9058, 0.0001}, {CalcVenus, 4, 241.5793, 0.0001},
-        {CalcMars, 5, 327.9769, 0.0005},    {CalcJupiter, 6, 25.2580, 0.003},   {CalcSaturn, 7, 40.3986, 0.003},
-        {CalcUranus, 8, 314.8190, 0.003},   {CalcNeptune, 9, 303.2032, 0.003},  {CalcPluto, 10, 251.4639, 0.0001},
+        {CalcSun, 1, 280.3797, 0.0001, 1.0365, 0.0001},      {CalcSunAndMoon, 2, 223.3238, 0.02, 0.93, 0.03},
+        {CalcMercury, 3, 271.9058, 0.0001, 1.583, 0.0005},   {CalcVenus, 4, 241.5793, 0.0001, 1.229, 0.0005},
+        {CalcMars, 5, 327.9769, 0.0005, 1.501, 0.0005},      {CalcJupiter, 6, 25.2580, 0.003, 0.205, 0.01},
+        {CalcSaturn, 7, 40.3986, 0.003, -0.238, 0.005},      {CalcUranus, 8, 314.8190, 0.003, 1.510, 0.01},
+        {CalcNeptune, 9, 303.2032, 0.003, 2.135, 0.01},      {CalcPluto, 10, 251.4639, 0.0001, 4.21, 0.005},
     };
     for (const auto& k : known) {
         k.calc(2451545.0, 6);
-        if (std::fabs(BodyPositions[6][k.body].delka - k.delka) > k.tol)
-            Fail("wrong J2000 position", BodyPositions[6][k.body].delka);
+        const PL& p = BodyPositions[6][k.body];
+        if (std::fabs(p.delka - k.delka) > k.tol) Fail("wrong J2000 position", p.delka);
+        if (std::fabs(p.rychlost - k.rychlost) > k.speedTol) Fail("wrong J2000 speed", p.rychlost);
     }
 }
 
