@@ -135,18 +135,20 @@ TFrameUlozOsoby::TFrameUlozOsoby(const QString& name, QWidget* parent) : QWidget
     column->addWidget(Label14);
     GridPanelLayout5 = group(this, "GridPanelLayout5");
     column->addWidget(GridPanelLayout5);
-    const auto button = [this](const char* n, int row, int col) {
+    const auto button = [this](const char* n, int row, int col, bool built) {
         auto* b = named(new QPushButton(GridPanelLayout5), n);
-        MarkUnbuilt(b);
+        if (!built) MarkUnbuilt(b);
         gridOf(GridPanelLayout5)->addWidget(b, row, col);
         return b;
     };
-    CornerButton13 = button("CornerButton13", 0, 0);
-    CornerButton14 = button("CornerButton14", 0, 1);
-    CornerButton15 = button("CornerButton15", 1, 0);
-    CornerButton16 = button("CornerButton16", 1, 1);
-    CornerButton17 = button("CornerButton17", 2, 0);
-    CornerButton18 = button("CornerButton18", 2, 1);
+    // Save and save as are built; detail, new person and note open the
+    // persons window, and delete needs the here-and-now switch.
+    CornerButton13 = button("CornerButton13", 0, 0, true);
+    CornerButton14 = button("CornerButton14", 0, 1, true);
+    CornerButton15 = button("CornerButton15", 1, 0, false);
+    CornerButton16 = button("CornerButton16", 1, 1, false);
+    CornerButton17 = button("CornerButton17", 2, 0, false);
+    CornerButton18 = button("CornerButton18", 2, 1, false);
 }
 
 }  // namespace caelivo

@@ -6,7 +6,7 @@
 // the drawing switches. ShowChartInPanel fills it. Here it is a display:
 // the edits are read-only, the switches take no input, and only the place
 // button acts (it opens the place picker). The bar holds the person
-// commands, none of which is built here.
+// commands; save and save as are built (PersonBar.cpp), the others not yet.
 #pragma once
 
 #include <QWidget>

@@ -15,7 +15,9 @@
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 
@@ -91,6 +93,18 @@ void TForm1::connectHandlers()
 
     connect(CornerButton8, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
     connect(ButtJPG, &QPushButton::clicked, this, Guarded([this] { ButtJPGClick(); }));
+    for (TFrameUlozOsoby* bar : {FrameUlozOsoby1, FrameUlozOsoby2}) {
+        connect(bar->CornerButton13, &QPushButton::clicked, this, Guarded([this, bar] { PersonBarSaveClick(bar); }));
+        connect(bar->CornerButton14, &QPushButton::clicked, this, Guarded([this, bar] { PersonBarSaveAsClick(bar); }));
+    }
+    for (QLabel* header : {Label3, Label4, Label5, Label6, Label7, Label8, Label9}) header->installEventFilter(this);
+    const struct {
+        Qt::Key key;
+        void (TForm1::*handler)();
+    } sectionKeys[] = {{Qt::Key_F5, &TForm1::Label3Click}, {Qt::Key_F6, &TForm1::Label4Click}, {Qt::Key_F7, &TForm1::Label5Click}};
+    for (const auto& k : sectionKeys)
+        connect(new QShortcut(QKeySequence(k.key), this), &QShortcut::activated, this,
+                Guarded([this, h = k.handler] { (this->*h)(); }));
     connect(CornerButton9, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3})
         connect(frame->CornerButton9, &QPushButton::clicked, this, Guarded([this, frame] { FramePlaceButtonClick(frame); }));

@@ -132,6 +132,22 @@ public:
     // failed write is reported and opens nothing.
     void ButtJPGClick();
 
+    // ---- person bar (PersonBar.cpp) ----------------------------------------
+    // Save (CornerButton13) and save as (CornerButton14) of the current slot.
+    // Save as leaves the new person the current Osoby row with its ID in the
+    // slot, and loads it as the natal chart in modes 0 and 1; a refusal or a
+    // failed write ends in SilentAbort with nothing marked.
+    void PersonBarSaveClick(TFrameUlozOsoby* bar);
+    void PersonBarSaveAsClick(TFrameUlozOsoby* bar);
+    // Red shadow and focus on the frame's name edit, then SilentAbort.
+    [[noreturn]] void NameCheck(TFramePravy* frame);
+
+    // ---- section switches (SectionSwitches.cpp) ------------------------------
+    void Label3Click();  // natal (Label3, Label7, F5)
+    void Label4Click();  // partner (Label4, Label8, F6)
+    void Label5Click();  // transit (Label5, Label9, F7)
+    void Label6Click();  // settings
+
     // ---- controls --------------------------------------------------------------
     // Top bar.
     QWidget* Panel2;
@@ -313,6 +329,11 @@ private:
     void gridRowChosen(QTableView* grid);
     void installPeopleHost();
     void setSavingQuietly(bool quiet);
+    void showNatalSection();
+    // Stores an unsaved chart of modes 0 and 1 as the temporary natal person.
+    void storeTemporaryNatal();
+    // The events of the natal person only.
+    void FilterEventsOfNatal();
 
     std::unique_ptr<SharedTables> tables_;
     std::unique_ptr<MainWindowPeopleHost> peopleHost_;

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -242,6 +243,12 @@ void TForm1::ButtonOKMistoClick()
 
 // ---- events ------------------------------------------------------------------
 
+void TForm1::FilterEventsOfNatal()
+{
+    setEventFilter(tables_->TableEvent(), ofPerson(Persons[2].ID));
+    reloadModel(eventsModel, GridEvent);
+}
+
 void TForm1::ButtEventOpenClick()
 {
     db::Dataset& events = tables_->TableEvent();
@@ -408,6 +415,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == Panel1 && event->type() == QEvent::Resize) {
         RunHandler([this] { Panel1Resize(); });
         return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const struct {
+            QObject* header;
+            void (TForm1::*click)();
+        } headers[] = {
+            {Label3, &TForm1::Label3Click}, {Label7, &TForm1::Label3Click}, {Label4, &TForm1::Label4Click},
+            {Label8, &TForm1::Label4Click}, {Label5, &TForm1::Label5Click}, {Label9, &TForm1::Label5Click},
+            {Label6, &TForm1::Label6Click},
+        };
+        for (const auto& h : headers)
+            if (watched == h.header) {
+                RunHandler([this, click = h.click] { (this->*click)(); });
+                return true;
+            }
     }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -97,8 +97,11 @@ TEST_F(MainWindowData, PersonFramesAreDisplaysAndUnbuiltCommandsStayDisabled)
     EXPECT_EQ(frame->ComboSex->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(frame->CornerButton9->isEnabled()) << "the place button opens the place picker";
     EXPECT_FALSE(frame->CornerButton10->isEnabled());
-    for (QPushButton* b : window->FrameUlozOsoby1->findChildren<QPushButton*>())
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // Save and save as act on a stored person; the others open windows not built yet.
+    for (QPushButton* b : window->FrameUlozOsoby1->findChildren<QPushButton*>()) {
+        const bool built = b == window->FrameUlozOsoby1->CornerButton13 || b == window->FrameUlozOsoby1->CornerButton14;
+        EXPECT_EQ(b->isEnabled(), built) << b->objectName().toStdString();
+    }
     EXPECT_FALSE(window->CornerButton24->isEnabled());
     EXPECT_TRUE(window->CornerButton8->isEnabled());
 }

@@ -1,0 +1,184 @@
+// The section switches of the main window and the person bar's save as:
+// the temporary natal person, the partner and transit slots, refusals.
+#include "app/ChartImage.h"
+#include "app/FramePravy.h"
+#include "app/HandlerGuard.h"
+#include "app/Hover.h"
+#include "core/Phrases.h"
+#include "tests/app/MainWindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace caelivo {
+namespace {
+
+class SectionsTest : public caelivo::testing::MainWindowFixture {
+protected:
+    int personCount() { return window->tables().TableOsoby().recordCount(); }
+    // A function key as the user presses it in the active main window.
+    void press(Qt::Key key)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, key);
+    }
+    // The sections open animated; the picture is redrawn at its final size.
+    void waitForTheAccordion() { QTest::qWait(kAccordionMs); }
+    static constexpr int kAccordionMs = 600;
+    int storedPersonCount() { return sqlValue("personal.dbm", u"select count(*) from Osoby"_qs).toInt(); }
+};
+
+TEST_F(SectionsTest, PartnerFromHereAndNowStoresOneTemporaryPersonGoneAtExit)
+{
+    seedPeople();
+    start();
+    ASSERT_EQ(ChartMode, 0);
+    ASSERT_EQ(Persons[2].ID, -1);
+    const double hereAndNow = Persons[0].JD;
+    const int before = storedPersonCount();
+
+    QTest::mouseClick(window->Label4, Qt::LeftButton);
+    EXPECT_EQ(ChartMode, 3);
+    EXPECT_GT(Persons[2].ID, 0);
+    EXPECT_EQ(TemporaryPersonId, Persons[2].ID);
+    EXPECT_EQ(storedPersonCount(), before + 1);
+    EXPECT_DOUBLE_EQ(Persons[2].JD, hereAndNow);
+    EXPECT_EQ(Persons[3].ID, Persons[2].ID);
+    EXPECT_DOUBLE_EQ(Persons[3].JD, hereAndNow);
+    EXPECT_FALSE(window->PanelUlozeno->isVisible());  // silent
+
+    // Opening it again creates no second person.
+    QTest::mouseClick(window->Label9, Qt::LeftButton);
+    EXPECT_EQ(ChartMode, 4);
+    EXPECT_EQ(storedPersonCount(), before + 1);
+
+    ASSERT_TRUE(window->FormClose());
+    EXPECT_EQ(storedPersonCount(), before);
+}
+
+TEST_F(SectionsTest, NoToTheSameNameStopsTheSwitchAndMarksNoOne)
+{
+    seedPeople();
+    start();
+    Persons[0].Jmeno = u"ANNA novak"_qs;
+    const int before = personCount();
+    answer = kAnswerNo;
+    QTest::mouseClick(window->Label5, Qt::LeftButton);
+    ASSERT_FALSE(PhraseText(1250).isEmpty());
+    ASSERT_EQ(messages, QStringList{PhraseText(1250)});
+    EXPECT_EQ(ChartMode, 0);
+    EXPECT_EQ(personCount(), before);
+    EXPECT_EQ(TemporaryPersonId, 0);
+    EXPECT_EQ(Persons[2].ID, -1);
+    EXPECT_FALSE(window->FramePravy1->LabelJmenoNativita->isReadOnly());
+
+    answer = kAnswerYes;
+    QTest::mouseClick(window->Label5, Qt::LeftButton);
+    EXPECT_EQ(ChartMode, 4);
+    EXPECT_EQ(personCount(), before + 1);
+    EXPECT_EQ(TemporaryPersonId, Persons[2].ID);
+}
+
+TEST_F(SectionsTest, SaveAsOfANatalChartWithoutNameStoresNothing)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    Persons[2].Jmeno.clear();
+    const int before = personCount();
+    QTest::mouseClick(window->FrameUlozOsoby1->CornerButton14, Qt::LeftButton);
+    EXPECT_EQ(personCount(), before);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(window->FramePravy1->LabelJmenoNativita->isReadOnly());
+
+    Persons[2].Jmeno = u"Copy of 103"_qs;
+    QTest::mouseClick(window->FrameUlozOsoby1->CornerButton14, Qt::LeftButton);
+    EXPECT_EQ(personCount(), before + 1);
+    EXPECT_NE(Persons[2].ID, 103);
+    EXPECT_TRUE(window->PanelUlozeno->isVisible());
+    EXPECT_EQ(TemporaryPersonId, 0);  // a person saved on purpose stays
+}
+
+TEST_F(SectionsTest, SaveWritesTheSlotBackAndAnUnstoredSlotStopsSilently)
+{
+    seedPeople();
+    start();
+    loadPerson(101);
+    Persons[2].Jmeno = u"Anna Novakova"_qs;
+    QTest::mouseClick(window->FrameUlozOsoby1->CornerButton13, Qt::LeftButton);
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Jmeno from Osoby where ID = 101"_qs).toString(), u"Anna Novakova");
+    EXPECT_TRUE(window->PanelUlozeno->isVisible());
+    EXPECT_EQ(window->MemoUlozeno->toPlainText(), PhraseText(1192));
+
+    window->PanelUlozeno->hide();
+    const int before = personCount();
+    Persons[2].ID = -1;
+    RunHandler([this] { window->PersonBarSaveClick(window->FrameUlozOsoby1); });
+    EXPECT_EQ(personCount(), before);
+    EXPECT_FALSE(window->PanelUlozeno->isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SectionsTest, TransitKeptForTheSameNatalPersonAndResetForAnother)
+{
+    seedPeople();
+    start();
+    loadPerson(101);
+    QTest::mouseClick(window->Label5, Qt::LeftButton);
+    ASSERT_EQ(ChartMode, 4);
+    const double first = Persons[4].JD;
+    EXPECT_NEAR(first, 2460431.5 + 9.0 / 24, 1e-6);  // the clock at the natal place (zone +1)
+
+    now = now.addDays(3);
+    press(Qt::Key_F5);
+    ASSERT_EQ(ChartMode, 2);
+    press(Qt::Key_F7);
+    ASSERT_EQ(ChartMode, 4);
+    EXPECT_DOUBLE_EQ(Persons[4].JD, first);
+
+    press(Qt::Key_F5);
+    loadPerson(103);
+    press(Qt::Key_F7);
+    EXPECT_NEAR(Persons[4].JD, first + 3, 1e-6);
+    EXPECT_EQ(TemporaryPersonId, 0);
+}
+
+TEST_F(SectionsTest, NatalSectionAfterAnOuterHoverDrawsNoOuterItem)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    press(Qt::Key_F7);
+    ASSERT_EQ(ChartMode, 4);
+    waitForTheAccordion();
+    int sun = 0;
+    for (int j = 1; j <= 30 && !sun; ++j)
+        if (ObjectList[j].Cislo == 1) sun = j;
+    const PointF g = GlyphPositions[4][sun];
+    QTest::mouseMove(window->Image1, QPoint(int(g.x + GlyphSize / 2), int(g.y + GlyphSize / 2)));
+    ASSERT_EQ(HoveredObject, 100 + sun);
+
+    press(Qt::Key_F5);
+    EXPECT_EQ(ChartMode, 2);
+    EXPECT_EQ(DrawingHover(), 0);
+    EXPECT_EQ(EffectiveHoverCode(window->LastHoveredObject), 0);
+}
+
+TEST_F(SectionsTest, NatalSectionOfACombinedChartOpensThePersonPicker)
+{
+    seedPeople();
+    start();
+    ChartMode = 1;
+    Persons[2].ID = -2;
+    Persons[1].ID = -2;
+    QTest::mouseClick(window->Label3, Qt::LeftButton);
+    EXPECT_TRUE(window->PanelOsoby->isVisible());
+    EXPECT_EQ(ChartMode, 1);
+    EXPECT_EQ(Persons[2].ID, -2);
+}
+
+}  // namespace
+}  // namespace caelivo
