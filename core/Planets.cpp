@@ -142,7 +142,7 @@ GeocentricPosition FirstEvaluation(const Elements& el, const CosSin& lambda, dou
     state.lambdaG = lambdaG;
 
     const double delta = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
-    const double beta = std::asin(o.z / delta);  // |z| <= delta
+    const double beta = ArcSineOf(o.z / delta);  // |z| <= delta
     const double lambdaDate = lambdaG + precession;
     // sin(declination) = sin beta cos eps + cos beta sin eps sin(lambda of
     // date), cos beta sin(lambda of date) being (y cos P + x sin P) / delta.

@@ -110,17 +110,17 @@ inline CosSin CosSinOf(double x)
     return {std::bit_cast<double>(cosBits), std::bit_cast<double>(sinBits)};
 }
 
-// The arc sine of x; below 2^-4 (half the inclination of any planet's
-// orbit) by its series, whose terms after x^15 stay below 1e-21 of the
-// value.
+// The arc sine of x; below 2^-3 (half the inclination of any planet's
+// orbit, the latitudes of the planets but Pluto) by its series, whose terms
+// after x^17 stay below 1e-18 of the value.
 inline double ArcSineOf(double x)
 {
-    if (std::fabs(x) < 0x1p-4) {
-        // (2n)! / (4^n n!^2 (2n + 1)), n = 1..7.
+    if (std::fabs(x) < 0x1p-3) {
+        // (2n)! / (4^n n!^2 (2n + 1)), n = 1..8.
         constexpr double A1 = 1.0 / 6, A2 = 3.0 / 40, A3 = 5.0 / 112, A4 = 35.0 / 1152, A5 = 63.0 / 2816,
-                         A6 = 231.0 / 13312, A7 = 143.0 / 10240;
-        const double z = x * x, z2 = z * z;
-        return x + x * z * ((A1 + z * A2) + z2 * ((A3 + z * A4) + z2 * ((A5 + z * A6) + z2 * A7)));
+                         A6 = 231.0 / 13312, A7 = 143.0 / 10240, A8 = 6435.0 / 557056;
+        const double z = x * x, z2 = z * z, z4 = z2 * z2;
+        return x + x * z * (((A1 + z * A2) + z2 * (A3 + z * A4)) + z4 * ((A5 + z * A6) + z2 * (A7 + z * A8)));
     }
     return std::asin(x);
 }

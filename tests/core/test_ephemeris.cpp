@@ -205,9 +205,9 @@ TEST(SinCos, WithinOneUnitInTheLastPlace)
 
 TEST(SinCos, ArcSineAndAngleBetweenDirections)
 {
-    // The series below 2^-4 and the library above.
+    // The series below 2^-3 and the library above.
     std::mt19937_64 random(12);
-    std::uniform_real_distribution<double> small(-0x1p-3, 0x1p-3);
+    std::uniform_real_distribution<double> small(-0x1p-2, 0x1p-2);
     double worst = 0;
     for (int n = 0; n < 20000; ++n) {
         const double x = small(random);
