@@ -1,6 +1,7 @@
 // app/Language.cpp - the language switch and the captions of the main window.
 #include "app/MainWindow.h"
 
+#include "app/AnimationWindow.h"
 #include "app/FramePravy.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
@@ -285,6 +286,7 @@ void TForm1::LocaliseMainForm()
         const int sex = Persons[ChartMode].Sex;
         FramePravy1->ComboSex->setCurrentIndex(sex <= 2 ? sex : 2);
     }
+    LocaliseAnimationForm();
 }
 
 }  // namespace caelivo

@@ -1,6 +1,7 @@
 // app/ProgramMain.cpp - the program's entry.
 #include "app/ProgramMain.h"
 
+#include "app/AnimationWindow.h"
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "app/StartupMessages.h"
@@ -60,6 +61,7 @@ const std::vector<WindowEntry>& StartupWindows()
     static const std::vector<WindowEntry> windows = {
         {"TForm1", [] { return new TForm1; }},
         {"TFrmDotaz", [] { return FrmDotaz = new TFrmDotaz(Form1); }},
+        {"TFrmAnimace", [] { return new TFrmAnimace(Form1); }},
     };
     return windows;
 }

@@ -5,6 +5,7 @@
 // person first stores that chart silently as a temporary person (removed at
 // exit unless it was saved or edited meanwhile), so both charts have a
 // natal person to refer to.
+#include "app/AnimationWindow.h"
 #include "app/FramePravy.h"
 #include "app/MainWindow.h"
 #include "drawing/RedrawChart.h"
@@ -26,6 +27,12 @@ public:
 private:
     bool& flag_;
 };
+
+// The animation moves one-chart modes only.
+void closeAnimation()
+{
+    if (FrmAnimace && FrmAnimace->isVisible()) FrmAnimace->close();
+}
 
 }  // namespace
 
@@ -72,6 +79,7 @@ void TForm1::storeTemporaryNatal()
 void TForm1::Label4Click()
 {
     if (ChartMode == 3 && OpenAccordionSection != 4) return;
+    closeAnimation();
     storeTemporaryNatal();
     ChartMode = 3;
     SwitchAccordion(2);
@@ -82,6 +90,7 @@ void TForm1::Label4Click()
 void TForm1::Label5Click()
 {
     if (ChartMode == 4 && OpenAccordionSection != 4) return;
+    closeAnimation();
     storeTemporaryNatal();
     ChartMode = 4;
     SwitchAccordion(3);
