@@ -2,14 +2,17 @@
 // drawn chart, the data-file check with the refresh of BackUp, the compute
 // driver's here-and-now slot behind a transit chart, a person chosen to the
 // chart drawn, and the person search. Each benchmark checks its result.
+#include "app/AnimationWindow.h"
 #include "app/Clock.h"
 #include "app/ComputeDriver.h"
 #include "app/DataFileGuard.h"
+#include "app/Hover.h"
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "app/StartupMessages.h"
 #include "core/CoreInit.h"
 #include "core/DateCodec.h"
+#include "core/Phrases.h"
 #include "drawing/ChartPicture.h"
 #include "drawing/DrawingState.h"
 #include "platform/db/Connection.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -208,6 +212,119 @@ void BM_FilterTenThousandPersons(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FilterTenThousandPersons)->Unit(benchmark::kMillisecond);
+
+// ---- hover, animation, language ------------------------------------------
+
+// A session showing the natal chart of a stored person, in mode 2 or (with
+// the transit slot around it) mode 4, at a 1000 x 800 window.
+struct ChartSession : Session {
+    explicit ChartSession(int mode)
+    {
+        start();
+        window->resize(1000, 800);
+        QApplication::processEvents();
+        db::Dataset& persons = window->tables().TableOsoby();
+        persons.first();
+        window->Button1Click();
+        if (mode == 4) {
+            window->InitTransitSlot();
+            ChartMode = 4;
+            window->ShowChartInPanel();
+        }
+    }
+    static int sunEntry()
+    {
+        for (int j = 1; j <= 30; ++j)
+            if (ObjectList[j].Cislo == 1) return j;
+        return 0;
+    }
+    static QPointF glyphCentre(int slot, int entry)
+    {
+        const PointF g = GlyphPositions[slot][entry];
+        return {g.x + GlyphSize / 2, g.y + GlyphSize / 2};
+    }
+    static QPointF emptyPoint() { return {2, 2}; }
+};
+
+void BM_HoverMiss(benchmark::State& state)
+{
+    ChartSession session(2);
+    session.window->Image1MouseMove(ChartSession::emptyPoint());
+    for (auto _ : state) {
+        session.window->Image1MouseMove(ChartSession::emptyPoint());
+        if (HoveredObject != 0) state.SkipWithError("a hit off every item");
+    }
+}
+BENCHMARK(BM_HoverMiss)->Unit(benchmark::kMicrosecond);
+
+void BM_HoverOnBody(benchmark::State& state)
+{
+    ChartSession session(2);
+    const int sun = ChartSession::sunEntry();
+    const QPointF p = ChartSession::glyphCentre(2, sun);
+    session.window->Image1MouseMove(p);
+    for (auto _ : state) {
+        session.window->Image1MouseMove(p);
+        if (HoveredObject != sun || session.window->StatusDelka->text().isEmpty()) state.SkipWithError("the Sun was not found");
+    }
+}
+BENCHMARK(BM_HoverOnBody)->Unit(benchmark::kMicrosecond);
+
+// Entering and leaving a body: each move redraws.
+void hoverEnterLeave(benchmark::State& state, int mode)
+{
+    ChartSession session(mode);
+    const int sun = ChartSession::sunEntry();
+    const int slot = mode == 4 ? 4 : 2;
+    const int code = mode == 4 ? 100 + sun : sun;
+    const QPointF points[2] = {ChartSession::glyphCentre(slot, sun), ChartSession::emptyPoint()};
+    session.window->Image1MouseMove(points[1]);
+    int k = 0;
+    for (auto _ : state) {
+        session.window->Image1MouseMove(points[k]);
+        if (HoveredObject != (k == 0 ? code : 0) || session.window->LastHoveredObject != HoveredObject)
+            state.SkipWithError("no redraw for the hovered item");
+        k = 1 - k;
+    }
+}
+void BM_HoverEnterLeaveOneChart(benchmark::State& state)
+{
+    hoverEnterLeave(state, 2);
+}
+BENCHMARK(BM_HoverEnterLeaveOneChart)->Unit(benchmark::kMillisecond);
+void BM_HoverEnterLeaveTwoCharts(benchmark::State& state)
+{
+    hoverEnterLeave(state, 4);
+}
+BENCHMARK(BM_HoverEnterLeaveTwoCharts)->Unit(benchmark::kMillisecond);
+
+void BM_AnimationTick(benchmark::State& state)
+{
+    ChartSession session(2);
+    auto* animation = new TFrmAnimace(session.window.get());
+    animation->TrackKrok->setValue(1);
+    for (auto _ : state) {
+        const double before = Persons[2].JD;
+        animation->Timer1Timer();
+        if (std::abs(Persons[2].JD - before - 1.0 / 1440) > 1e-8) state.SkipWithError("the slot did not move one minute");
+    }
+}
+BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ApplyLanguageAndCaptions(benchmark::State& state)
+{
+    Session session;
+    session.start();
+    int language = 0;
+    for (auto _ : state) {
+        UiLanguage = byte(language);
+        session.window->ApplyLanguage();
+        session.window->LocaliseMainForm();
+        if (session.window->Label7->text() != PhraseText(523) + u" (F5)"_qs) state.SkipWithError("captions not set");
+        language = (language + 1) % 3;
+    }
+}
+BENCHMARK(BM_ApplyLanguageAndCaptions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
