@@ -1,7 +1,9 @@
 // bench_app - the main window and application shell: start to the first
 // drawn chart, the data-file check with the refresh of BackUp, the compute
 // driver's here-and-now slot behind a transit chart, a person chosen to the
-// chart drawn, and the person search. Each benchmark checks its result.
+// chart drawn, the person search, the hover (a miss, a body, entering and
+// leaving with the redraw), one animation tick and the language switch with
+// every caption. Each benchmark checks its result.
 #include "app/AnimationWindow.h"
 #include "app/Clock.h"
 #include "app/ComputeDriver.h"
