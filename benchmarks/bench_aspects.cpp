@@ -20,29 +20,16 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "CoreBenchEnvironment.h"
+
 using namespace caelivo;
 
 namespace {
 
-struct Environment {
-    QTemporaryDir dir;
-    db::Connection personal;
-    db::Connection program;
-    CoreDatasets tables;
-
+// The core's tables open, orbs and balance texts loaded, body names set.
+struct Environment : bench::CoreBenchEnvironment {
     Environment()
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path(), {u"personal"_qs, u"program"_qs});
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            std::exit(1);
-        }
-        QDir::setCurrent(dir.path());
-        InitCore();
-        personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
-        program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadWrite);
-        OpenCoreTables(personal, program, tables);
-        SelectLanguageColumns(2);
         LoadOrbTable();
         LoadSumaTexts();
         for (int b = 1; b <= 10; ++b) ObjectNames[b] = PhraseText(832 + b);

@@ -17,6 +17,8 @@
 #include <memory>
 #include <random>
 
+#include "CoreBenchEnvironment.h"
+
 using namespace caelivo;
 
 namespace {
@@ -24,31 +26,16 @@ namespace {
 constexpr int kSettingKeys = 2000;
 
 // The data files of a temporary working directory with 2,000 settings.
-struct Environment {
-    QTemporaryDir dir;
-    db::Connection personal;
-    db::Connection program;
-    CoreDatasets tables;
+struct Environment : bench::CoreBenchEnvironment {
+    Environment() : CoreBenchEnvironment(addSettings) { SetFormatLocale(QLocale::c()); }
 
-    Environment()
+    static void addSettings(db::Connection& personal)
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path(), {u"personal"_qs, u"program"_qs});
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            std::exit(1);
-        }
-        QDir::setCurrent(dir.path());
-        InitCore();
-        personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
-        program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadWrite);
         personal.begin();
         for (int i = 1; i <= kSettingKeys; ++i)
             personal.exec(u"insert into Sets (Klic, Value) values (?, ?)"_qs,
                           {QStringLiteral("Setting%1").arg(i), QString::number(i % 2)});
         personal.commit();
-        OpenCoreTables(personal, program, tables);
-        SelectLanguageColumns(2);
-        SetFormatLocale(QLocale::c());
     }
 };
 

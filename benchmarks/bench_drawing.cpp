@@ -24,30 +24,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CoreBenchEnvironment.h"
+
 using namespace caelivo;
 
 namespace {
 
-// Data files in a temporary working directory and the core's tables.
-struct Environment {
-    QTemporaryDir dir;
-    db::Connection personal;
-    db::Connection program;
-    CoreDatasets tables;
-
+// The core's tables open, the picture sized and the fixture charts loaded.
+struct Environment : bench::CoreBenchEnvironment {
     Environment()
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path(), {u"personal"_qs, u"program"_qs});
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            std::exit(1);
-        }
-        QDir::setCurrent(dir.path());
-        InitCore();
-        personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
-        program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadWrite);
-        OpenCoreTables(personal, program, tables);
-        SelectLanguageColumns(2);
         SetFormatLocale(QLocale::c());
         MainFormReady = 1;
         Image1().setPanelSize(1014, 1014);
