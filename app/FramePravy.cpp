@@ -102,7 +102,6 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
     GridPanelLayout4 = group(this, "GridPanelLayout4");
     Label13 = named(new QLabel(GridPanelLayout4), "Label13");
     ComboDomyNativita = named(new QComboBox(GridPanelLayout4), "ComboDomyNativita");
-    MakeDisplayOnly(ComboDomyNativita);
     gridOf(GridPanelLayout4)->addWidget(Label13, 0, 0);
     gridOf(GridPanelLayout4)->addWidget(ComboDomyNativita, 1, 0);
     column->addWidget(GridPanelLayout4);
@@ -110,7 +109,6 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
     CheckDomyNativita = named(new QCheckBox(this), "CheckDomyNativita");
     CheckKresliAspekty = named(new QCheckBox(this), "CheckKresliAspekty");
     CheckBox1 = named(new QCheckBox(this), "CheckBox1");
-    for (QCheckBox* box : {CheckDomyNativita, CheckKresliAspekty, CheckBox1}) MakeDisplayOnly(box);
     column->addWidget(CheckDomyNativita);
     column->addWidget(CheckKresliAspekty);
     auto* indented = new QHBoxLayout;

@@ -3,10 +3,11 @@
 //
 // The frame shows one chart slot: name, local date and time, Julian day,
 // zone, unknown birth time, place with coordinates, sex, house system and
-// the drawing switches. ShowChartInPanel fills it. Here it is a display:
-// the edits are read-only, the switches take no input, and only the place
-// button acts (it opens the place picker). The bar holds the person
-// commands; save and save as are built (PersonBar.cpp), the others not yet.
+// the drawing switches. ShowChartInPanel fills it. The drawing switches and
+// the house system take input (PersonFrame.cpp) and the place button opens
+// the place picker; name, date, time, unknown time and sex are displays.
+// The bar holds the person commands; save and save as are built
+// (PersonBar.cpp), the others not yet.
 #pragma once
 
 #include <QWidget>

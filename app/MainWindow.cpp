@@ -11,7 +11,9 @@
 #include "people/PeopleHost.h"
 #include "platform/ui/DatasetModel.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QLineEdit>
@@ -108,6 +110,12 @@ void TForm1::connectHandlers()
     connect(CornerButton9, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3})
         connect(frame->CornerButton9, &QPushButton::clicked, this, Guarded([this, frame] { FramePlaceButtonClick(frame); }));
+    for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3}) {
+        connect(frame->CheckDomyNativita, &QCheckBox::clicked, this, Guarded([this, frame] { CheckDomyNativitaChange(frame); }));
+        connect(frame->CheckKresliAspekty, &QCheckBox::clicked, this, Guarded([this, frame] { CheckKresliAspektyChange(frame); }));
+        connect(frame->CheckBox1, &QCheckBox::clicked, this, Guarded([this, frame] { CheckBox1Change(frame); }));
+        connect(frame->ComboDomyNativita, &QComboBox::activated, this, Guarded([this, frame] { ComboDomyNativitaChange(frame); }));
+    }
 
     connect(SearchOsoba, &QLineEdit::returnPressed, this, Guarded([this] { SearchOsobaChange(); }));
     connect(SearchOsoba, &QLineEdit::textEdited, this, Guarded([this] { SearchOsobaChangeTracking(); }));

@@ -142,6 +142,13 @@ public:
     // Red shadow and focus on the frame's name edit, then SilentAbort.
     [[noreturn]] void NameCheck(TFramePravy* frame);
 
+    // ---- person frame (PersonFrame.cpp) -------------------------------------
+    // User changes in a frame; a frame that is not the current one does nothing.
+    void CheckDomyNativitaChange(TFramePravy* frame);
+    void CheckKresliAspektyChange(TFramePravy* frame);
+    void CheckBox1Change(TFramePravy* frame);
+    void ComboDomyNativitaChange(TFramePravy* frame);
+
     // ---- section switches (SectionSwitches.cpp) ------------------------------
     void Label3Click();  // natal (Label3, Label7, F5)
     void Label4Click();  // partner (Label4, Label8, F6)

@@ -1,0 +1,92 @@
+// app/PersonFrame.cpp - the person frame's drawing switches and house
+// system (TFramePravy handlers, run by the main window with the frame).
+//
+// Each acts on the current slot, and only when the user changed the control
+// of the current frame: the handlers are bound to the signals of user input
+// (clicked, activated), which what ShowChartInPanel or the language switch
+// writes into the controls never emits.
+#include "app/ComputeDriver.h"
+#include "app/FramePravy.h"
+#include "app/MainWindow.h"
+#include "app/MessageBox.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "drawing/RedrawChart.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace caelivo {
+namespace {
+
+constexpr double kPolarLatitude = 66;
+
+QString modeKey(const char* key)
+{
+    return QString::fromLatin1(key) + QString::number(ChartMode);
+}
+
+// The polar system: setting PreferDumKruh, one of the systems 5 to 16 that
+// work beyond the polar circle (default 5).
+int polarSystem()
+{
+    const int v = ReadSettingInt(QStringLiteral("PreferDumKruh"), 5);
+    return v >= 5 && v <= 16 ? v : 5;
+}
+
+}  // namespace
+
+void TForm1::CheckDomyNativitaChange(TFramePravy* frame)
+{
+    if (frame != currentFrame()) return;
+    HideAllPopups();
+    // A natal chart without birth time has no houses to draw.
+    if (ChartMode == 2 && Persons[2].CasNeznamy) return;
+    const bool on = frame->CheckDomyNativita->isChecked();
+    WriteSettingFlag(modeKey("UkazDomy"), on);
+    HousesShown[ChartMode] = on;
+    ComputeChart(ChartMode);
+}
+
+void TForm1::CheckKresliAspektyChange(TFramePravy* frame)
+{
+    if (frame != currentFrame()) return;
+    const bool on = frame->CheckKresliAspekty->isChecked();
+    WriteSettingFlag(modeKey("KreslitAspekty"), on);
+    if (!on && frame->CheckBox1->isChecked()) {
+        frame->CheckBox1->setChecked(false);
+        WriteSettingFlag(modeKey("AspektDum"), false);
+    }
+    RedrawChart();
+}
+
+void TForm1::CheckBox1Change(TFramePravy* frame)
+{
+    if (frame != currentFrame()) return;
+    const bool on = frame->CheckBox1->isChecked();
+    WriteSettingFlag(modeKey("AspektDum"), on);
+    if (on && !frame->CheckKresliAspekty->isChecked()) {
+        frame->CheckKresliAspekty->setChecked(true);
+        WriteSettingFlag(modeKey("KreslitAspekty"), true);
+    }
+    RedrawChart();
+}
+
+void TForm1::ComboDomyNativitaChange(TFramePravy* frame)
+{
+    if (frame != currentFrame()) return;
+    Clovek& slot = Persons[ChartMode];
+    QComboBox* combo = frame->ComboDomyNativita;
+    // The first four systems fail beyond the polar circle (northern only:
+    // the latitude is signed).
+    if (slot.MistoSirka >= kPolarLatitude && combo->currentIndex() <= 3) {
+        ShowInformation(PhraseText(1254));
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(polarSystem() - 1);
+    }
+    slot.Dum = byte(combo->currentIndex() + 1);
+    ComputeChart(ChartMode);
+}
+
+}  // namespace caelivo
