@@ -57,10 +57,8 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
     GridPanelLayout1 = group(this, "GridPanelLayout1");
     Label10 = named(new QLabel(GridPanelLayout1), "Label10");
     DateNativita = named(new ui::DateEdit(GridPanelLayout1), "DateNativita");
-    DateNativita->setReadOnly(true);
     TimeNativita = named(new QTimeEdit(GridPanelLayout1), "TimeNativita");
     TimeNativita->setDisplayFormat(QStringLiteral("HH:mm"));
-    TimeNativita->setReadOnly(true);
     TimeNativita->setButtonSymbols(QAbstractSpinBox::NoButtons);
     LabelJDNativita = named(new QLabel(GridPanelLayout1), "LabelJDNativita");
     LabelZonaNativita = named(new QLabel(GridPanelLayout1), "LabelZonaNativita");

@@ -3,9 +3,9 @@
 //
 // The frame shows one chart slot: name, local date and time, Julian day,
 // zone, unknown birth time, place with coordinates, sex, house system and
-// the drawing switches. ShowChartInPanel fills it. The drawing switches and
-// the house system take input (PersonFrame.cpp) and the place button opens
-// the place picker; name, date, time, unknown time and sex are displays.
+// the drawing switches. ShowChartInPanel fills it. Date, time, the drawing
+// switches and the house system take input (PersonFrame.cpp) and the place
+// button opens the place picker; name, unknown time and sex are displays.
 // The bar holds the person commands; save and save as are built
 // (PersonBar.cpp), the others not yet.
 #pragma once

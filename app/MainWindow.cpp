@@ -10,6 +10,7 @@
 #include "app/MessageBox.h"
 #include "people/PeopleHost.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimeEdit>
 #include <QTimer>
 
 namespace caelivo {
@@ -111,6 +113,8 @@ void TForm1::connectHandlers()
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3})
         connect(frame->CornerButton9, &QPushButton::clicked, this, Guarded([this, frame] { FramePlaceButtonClick(frame); }));
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3}) {
+        connect(frame->DateNativita, &ui::DateEdit::dateChanged, this, Guarded([this, frame] { DateNativitaChange(frame); }));
+        connect(frame->TimeNativita, &QTimeEdit::timeChanged, this, Guarded([this, frame] { DateNativitaChange(frame); }));
         connect(frame->CheckDomyNativita, &QCheckBox::clicked, this, Guarded([this, frame] { CheckDomyNativitaChange(frame); }));
         connect(frame->CheckKresliAspekty, &QCheckBox::clicked, this, Guarded([this, frame] { CheckKresliAspektyChange(frame); }));
         connect(frame->CheckBox1, &QCheckBox::clicked, this, Guarded([this, frame] { CheckBox1Change(frame); }));

@@ -144,6 +144,10 @@ public:
 
     // ---- person frame (PersonFrame.cpp) -------------------------------------
     // User changes in a frame; a frame that is not the current one does nothing.
+    // Date or time: the year kept within MinYear..MaxYear always; a typed
+    // change (the focus in the date or time edit) moves the slot and, in
+    // mode 0, stops the clock.
+    void DateNativitaChange(TFramePravy* frame);
     void CheckDomyNativitaChange(TFramePravy* frame);
     void CheckKresliAspektyChange(TFramePravy* frame);
     void CheckBox1Change(TFramePravy* frame);

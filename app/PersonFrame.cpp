@@ -9,13 +9,19 @@
 #include "app/FramePravy.h"
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
+#include "app/Clock.h"
+#include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/RedrawChart.h"
+#include "people/ZoneOffset.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QTimeEdit>
+#include <QTimer>
 
 namespace caelivo {
 namespace {
@@ -36,6 +42,33 @@ int polarSystem()
 }
 
 }  // namespace
+
+void TForm1::DateNativitaChange(TFramePravy* frame)
+{
+    ui::DateEdit* date = frame->DateNativita;
+    const bool typed = date->hasFocus() || frame->TimeNativita->hasFocus();
+    if (frame == currentFrame() && ChartMode == 0 && typed) TimerTadyTed->stop();
+    // The supported years, also for dates written by code.
+    const QDate d = date->date();
+    if (d.isValid() && d.year() > MaxYear) {
+        date->setDate(QDate(MaxYear, 12, 31));
+        return;  // setDate has run this handler again with the clamped date
+    }
+    if (d.isValid() && d.year() < MinYear) {
+        date->setDate(QDate(MinYear, 1, 1));
+        return;
+    }
+    if (!typed || frame != currentFrame() || !d.isValid()) return;
+    HideAllPopups();
+    Clovek& slot = Persons[ChartMode];
+    const QTime t = frame->TimeNativita->time();
+    slot.Datum = EncodeDateTime(CalendarMoment{d.year(), d.month(), d.day(), 0, 0, 0, 0});
+    slot.Cas = t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0;
+    const double local = CombineDateTime(slot.Datum, slot.Cas);
+    slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, local);
+    slot.JD = LocalToJulianDay(local, slot.Zona);
+    ShowChartInPanel();
+}
 
 void TForm1::CheckDomyNativitaChange(TFramePravy* frame)
 {

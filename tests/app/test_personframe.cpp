@@ -5,10 +5,14 @@
 #include "app/Hover.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "platform/ui/DateEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QTimeEdit>
+#include <QTimer>
 
 namespace caelivo {
 namespace {
@@ -23,6 +27,17 @@ protected:
         ChartMode = 4;
         window->ShowChartInPanel();
     }
+    // Types a date into the current frame's date edit and leaves it.
+    void typeDate(const QString& text)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ui::DateEdit* date = window->FramePravy1->DateNativita;
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, text);
+        QTest::keyClick(date, Qt::Key_Return);
+    }
     // A pick from the combo's list, as the user makes it.
     static void pick(QComboBox* combo, int index)
     {
@@ -30,6 +45,50 @@ protected:
         emit combo->activated(index);
     }
 };
+
+TEST_F(PersonFrameTest, TypedDatesWithinTheYearsAndTheirJulianDay)
+{
+    seedPeople();
+    start();
+    loadPerson(101);  // Testov: zone +1 without clock changes
+    ui::DateEdit* date = window->FramePravy1->DateNativita;
+    QTimeEdit* time = window->FramePravy1->TimeNativita;
+    const struct {
+        const char* typed;
+        QDate shown;
+    } cases[] = {{"31/12/3050", QDate(3000, 12, 31)}, {"1/1/0", QDate(1, 1, 1)}, {"05/03/1850", QDate(1850, 3, 5)}};
+    for (const auto& c : cases) {
+        typeDate(QString::fromLatin1(c.typed));
+        EXPECT_EQ(date->date(), c.shown) << c.typed;
+        EXPECT_EQ(date->text(), QLocale().toString(c.shown, date->displayFormat())) << c.typed;
+        EXPECT_EQ(DecodeDateTime(Persons[2].Datum).year, c.shown.year()) << c.typed;
+    }
+    time->setFocus();
+    time->setTime(QTime(10, 0));
+    // Astronomical Algorithms, chapter 7: 1850-03-05 9:00 UT.
+    EXPECT_DOUBLE_EQ(Persons[2].JD, 2396821.875);
+    EXPECT_EQ(Persons[2].Zona, 1);
+    EXPECT_NEAR(Persons[2].Cas, 10.0 / 24, 1e-12);
+    EXPECT_TRUE(window->FramePravy1->LabelJDNativita->text().contains(u"2396821.875"_qs));
+
+    // A date written by code is clamped but moves nothing.
+    const double jd = Persons[2].JD;
+    window->setFocus();
+    date->setDate(QDate(3100, 1, 1));
+    EXPECT_EQ(date->date(), QDate(3000, 12, 31));
+    EXPECT_DOUBLE_EQ(Persons[2].JD, jd);
+}
+
+TEST_F(PersonFrameTest, AnEditOfTheHereAndNowChartStopsTheClock)
+{
+    seedPeople();
+    start();
+    ASSERT_EQ(ChartMode, 0);
+    ASSERT_TRUE(window->TimerTadyTed->isActive());
+    typeDate(u"01/06/2024"_qs);
+    EXPECT_FALSE(window->TimerTadyTed->isActive());
+    EXPECT_EQ(DecodeDateTime(Persons[0].Datum).month, 6);
+}
 
 TEST_F(PersonFrameTest, AspectSwitchesAreCoupledAndStoredForTheirMode)
 {
