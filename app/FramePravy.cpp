@@ -70,7 +70,6 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
     column->addWidget(GridPanelLayout1);
 
     CheckCasNeznamyNativita = named(new QCheckBox(this), "CheckCasNeznamyNativita");
-    MakeDisplayOnly(CheckCasNeznamyNativita);
     column->addWidget(CheckCasNeznamyNativita);
 
     GridPanelLayout3 = group(this, "GridPanelLayout3");
@@ -92,7 +91,6 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
     Label12 = named(new QLabel(GridPanelLayout2), "Label12");
     ComboSex = named(new QComboBox(GridPanelLayout2), "ComboSex");
     ComboSex->addItems({QStringLiteral("žena"), QStringLiteral("muž"), QStringLiteral("neuvedeno")});
-    MakeDisplayOnly(ComboSex);
     gridOf(GridPanelLayout2)->addWidget(Label12, 0, 0);
     gridOf(GridPanelLayout2)->addWidget(ComboSex, 0, 1);
     column->addWidget(GridPanelLayout2);

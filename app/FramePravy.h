@@ -3,9 +3,9 @@
 //
 // The frame shows one chart slot: name, local date and time, Julian day,
 // zone, unknown birth time, place with coordinates, sex, house system and
-// the drawing switches. ShowChartInPanel fills it. Date, time, the drawing
-// switches and the house system take input (PersonFrame.cpp) and the place
-// button opens the place picker; name, unknown time and sex are displays.
+// the drawing switches. ShowChartInPanel fills it. Its controls take input
+// (PersonFrame.cpp); the name only after a name check opens it, the places
+// window and the two pop-up buttons are not built yet.
 // The bar holds the person commands; save and save as are built
 // (PersonBar.cpp), the others not yet.
 #pragma once

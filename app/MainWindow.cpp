@@ -115,6 +115,9 @@ void TForm1::connectHandlers()
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3}) {
         connect(frame->DateNativita, &ui::DateEdit::dateChanged, this, Guarded([this, frame] { DateNativitaChange(frame); }));
         connect(frame->TimeNativita, &QTimeEdit::timeChanged, this, Guarded([this, frame] { DateNativitaChange(frame); }));
+        connect(frame->CheckCasNeznamyNativita, &QCheckBox::clicked, this, Guarded([this, frame] { CheckCasNeznamyNativitaChange(frame); }));
+        connect(frame->ComboSex, &QComboBox::activated, this, Guarded([this, frame] { ComboSexChange(frame); }));
+        connect(frame->LabelJmenoNativita, &QLineEdit::editingFinished, this, Guarded([this, frame] { LabelJmenoNativitaEditStop(frame); }));
         connect(frame->CheckDomyNativita, &QCheckBox::clicked, this, Guarded([this, frame] { CheckDomyNativitaChange(frame); }));
         connect(frame->CheckKresliAspekty, &QCheckBox::clicked, this, Guarded([this, frame] { CheckKresliAspektyChange(frame); }));
         connect(frame->CheckBox1, &QCheckBox::clicked, this, Guarded([this, frame] { CheckBox1Change(frame); }));

@@ -148,6 +148,14 @@ public:
     // change (the focus in the date or time edit) moves the slot and, in
     // mode 0, stops the clock.
     void DateNativitaChange(TFramePravy* frame);
+    // Unknown time: 12:00 and no houses; cleared, a stored person's time
+    // comes back. The zone is 0 without a state.
+    void CheckCasNeznamyNativitaChange(TFramePravy* frame);
+    // The user's choice of sex (0 to 2) in the current frame.
+    void ComboSexChange(TFramePravy* frame);
+    // The name edited after a name check: stored in the slot, the edit back
+    // to a display.
+    void LabelJmenoNativitaEditStop(TFramePravy* frame);
     void CheckDomyNativitaChange(TFramePravy* frame);
     void CheckKresliAspektyChange(TFramePravy* frame);
     void CheckBox1Change(TFramePravy* frame);

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QTimer>
@@ -68,6 +69,55 @@ void TForm1::DateNativitaChange(TFramePravy* frame)
     slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, local);
     slot.JD = LocalToJulianDay(local, slot.Zona);
     ShowChartInPanel();
+}
+
+void TForm1::CheckCasNeznamyNativitaChange(TFramePravy* frame)
+{
+    if (frame != currentFrame()) return;
+    HideAllPopups();
+    Clovek& slot = Persons[ChartMode];
+    const bool unknown = frame->CheckCasNeznamyNativita->isChecked();
+    slot.CasNeznamy = unknown;
+    {
+        const QSignalBlocker quiet(frame->TimeNativita);
+        if (unknown) {
+            frame->TimeNativita->setTime(QTime(12, 0));
+        } else {
+            // A stored person gets the stored time back (before 1899-12-30
+            // the date-time number is negative: the codec reads it).
+            db::Dataset& persons = tables_->TableOsoby();
+            if (slot.ID >= 0 && persons.locate(QStringLiteral("ID"), qint64(slot.ID))) {
+                bool ok = false;
+                const double stored = persons.value(QStringLiteral("Datum")).toDouble(&ok);
+                const QTime t = ok ? TimeOfDateTime(stored) : QTime();
+                if (t.isValid()) frame->TimeNativita->setTime(t);
+            }
+        }
+    }
+    for (QWidget* w : {static_cast<QWidget*>(frame->TimeNativita), static_cast<QWidget*>(frame->ComboDomyNativita),
+                       static_cast<QWidget*>(frame->CheckDomyNativita)})
+        w->setEnabled(!unknown);
+    slot.Cas = frame->TimeNativita->time().msecsSinceStartOfDay() / 86400000.0;
+    const double local = CombineDateTime(slot.Datum, slot.Cas);
+    slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, local);
+    slot.JD = LocalToJulianDay(local, slot.Zona);
+    ShowChartInPanel();
+}
+
+void TForm1::ComboSexChange(TFramePravy* frame)
+{
+    if (frame != currentFrame()) return;
+    const int sex = frame->ComboSex->currentIndex();
+    if (sex >= 0 && sex <= 2) Persons[ChartMode].Sex = byte(sex);
+}
+
+void TForm1::LabelJmenoNativitaEditStop(TFramePravy* frame)
+{
+    QLineEdit* name = frame->LabelJmenoNativita;
+    if (name->isReadOnly() || frame != currentFrame()) return;
+    Persons[ChartMode].Jmeno = name->text();
+    name->setReadOnly(true);
+    name->setGraphicsEffect(nullptr);
 }
 
 void TForm1::CheckDomyNativitaChange(TFramePravy* frame)

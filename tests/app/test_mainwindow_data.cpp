@@ -91,8 +91,6 @@ TEST_F(MainWindowData, PersonFramesAreDisplaysAndUnbuiltCommandsStayDisabled)
     window->Button1Click();
     TFramePravy* frame = window->FramePravy1;
     EXPECT_TRUE(frame->LabelJmenoNativita->isReadOnly());
-    EXPECT_TRUE(frame->ComboSex->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(frame->ComboSex->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(frame->CornerButton9->isEnabled()) << "the place button opens the place picker";
     EXPECT_FALSE(frame->CornerButton10->isEnabled());
     // Save and save as act on a stored person; the others open windows not built yet.

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -88,6 +90,72 @@ TEST_F(PersonFrameTest, AnEditOfTheHereAndNowChartStopsTheClock)
     typeDate(u"01/06/2024"_qs);
     EXPECT_FALSE(window->TimerTadyTed->isActive());
     EXPECT_EQ(DecodeDateTime(Persons[0].Datum).month, 6);
+}
+
+TEST_F(PersonFrameTest, UnknownTimeOfAPersonBornBefore1900RestoresTheStoredTime)
+{
+    seedPeople();
+    start();
+    loadPerson(102);  // 1 January 1899, 00:30 at zone +1
+    TFramePravy* f = window->FramePravy1;
+    const double jd = Persons[2].JD;
+    EXPECT_DOUBLE_EQ(jd, JulianDayOf(CalendarMoment{1899, 1, 1, 0, 30, 0, 0}) - 1.0 / 24);
+
+    f->CheckCasNeznamyNativita->click();
+    EXPECT_EQ(f->TimeNativita->time(), QTime(12, 0));
+    EXPECT_DOUBLE_EQ(Persons[2].Cas, 0.5);
+    EXPECT_FALSE(HousesKnown[2]);
+    for (QWidget* w : {static_cast<QWidget*>(f->TimeNativita), static_cast<QWidget*>(f->ComboDomyNativita),
+                       static_cast<QWidget*>(f->CheckDomyNativita)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+
+    f->CheckCasNeznamyNativita->click();
+    EXPECT_EQ(f->TimeNativita->time(), QTime(0, 30));
+    EXPECT_NEAR(Persons[2].JD, jd, 1e-9);
+    EXPECT_TRUE(HousesKnown[2]);
+    EXPECT_TRUE(f->TimeNativita->isEnabled());
+
+    // A slot without a state keeps zone 0.
+    Persons[2].stat = -1;
+    f->CheckCasNeznamyNativita->click();
+    EXPECT_EQ(Persons[2].Zona, 0);
+    EXPECT_DOUBLE_EQ(Persons[2].JD, JulianDayOf(CalendarMoment{1899, 1, 1, 12, 0, 0, 0}));
+}
+
+TEST_F(PersonFrameTest, OnlyAUserChoiceInTheCurrentFrameWritesTheSex)
+{
+    seedPeople();
+    start();
+    loadPerson(103);  // male
+    ASSERT_EQ(Persons[2].Sex, 1);
+    pick(window->FramePravy1->ComboSex, 0);
+    EXPECT_EQ(Persons[2].Sex, 0);
+
+    window->ApplyLanguage();
+    window->LocaliseMainForm();
+    EXPECT_EQ(Persons[2].Sex, 0);
+
+    showTransit();
+    pick(window->FramePravy1->ComboSex, 2);
+    EXPECT_EQ(Persons[2].Sex, 0);
+}
+
+TEST_F(PersonFrameTest, ANameEnteredAfterTheNameCheckIsKeptWhole)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    Persons[2].Jmeno.clear();
+    window->FramePravy1->LabelJmenoNativita->clear();
+    QTest::mouseClick(window->FrameUlozOsoby1->CornerButton14, Qt::LeftButton);
+    QLineEdit* name = window->FramePravy1->LabelJmenoNativita;
+    ASSERT_FALSE(name->isReadOnly());
+    const QString longName = QString(3000, u'x') + u" Novák"_qs;
+    name->setFocus();
+    name->setText(longName);
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(Persons[2].Jmeno, longName);
+    EXPECT_TRUE(name->isReadOnly());
 }
 
 TEST_F(PersonFrameTest, AspectSwitchesAreCoupledAndStoredForTheirMode)
