@@ -157,6 +157,9 @@ public:
     // to a display.
     void LabelJmenoNativitaEditStop(TFramePravy* frame);
     void CheckDomyNativitaChange(TFramePravy* frame);
+    // The objects pop-up: ten items a column, 100 px a column; the first
+    // seven and the objects the slot cannot compute are disabled.
+    void CornerButton11Click(TFramePravy* frame);
     void CheckKresliAspektyChange(TFramePravy* frame);
     void CheckBox1Change(TFramePravy* frame);
     void ComboDomyNativitaChange(TFramePravy* frame);

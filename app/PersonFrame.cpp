@@ -14,6 +14,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/RedrawChart.h"
+#include "platform/ui/CheckGroup.h"
 #include "people/ZoneOffset.h"
 #include "platform/ui/DateEdit.h"
 
@@ -24,10 +25,14 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace caelivo {
 namespace {
 
 constexpr double kPolarLatitude = 66;
+constexpr int kObjectColumnWidth = 100;
+constexpr int kFixedObjects = 7;  // the first entries of the list are always drawn
 
 QString modeKey(const char* key)
 {
@@ -118,6 +123,28 @@ void TForm1::LabelJmenoNativitaEditStop(TFramePravy* frame)
     Persons[ChartMode].Jmeno = name->text();
     name->setReadOnly(true);
     name->setGraphicsEffect(nullptr);
+}
+
+void TForm1::CornerButton11Click(TFramePravy* frame)
+{
+    if (frame != currentFrame()) return;
+    HideAllPopups();
+    int n = 0;
+    for (const Objekt& entry : ObjectList) n += entry.Cislo > 0;
+    const int columns = std::max(1, (n + 9) / 10);
+    CheckObjekty->setColumns(columns);
+    PanelObjekty->setFixedWidth(kObjectColumnWidth * columns);
+    PositionObjectPanel();
+    PanelObjekty->show();
+    PanelObjekty->raise();
+    // Only items that exist: a stored list may be shorter than the list of
+    // objects that cannot be switched off.
+    const QSignalBlocker quiet(CheckObjekty);
+    const int items = std::min(n, CheckObjekty->count());
+    for (int i = 0; i < items; ++i) {
+        CheckObjekty->setChecked(i, ObjectVisible[ChartMode][i + 1] == 1);
+        CheckObjekty->setItemEnabled(i, i >= kFixedObjects && ObjectComputable[ChartMode][i + 1] != 0);
+    }
 }
 
 void TForm1::CheckDomyNativitaChange(TFramePravy* frame)

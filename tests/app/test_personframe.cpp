@@ -1,7 +1,9 @@
 // The person frame's drawing switches and house system on the real window:
 // couplings, keys stored per chart mode, only the current frame acting, and
 // the polar rule.
+#include "app/ComputeDriver.h"
 #include "app/FramePravy.h"
+#include "platform/ui/CheckGroup.h"
 #include "app/Hover.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
@@ -156,6 +158,36 @@ TEST_F(PersonFrameTest, ANameEnteredAfterTheNameCheckIsKeptWhole)
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(Persons[2].Jmeno, longName);
     EXPECT_TRUE(name->isReadOnly());
+}
+
+TEST_F(PersonFrameTest, ObjectsPopupColumnsFollowTheListLength)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    const auto listOf = [this](int n) {
+        int asteroid = 101;
+        for (int j = 1; j <= 30; ++j) {
+            if (j > n) ObjectList[j] = Objekt{};
+            else if (ObjectList[j].Cislo == 0) ObjectList[j] = Objekt{asteroid++, u"Asteroid"_qs};
+        }
+        window->FillObjectCheckList();
+        CountObjectsByCategory();
+        FilterComputableObjects();
+        QTest::mouseClick(window->FramePravy1->CornerButton11, Qt::LeftButton);
+    };
+    const struct {
+        int objects, columns;
+    } cases[] = {{25, 3}, {10, 1}, {11, 2}, {3, 1}, {0, 1}};
+    for (const auto& c : cases) {
+        listOf(c.objects);
+        EXPECT_TRUE(window->PanelObjekty->isVisible());
+        EXPECT_EQ(window->CheckObjekty->columns(), c.columns) << c.objects;
+        EXPECT_EQ(window->PanelObjekty->width(), 100 * c.columns) << c.objects;
+        ASSERT_EQ(window->CheckObjekty->count(), c.objects);
+        for (int i = 0; i < c.objects; ++i)
+            EXPECT_EQ(window->CheckObjekty->isItemEnabled(i), i >= 7 && ObjectComputable[2][i + 1] != 0) << i;
+    }
 }
 
 TEST_F(PersonFrameTest, AspectSwitchesAreCoupledAndStoredForTheirMode)
