@@ -114,7 +114,6 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
 
     CornerButton11 = named(new QPushButton(this), "CornerButton11");
     CornerButton12 = named(new QPushButton(this), "CornerButton12");
-    MarkUnbuilt(CornerButton12);
     column->addWidget(CornerButton11);
     column->addWidget(CornerButton12);
 }

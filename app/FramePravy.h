@@ -4,8 +4,8 @@
 // The frame shows one chart slot: name, local date and time, Julian day,
 // zone, unknown birth time, place with coordinates, sex, house system and
 // the drawing switches. ShowChartInPanel fills it. Its controls take input
-// (PersonFrame.cpp); the name only after a name check opens it, the places
-// window and the aspects pop-up button are not built yet.
+// (PersonFrame.cpp); the name only after a name check opens it; the places
+// window is not built yet.
 // The bar holds the person commands; save and save as are built
 // (PersonBar.cpp), the others not yet.
 #pragma once

@@ -119,6 +119,7 @@ void TForm1::connectHandlers()
         connect(frame->ComboSex, &QComboBox::activated, this, Guarded([this, frame] { ComboSexChange(frame); }));
         connect(frame->LabelJmenoNativita, &QLineEdit::editingFinished, this, Guarded([this, frame] { LabelJmenoNativitaEditStop(frame); }));
         connect(frame->CornerButton11, &QPushButton::clicked, this, Guarded([this, frame] { CornerButton11Click(frame); }));
+        connect(frame->CornerButton12, &QPushButton::clicked, this, Guarded([this, frame] { CornerButton12Click(frame); }));
         connect(frame->CheckDomyNativita, &QCheckBox::clicked, this, Guarded([this, frame] { CheckDomyNativitaChange(frame); }));
         connect(frame->CheckKresliAspekty, &QCheckBox::clicked, this, Guarded([this, frame] { CheckKresliAspektyChange(frame); }));
         connect(frame->CheckBox1, &QCheckBox::clicked, this, Guarded([this, frame] { CheckBox1Change(frame); }));

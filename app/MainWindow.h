@@ -160,6 +160,8 @@ public:
     // The objects pop-up: ten items a column, 100 px a column; the first
     // seven and the objects the slot cannot compute are disabled.
     void CornerButton11Click(TFramePravy* frame);
+    // The aspects pop-up: the 20 kinds ticked as the current mode shows them.
+    void CornerButton12Click(TFramePravy* frame);
     void CheckKresliAspektyChange(TFramePravy* frame);
     void CheckBox1Change(TFramePravy* frame);
     void ComboDomyNativitaChange(TFramePravy* frame);

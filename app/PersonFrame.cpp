@@ -147,6 +147,19 @@ void TForm1::CornerButton11Click(TFramePravy* frame)
     }
 }
 
+void TForm1::CornerButton12Click(TFramePravy* frame)
+{
+    if (frame != currentFrame()) return;
+    HideAllPopups();
+    PositionAspectPanel();
+    PanelAspekty->show();
+    PanelAspekty->raise();
+    const QSignalBlocker quiet(CheckAspekty);
+    const int items = std::min(20, CheckAspekty->count());
+    for (int i = 0; i < items; ++i) CheckAspekty->setChecked(i, AspectVisible[ChartMode][i + 1] == 1);
+    CheckAspekty->setFocus();
+}
+
 void TForm1::CheckDomyNativitaChange(TFramePravy* frame)
 {
     if (frame != currentFrame()) return;

@@ -190,6 +190,19 @@ TEST_F(PersonFrameTest, ObjectsPopupColumnsFollowTheListLength)
     }
 }
 
+TEST_F(PersonFrameTest, AspectsPopupTicksTheKindsOfTheCurrentMode)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    for (int i = 1; i <= 20; ++i) AspectVisible[2][i] = i % 3 == 0;
+    QTest::mouseClick(window->FramePravy1->CornerButton12, Qt::LeftButton);
+    EXPECT_TRUE(window->PanelAspekty->isVisible());
+    ASSERT_EQ(window->CheckAspekty->count(), 20);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(window->CheckAspekty->isChecked(i), (i + 1) % 3 == 0) << i;
+    EXPECT_TRUE(window->CheckAspekty->itemText(4).endsWith(u"º"_qs));
+}
+
 TEST_F(PersonFrameTest, AspectSwitchesAreCoupledAndStoredForTheirMode)
 {
     seedPeople();
