@@ -24,7 +24,7 @@ TEST_F(Settings, KeysMatchWithoutLetterCaseAndWritesUpdateTheExistingRow)
     WriteSetting(u"JAZYK"_qs, u"2"_qs);
     EXPECT_EQ(ReadSetting(u"jazyk"_qs, u"0"_qs), u"2"_qs);
     EXPECT_EQ(countRows(personal, u"select count(*) from Sets where Klic = ? collate nocase"_qs, {u"jazyk"_qs}), 1);
-    EXPECT_EQ(personal.query(u"select Klic from Sets"_qs).rows.value(0).value(0).toString(), u"jazyk"_qs)
+    EXPECT_EQ(personal.query(u"select Klic from Sets where Klic = ? collate nocase"_qs, {u"jazyk"_qs}).rows.value(0).value(0).toString(), u"jazyk"_qs)
         << "the first writer's letter case stays";
     EXPECT_EQ(ReadSetting(u"jazykX"_qs, u"d"_qs), u"d"_qs) << "no partial match";
 }

@@ -381,6 +381,18 @@ TEST_F(DataFiles, SetsKeysAreUniqueRegardlessOfLetterCase)
     EXPECT_EQ(db.run("INSERT INTO Sets (Klic, Value) VALUES (?1, ?2)", {"jazyk2", "2"}), SQLITE_DONE);
 }
 
+// A fresh install shows the usual rulers of the signs: Mars, Venus, Mercury,
+// Moon, Sun, Mercury, Venus, Pluto, Jupiter, Saturn, Uranus, Neptune.
+TEST_F(DataFiles, SignRulersShipWithTheUsualBodies)
+{
+    Db db(built("personal"));
+    const char* const rulers[] = {"5", "4", "3", "2", "1", "3", "4", "10", "6", "7", "8", "9"};
+    for (int sign = 1; sign <= 12; ++sign)
+        EXPECT_EQ(db.value("SELECT Value FROM Sets WHERE Klic = 'Vladce" + std::to_string(sign) + "'"),
+                  rulers[sign - 1])
+            << "sign " << sign;
+}
+
 struct KeyCase {
     const char* file;
     const char* table;
