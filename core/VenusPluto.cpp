@@ -275,12 +275,9 @@ BodyEvaluation EvaluatePluto(double t, PlutoMoment& moment, const PlutoMoment* p
 
 }  // namespace
 
-void CalcVenus(double jd, int slot)
+// The position fields both bodies write into their record.
+static void WritePosition(const BodyEvaluation& v, PL& p)
 {
-    CheckEphemerisMoment(jd);
-    VenusMoment moment = VenusMomentAt(jd);
-    const BodyEvaluation v = EvaluateVenus(moment, nullptr);
-    PL& p = BodyPositions[slot][4];
     p.delka = v.longitude;
     p.sirka = v.latitude;
     p.deklinace = v.declination;
@@ -288,6 +285,15 @@ void CalcVenus(double jd, int slot)
     p.sirka_helio = v.helioLatitude;
     p.Vzdalenost_helio = v.helioDistance;
     p.Vzdalenost_Geo = v.distance;
+}
+
+void CalcVenus(double jd, int slot)
+{
+    CheckEphemerisMoment(jd);
+    VenusMoment moment = VenusMomentAt(jd);
+    const BodyEvaluation v = EvaluateVenus(moment, nullptr);
+    PL& p = BodyPositions[slot][4];
+    WritePosition(v, p);
     p.delka_uzlu = v.node;
     BodyEvaluation last = v;
     MeasureSpeed(
@@ -306,13 +312,7 @@ void CalcPluto(double jd, int slot)
     PlutoMoment moment;
     const BodyEvaluation v = EvaluatePluto(jd, moment, nullptr, nullptr);
     PL& p = BodyPositions[slot][10];
-    p.delka = v.longitude;
-    p.sirka = v.latitude;
-    p.deklinace = v.declination;
-    p.delka_helio = v.helioLongitude;
-    p.sirka_helio = v.helioLatitude;
-    p.Vzdalenost_helio = v.helioDistance;
-    p.Vzdalenost_Geo = v.distance;
+    WritePosition(v, p);
     BodyEvaluation last = v;
     MeasureSpeed(
         jd, v.longitude, 10,
