@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kCusp0 = 30;  // grid index of cusp k is 30 + k
 
-// Line colour and its default of each aspect kind.
-const char* const kLineColors[20] = {
-    "Brown", "Royalblue", "Red", "Blue", "Deeppink",
-    "Darkslategray", "Darkslategray", "Darkslategray", "Darkslategray", "Darkslategray",
-    "Darkslategray", "Darkslategray", "Darkslategray", "Darkslategray", "Darkslategray",
-    "Darkslategray", "Darkslategray", "Darkslategray", "Darkslategray", "Darkslategray",
-};
-
 bool housesDrawn(int slot)
 {
     return HousesKnown[slot] && HousesShown[slot];
@@ -96,7 +88,7 @@ void DrawAspectLine(PointF p1, PointF p2, int kind, double width, bool p1IsCusp,
     cv.setStrokeJoin(canvas::Join::Round);
     cv.setStrokeCap(canvas::Cap::Round);
     const bool known = kind >= 1 && kind <= 20;
-    cv.setStrokeColor(known ? DrawingColor(DrawingKey::ColorC1_, kind - 1, kLineColors[kind - 1])
+    cv.setStrokeColor(known ? DrawingColor(DrawingKey::ColorC1_, kind - 1)
                             : QColor(QStringLiteral("darkslategray")));
     cv.drawLine(p1.toQPointF(), p2.toQPointF());
 
@@ -105,7 +97,7 @@ void DrawAspectLine(PointF p1, PointF p2, int kind, double width, bool p1IsCusp,
     const bool symbol = DrawingFlag(DrawingKey::AspektSymbol, true) && (!DrawingFlag(DrawingKey::AspektSymbolMys, true) || hovered);
     if (symbol && !samePoint(p1, p2)) {
         cv.setStrokeThickness(1);
-        cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, 0, "white"));
+        cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, 0));
         cv.fillRoundedRect(QRectF(q.x, q.y, A, A), 3, 3, 0.7);
         DrawAspectSymbol(kind, q);
     }

@@ -60,20 +60,15 @@ constexpr Element kBiseptile[] = {{S::Ellipse, Z, Z, A, A}, {S::Line, Z, a, A, a
 constexpr Element kTriseptile[] = {{S::Ellipse, q1, Z, q3, a}, {S::Ellipse, Z, a, a, A}, {S::Ellipse, a, a, A, A}};
 constexpr Element kUndecile[] = {{S::Ellipse, Z, Z, A, A}, {S::Line, e3, q1, e3, q3}, {S::Line, e5, q1, e5, q3}};
 
-// Figure and default colour of each kind, in the order of the aspect table.
-// The conjunction's symbol is black by default, its line brown.
+// Figure of each kind, in the order of the aspect table.
 struct SymbolKind {
     std::span<const Element> figure;
-    const char* color;
 };
 const SymbolKind kKinds[20] = {
-    {kConjunction, "black"},      {kSextile, "Royalblue"},      {kSquare, "Red"},
-    {kTrine, "Blue"},             {kOpposition, "Deeppink"},    {kQuintile, "Darkslategray"},
-    {kBiquintile, "Darkslategray"}, {kSemisquare, "Darkslategray"}, {kSesquisquare, "Darkslategray"},
-    {kNovile, "Darkslategray"},   {kBinovile, "Darkslategray"}, {kQuadnovile, "Darkslategray"},
-    {kSemisextile, "Darkslategray"}, {kQuincunx, "Darkslategray"}, {kDecile, "Darkslategray"},
-    {kTridecile, "Darkslategray"}, {kSeptile, "Darkslategray"}, {kBiseptile, "Darkslategray"},
-    {kTriseptile, "Darkslategray"}, {kUndecile, "Darkslategray"},
+    {kConjunction}, {kSextile},    {kSquare},     {kTrine},   {kOpposition},
+    {kQuintile},    {kBiquintile}, {kSemisquare}, {kSesquisquare}, {kNovile},
+    {kBinovile},    {kQuadnovile}, {kSemisextile}, {kQuincunx}, {kDecile},
+    {kTridecile},   {kSeptile},    {kBiseptile},  {kTriseptile}, {kUndecile},
 };
 
 struct Measures {
@@ -117,7 +112,7 @@ void DrawAspectSymbol(int kind, PointF corner)
     cv.setStrokeDash(canvas::Dash::Solid);
     cv.setStrokeJoin(canvas::Join::Round);
     const SymbolKind& k = kKinds[kind - 1];
-    cv.setStrokeColor(DrawingColor(DrawingKey::ColorC1_, kind - 1, k.color));
+    cv.setStrokeColor(DrawingColor(DrawingKey::ColorC1_, kind - 1, AspectSymbolDefaultText(kind - 1)));
 
     const Measures m(AspectSymbolSize);
     const double x = corner.x, y = corner.y;

@@ -44,6 +44,16 @@ QString DrawingSetting(DrawingKey key, int index, const QString& defaultValue);
 bool DrawingFlag(DrawingKey key, int index, bool defaultValue);
 QColor DrawingColor(DrawingKey key, int index, const char* defaultText);
 
+// The default colour text of a colour key (ColorC*_ and ColorP*_ families),
+// the one table the drawing and the colour window share; "Black" for any
+// other key or an index out of range.
+const char* DefaultColorText(DrawingKey key, int index);
+// The default of an aspect kind's symbol (index = kind - 1): the line's,
+// except the conjunction's black symbol.
+const char* AspectSymbolDefaultText(int index);
+// The colour of a colour key with its default from that table.
+QColor DrawingColor(DrawingKey key, int index);
+
 inline bool DrawingFlag(DrawingKey key, bool defaultValue)
 {
     return DrawingFlag(key, 0, defaultValue);

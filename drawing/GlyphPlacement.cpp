@@ -147,7 +147,7 @@ void DrawLeaderLine(PointF corner, double angle, bool toInnerRing)
     cv.setStrokeDash(canvas::Dash::Solid);
     cv.setStrokeJoin(canvas::Join::Round);
     cv.setStrokeCap(canvas::Cap::Round);
-    cv.setStrokeColor(DrawingColor(DrawingKey::ColorC0_, 10, "Black"));
+    cv.setStrokeColor(DrawingColor(DrawingKey::ColorC0_, 10));
     cv.drawLine(from, to.toQPointF());
 }
 

@@ -28,9 +28,9 @@ void discWithNumber(canvas::Canvas& cv, PointF centre, int house)
 {
     const double half = HouseDiscSize / 2.0;
     const QRectF square(QPointF(centre.x - half, centre.y - half), QPointF(centre.x + half, centre.y + half));
-    cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, 6, "purple"));
+    cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, 6));
     cv.fillEllipse(square);
-    cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 6, "Lightyellow"));
+    cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 6));
     cv.fillText(square, RomanNumeral(house), true, canvas::HAlign::Center, canvas::VAlign::Center);
 }
 
@@ -46,8 +46,8 @@ void innerHouseCircle(canvas::Canvas& cv, int slot)
 {
     const double c = WheelRadius / 4.0;
     const double cx = Image1().width() / 2, cy = Image1().height() / 2;
-    cv.setStrokeColor(DrawingColor(DrawingKey::ColorC0_, 7, "DarkGreen"));
-    cv.setFillColor(DrawingFlag(DrawingKey::ColorPoz0_, 7, true) ? DrawingColor(DrawingKey::ColorP0_, 7, "Palegreen")
+    cv.setStrokeColor(DrawingColor(DrawingKey::ColorC0_, 7));
+    cv.setFillColor(DrawingFlag(DrawingKey::ColorPoz0_, 7, true) ? DrawingColor(DrawingKey::ColorP0_, 7)
                                                                  : DrawingColor(DrawingKey::ColorP0_, 0, "Palegreen"));
     // Dash and outline thickness stay as the stroke holds them.
     const QRectF circle(QPointF(cx - c, cy - c), QPointF(cx + c, cy + c));
@@ -60,7 +60,7 @@ void innerHouseCircle(canvas::Canvas& cv, int slot)
         cv.drawLine(WheelPoint(phi, c), WheelPoint(phi + 180, c));
     }
     for (int i = 1; i <= 6; ++i) {
-        cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 7, "DarkGreen"));
+        cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 7));
         const double Li = Houses[slot][i].delka;
         const double Ln = Houses[slot][i + 1].delka;
         const double w = Ln > Li ? (Ln - Li) / 2 : (360 - (Li - Ln)) / 2;
@@ -136,7 +136,7 @@ void DrawHouses(int slot)
             const bool mainAxis = i == 1 || i == 4;
             cv.setStrokeThickness(mainAxis ? 3 : 1);
             cv.setStrokeDash(mainAxis ? canvas::Dash::Solid : canvas::Dash::Dash);
-            cv.setStrokeColor(DrawingColor(DrawingKey::ColorC0_, 5, "DarkGreen"));
+            cv.setStrokeColor(DrawingColor(DrawingKey::ColorC0_, 5));
             cv.drawLine(CuspPoints[slot][i].toQPointF(), CuspPoints[slot][i + 6].toQPointF());
         }
         discWithNumber(cv, CuspPoints[slot][i], i);
@@ -150,7 +150,7 @@ void DrawChartHeader()
     canvas::Canvas& cv = ChartCanvas();
     cv.setFontSize(12);
     cv.setFontFamily(QStringLiteral("Arial"));
-    cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 8, "black"));
+    cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 8));
     const bool sidereal = DrawingFlag(DrawingKey::Sider, false);
 
     const int b = BaseSlot();

@@ -17,8 +17,6 @@ enum class Box { Never, WithBackground, Always };
 enum class Mark { None, BottomRight, BottomLeft, TopLeft };
 
 struct GlyphStyle {
-    const char* outline;  // default of ColorC2_n
-    const char* fill;     // default of ColorP2_n; nullptr: no filled parts
     Box box;
     bool boxInWheelColor; // box in ChartBackground, else ColorP0_0 read now
     Mark mark;
@@ -26,36 +24,36 @@ struct GlyphStyle {
 };
 
 constexpr GlyphStyle kStyles[30] = {
-    {"Black", "Yellow", Box::WithBackground, true, Mark::None, true},              // 0 Sun
-    {"Black", "Yellow", Box::Never, false, Mark::None, false},                    // 1 Moon
-    {"Black", "Violet", Box::Never, false, Mark::BottomRight, false},             // 2 Mercury
-    {"Black", "Aquamarine", Box::WithBackground, true, Mark::BottomRight, false}, // 3 Venus
-    {"Black", "Red", Box::Never, false, Mark::BottomRight, false},                // 4 Mars
-    {"Navy", nullptr, Box::WithBackground, true, Mark::BottomRight, false},       // 5 Jupiter
-    {"Black", nullptr, Box::WithBackground, true, Mark::BottomLeft, false},       // 6 Saturn
-    {"Black", "Skyblue", Box::Always, true, Mark::BottomRight, false},            // 7 Uranus
-    {"Darkslateblue", nullptr, Box::Always, true, Mark::BottomRight, false},      // 8 Neptune
-    {"Black", "Darkgray", Box::Always, false, Mark::BottomRight, false},          // 9 Pluto
-    {"Black", "Lightyellow", Box::Always, false, Mark::None, false},              // 10 ascending node
-    {"Black", "Lightyellow", Box::Always, false, Mark::None, false},              // 11 descending node
-    {"Red", nullptr, Box::Always, false, Mark::None, false},                      // 12 ASC
-    {"Deeppink", nullptr, Box::Always, false, Mark::None, false},                 // 13 DSC
-    {"Blue", nullptr, Box::Always, false, Mark::None, false},                     // 14 MC
-    {"Dodgerblue", nullptr, Box::Always, false, Mark::None, false},               // 15 IC
-    {"Black", "Black", Box::Always, false, Mark::None, false},                    // 16 lunar apogee
-    {"Black", "White", Box::Always, false, Mark::None, false},                    // 17 cyclic point
-    {"Black", nullptr, Box::Always, false, Mark::None, false},                    // 18 vertex
-    {"Dimgray", nullptr, Box::Always, false, Mark::None, false},                  // 19 its opposite
-    {"Black", nullptr, Box::Always, false, Mark::BottomRight, false},             // 20 Ceres
-    {"Black", nullptr, Box::Always, false, Mark::BottomRight, false},             // 21 Pallas
-    {"Black", nullptr, Box::Always, false, Mark::BottomRight, false},             // 22 Juno
-    {"Black", nullptr, Box::Always, false, Mark::BottomRight, false},             // 23 Vesta
-    {"Black", nullptr, Box::Always, false, Mark::TopLeft, false},                 // 24 Chiron
-    {"Black", "Gray", Box::Always, false, Mark::BottomRight, true},               // 25 other asteroids
-    {"Black", "Gold", Box::Always, false, Mark::None, false},                     // 26 part 209
-    {"Black", nullptr, Box::Always, false, Mark::None, false},                    // 27 part 238
-    {"Black", "Turquoise", Box::Always, false, Mark::None, true},                 // 28 other parts
-    {"Black", "Yellow", Box::Always, false, Mark::None, true},                     // 29 fixed stars
+    {Box::WithBackground, true, Mark::None, true},         // 0 Sun
+    {Box::Never, false, Mark::None, false},                // 1 Moon
+    {Box::Never, false, Mark::BottomRight, false},         // 2 Mercury
+    {Box::WithBackground, true, Mark::BottomRight, false}, // 3 Venus
+    {Box::Never, false, Mark::BottomRight, false},         // 4 Mars
+    {Box::WithBackground, true, Mark::BottomRight, false}, // 5 Jupiter
+    {Box::WithBackground, true, Mark::BottomLeft, false},  // 6 Saturn
+    {Box::Always, true, Mark::BottomRight, false},         // 7 Uranus
+    {Box::Always, true, Mark::BottomRight, false},         // 8 Neptune
+    {Box::Always, false, Mark::BottomRight, false},        // 9 Pluto
+    {Box::Always, false, Mark::None, false},               // 10 ascending node
+    {Box::Always, false, Mark::None, false},               // 11 descending node
+    {Box::Always, false, Mark::None, false},               // 12 ASC
+    {Box::Always, false, Mark::None, false},               // 13 DSC
+    {Box::Always, false, Mark::None, false},               // 14 MC
+    {Box::Always, false, Mark::None, false},               // 15 IC
+    {Box::Always, false, Mark::None, false},               // 16 lunar apogee
+    {Box::Always, false, Mark::None, false},               // 17 cyclic point
+    {Box::Always, false, Mark::None, false},               // 18 vertex
+    {Box::Always, false, Mark::None, false},               // 19 its opposite
+    {Box::Always, false, Mark::BottomRight, false},        // 20 Ceres
+    {Box::Always, false, Mark::BottomRight, false},        // 21 Pallas
+    {Box::Always, false, Mark::BottomRight, false},        // 22 Juno
+    {Box::Always, false, Mark::BottomRight, false},        // 23 Vesta
+    {Box::Always, false, Mark::TopLeft, false},            // 24 Chiron
+    {Box::Always, false, Mark::BottomRight, true},         // 25 other asteroids
+    {Box::Always, false, Mark::None, false},               // 26 part 209
+    {Box::Always, false, Mark::None, false},               // 27 part 238
+    {Box::Always, false, Mark::None, true},                // 28 other parts
+    {Box::Always, false, Mark::None, true},                // 29 fixed stars
 };
 
 const double kSin45 = std::sin(45 * kDegree);
@@ -182,7 +180,7 @@ void drawRetrogradeMark(const Painter& p, Mark mark)
     canvas::Canvas& cv = p.cv;
     cv.setFontFamily(QStringLiteral("Arial"));
     cv.setFontSize(p.S / 3.5);
-    cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 9, "Red"));
+    cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 9));
     const QString R = QStringLiteral("R");
     const double w = cv.textWidth(R), h = cv.textHeight(R);
     const double x = p.x, y = p.y, S = p.S;
@@ -200,16 +198,13 @@ void drawRetrogradeMark(const Painter& p, Mark mark)
 
 QColor Painter::partColor() const
 {
-    if (DrawingFlag(DrawingKey::ColorPoz2_, n, true)) {
-        const char* fill = kStyles[n].fill;
-        return DrawingColor(DrawingKey::ColorP2_, n, fill ? fill : "White");
-    }
-    return DrawingColor(DrawingKey::ColorP0_, 0, "White");
+    if (DrawingFlag(DrawingKey::ColorPoz2_, n, true)) return DrawingColor(DrawingKey::ColorP2_, n);
+    return DrawingColor(DrawingKey::ColorP0_, 0);
 }
 
 QColor Painter::outlineColor() const
 {
-    return DrawingColor(DrawingKey::ColorC2_, n, kStyles[n].outline);
+    return DrawingColor(DrawingKey::ColorC2_, n);
 }
 
 void Painter::label(const QRectF& rect, const QString& name) const
@@ -256,7 +251,7 @@ void DrawObjectGlyph(int painter, PointF corner, bool withBackground, bool retro
 
     if (style.box == Box::Always || (style.box == Box::WithBackground && withBackground)) {
         cv.setFillColor(style.boxInWheelColor ? QColor::fromRgba(ChartBackground)
-                                              : DrawingColor(DrawingKey::ColorP0_, 0, "White"));
+                                              : DrawingColor(DrawingKey::ColorP0_, 0));
         cv.fillRoundedRect(QRectF(QPointF(p.x, p.y), QPointF(p.x + p.S, p.y + p.S)), 3, 3);
     }
     cv.setStrokeThickness(p.T);

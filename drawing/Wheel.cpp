@@ -18,10 +18,6 @@ constexpr int kSmallestZoom = 5;
 constexpr int kLargestZoom = 15;
 constexpr int kSmallestRingWidth = 20;
 
-// Fill colour and its default of the discs of the four elements (fire,
-// earth, air, water).
-const char* const kElementDiscDefaults[4] = {"Red", "Green", "Dimgray", "Blue"};
-
 }  // namespace
 
 void ComputeDrawingGeometry()
@@ -51,7 +47,7 @@ void ComputeDrawingGeometry()
 void ClearChartImage()
 {
     Image1().sizeBitmap();
-    ChartCanvas().clear(DrawingColor(DrawingKey::ColorP0_, 0, "white"));
+    ChartCanvas().clear(DrawingColor(DrawingKey::ColorP0_, 0));
 }
 
 void DrawWheel()
@@ -60,14 +56,14 @@ void DrawWheel()
     const double R = WheelRadius;
     const QPointF c = WheelCentre.toQPointF();
 
-    ChartBackground = DrawingColor(DrawingKey::ColorP0_, 0, "white").rgba();
+    ChartBackground = DrawingColor(DrawingKey::ColorP0_, 0).rgba();
     const double W = std::max(Round(R / 5), double(kSmallestRingWidth));
     RingWidth = std::int32_t(W);
 
     cv.setStrokeThickness(2);
     cv.setStrokeDash(canvas::Dash::Solid);
     cv.setStrokeJoin(canvas::Join::Round);
-    cv.setStrokeColor(DrawingColor(DrawingKey::ColorC0_, 0, "black"));
+    cv.setStrokeColor(DrawingColor(DrawingKey::ColorC0_, 0));
     cv.drawEllipse(QRectF(QPointF(c.x() - R, c.y() - R), QPointF(c.x() + R, c.y() + R)));
     cv.drawEllipse(QRectF(QPointF(c.x() - (R - W), c.y() - (R - W)), QPointF(c.x() + (R - W), c.y() + (R - W))));
 
@@ -98,11 +94,11 @@ void DrawWheel()
 
         const int e = i % 4;
         if (DrawingFlag(DrawingKey::ColorPoz0_, e + 1, true))
-            cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, e + 1, kElementDiscDefaults[e]));
+            cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, e + 1));
         else
-            cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, 0, "white"));
+            cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, 0));
         cv.fillEllipse(box);
-        cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, e + 1, "white"));
+        cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, e + 1));
         cv.fillText(box, glyph, true, canvas::HAlign::Center, canvas::VAlign::Center);
     }
 }
