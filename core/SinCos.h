@@ -1,17 +1,19 @@
 // core/SinCos.h - the cosine and sine of one angle together, the angle
-// addition that builds further ones from them, and the arc sine and arc
-// tangent of the small values the ephemeris meets.
+// addition that builds further ones from them, the arc tangent of a
+// direction, the arc sine, and the angle between two directions.
 //
 // The ephemeris needs a few hundred cosines and sines per chart, many of
 // small angles (Kepler's corrections, inclinations, the precession, the
-// obliquity, one minute's motion). CosSinOf evaluates Taylor polynomials
-// inline, for larger angles after an exact reduction by multiples of pi/2:
-// no call into the maths library (which also saves and restores the
-// rounding mode each time), and within one unit in the last place of the
-// true values (tests/core/test_ephemeris.cpp checks it against the long
-// double functions). Angles beyond 2^20 rad, infinities and NaN go to the
-// library. ArcSineOf and AngleBetween do the same for small arguments with
-// their series.
+// obliquity, one minute's motion), and a few dozen directions and arc sines
+// (longitudes, perihelia, declinations). These evaluate polynomials inline:
+// no call into the maths library, which also saves and restores the
+// rounding mode each time. CosSinOf reduces larger angles exactly by
+// multiples of pi/2 and stays within one unit in the last place; angles
+// beyond 2^20 rad, infinities and NaN go to the library. ArcTangent2 is
+// within one unit, ArcSineOf within 1.01 units (the worst of many millions
+// of arguments); zeros on both axes, infinities, NaN and the extremes of the
+// exponent range go to the library. tests/core/test_ephemeris.cpp measures
+// each against the long double functions over its whole domain.
 #pragma once
 
 #include <bit>
@@ -68,6 +70,16 @@ inline CosSin Kernel(double r, double y)
     return {c, s};
 }
 
+// a b as product + low exactly (Dekker's product over halves of 26 bits),
+// for |a|, |b| below 2^995 and products far above the subnormals.
+inline double ProductLow(double a, double b, double product)
+{
+    constexpr double kSplit = 0x1p27 + 1;
+    const double ac = kSplit * a, ah = ac - (ac - a), al = a - ah;
+    const double bc = kSplit * b, bh = bc - (bc - b), bl = b - bh;
+    return ((ah * bh - product) + ah * bl + al * bh) + al * bl;
+}
+
 }  // namespace sincos_detail
 
 inline constexpr double kQuarterPi = 0.7853981633974483;
@@ -110,26 +122,166 @@ inline CosSin CosSinOf(double x)
     return {std::bit_cast<double>(cosBits), std::bit_cast<double>(sinBits)};
 }
 
-// The arc sine of x; below 2^-3 (half the inclination of any planet's
-// orbit, the latitudes of the planets but Pluto) by its series, whose terms
-// after x^17 stay below 1e-18 of the value.
+namespace atan_detail {
+
+// atan(t) of a reduced t as base + (baseLow + small): base and baseLow the
+// head and the tail of 0, atan(1/2) or atan(1), small the series' value.
+struct Parts {
+    double base, baseLow, small;
+};
+
+// atan(n/d) for 0 <= n <= d, 2^-900 <= d < 2^995. Above 7/16 the ratio is
+// moved next to 1/2 or 1 by the addition theorem, written on n and d
+// themselves: (2n - d)/(2d + n) and (n - d)/(n + d), whose numerators are
+// exact, so one division is the only rounding before the series; below 7/16
+// the division's own rounding is added back. The odd polynomial of degree 23
+// on |t| <= 7/16 is the classical minimax fit of atan (the coefficients of
+// the freely distributed fdlibm), good to below 2^-60 of the value.
+inline Parts OfRatio(double n, double d)
+{
+    constexpr double T0 = 0x1.555555555550dp-2, T1 = -0x1.999999998ebc4p-3, T2 = 0x1.24924920083ffp-3,
+                     T3 = -0x1.c71c6fe231671p-4, T4 = 0x1.745cdc54c206ep-4, T5 = -0x1.3b0f2af749a6dp-4,
+                     T6 = 0x1.10d66a0d03d51p-4, T7 = -0x1.dde2d52defd9ap-5, T8 = 0x1.97b4b24760debp-5,
+                     T9 = -0x1.2b4442c6a6c2fp-5, T10 = 0x1.0ad3ae322da11p-6;
+    double t, correction = 0;
+    Parts p{0, 0, 0};
+    if (n < 0.4375 * d) {
+        t = n / d;
+        // Below 2^-30 atan t = t to far below half a unit.
+        if (t < 0x1p-30) return {0, 0, t};
+        // The quotient's rounding: n - t d, exact, over d (1 + t^2), the
+        // derivative's share, which is d + n t to first order.
+        const double product = t * d;
+        correction = ((n - product) - sincos_detail::ProductLow(t, d, product)) / (d + n * t);
+    } else if (n < 0.6875 * d) {
+        t = (2 * n - d) / (2 * d + n);
+        p.base = 0x1.dac670561bb4fp-2;     // atan(1/2)
+        p.baseLow = 0x1.a2b7f222f65e2p-56;
+    } else {
+        t = (n - d) / (n + d);
+        p.base = 0x1.921fb54442d18p-1;     // atan(1) = pi/4
+        p.baseLow = 0x1.1a62633145c07p-55;
+    }
+    const double z = t * t, w = z * z;
+    const double odd = z * (T0 + w * (T2 + w * (T4 + w * (T6 + w * (T8 + w * T10)))));
+    const double even = w * (T1 + w * (T3 + w * (T5 + w * (T7 + w * T9))));
+    p.small = t + (correction - t * (odd + even));
+    return p;
+}
+
+// k + sign atan as one double, k = kHigh + kLow >= the atan (pi/2 or pi):
+// the heads summed with their rounding error recovered, then the tails.
+inline double Offset(double kHigh, double kLow, double sign, const Parts& a)
+{
+    const double base = sign * a.base;
+    const double head = kHigh + base;
+    const double error = (kHigh - head) + base;
+    return head + (error + (kLow + sign * (a.baseLow + a.small)));
+}
+
+// |atan2(y, x)| + extra, with `extra` (a correction far below the value)
+// added before the last rounding; for finite coordinates between 2^-900
+// and 2^995 in length, not both 0.
+inline double MagnitudePlus(double y, double x, double extra)
+{
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    constexpr double kHalfPi = 0x1.921fb54442d18p0, kHalfPiLow = 0x1.1a62633145c07p-54;
+    constexpr double kPi = 0x1.921fb54442d18p1, kPiLow = 0x1.1a62633145c07p-53;
+    if (ay <= ax) {
+        const Parts a = OfRatio(ay, ax);
+        return x > 0 ? a.base + ((a.baseLow + extra) + a.small) : Offset(kPi, kPiLow + extra, -1, a);
+    }
+    return Offset(kHalfPi, kHalfPiLow + extra, x > 0 ? -1 : 1, OfRatio(ax, ay));
+}
+
+}  // namespace atan_detail
+
+// atan2(y, x): the direction of (x, y) in radians, -pi..pi, with the
+// library's signs of zero. Within one unit in the last place; zeros on both
+// axes, infinities, NaN and vectors longer than 2^995 or shorter than 2^-900
+// go to the library.
+inline double ArcTangent2(double y, double x)
+{
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    if (!(ax < 0x1p995 && ay < 0x1p995 && (ax >= 0x1p-900 || ay >= 0x1p-900))) return std::atan2(y, x);
+    return std::copysign(atan_detail::MagnitudePlus(y, x, 0), y);
+}
+
+namespace sincos_detail {
+
+// (2n)! / (4^n n!^2 (2n + 1)), the coefficient of x^(2n+1) in asin x.
+constexpr double ArcSineCoefficient(int n)
+{
+    double c = 1;
+    for (int k = 1; k <= n; ++k) c *= (2.0 * k - 1) / (2.0 * k);
+    return c / (2 * n + 1);
+}
+
+// Coefficients n and n + 1 of the arc sine as one term in z = x^2.
+template <int n, int last>
+inline double ArcSinePair(double z)
+{
+    constexpr double a = ArcSineCoefficient(n);
+    if constexpr (n + 1 <= last) {
+        constexpr double b = ArcSineCoefficient(n + 1);
+        return a + z * b;
+    } else {
+        return a;
+    }
+}
+
+// The sum of coefficients n to last times z^(k - n): Horner's scheme in z^2
+// over pairs, which halves the chain of dependent operations.
+template <int n, int last>
+inline double ArcSineSum(double z, double z2)
+{
+    if constexpr (n + 2 > last) return ArcSinePair<n, last>(z);
+    else return ArcSinePair<n, last>(z) + z2 * ArcSineSum<n + 2, last>(z, z2);
+}
+
+}  // namespace sincos_detail
+
+// The arc sine of x, within 1.01 units in the last place. Below 2^-3 (the
+// latitudes of the planets but Pluto) by its series to x^17, whose further
+// terms stay below 1e-18 of the value; below 1/2 (the declinations of all
+// bodies but the far-off Pluto) by the series to x^53 (the rest below 1e-18
+// again), the rounding of the sum a small part of a unit added to x. Up to
+// 1 as the direction of (sqrt(1 - x^2), x): 1 - x^2 is (1 - x)(1 + x), the
+// first factor exact, the second and the product with their rounding errors
+// kept, and the square root's error taken back to first order. Beyond 1 and
+// NaN go to the library.
 inline double ArcSineOf(double x)
 {
-    if (std::fabs(x) < 0x1p-3) {
-        // (2n)! / (4^n n!^2 (2n + 1)), n = 1..8.
-        constexpr double A1 = 1.0 / 6, A2 = 3.0 / 40, A3 = 5.0 / 112, A4 = 35.0 / 1152, A5 = 63.0 / 2816,
-                         A6 = 231.0 / 13312, A7 = 143.0 / 10240, A8 = 6435.0 / 557056;
-        const double z = x * x, z2 = z * z, z4 = z2 * z2;
-        return x + x * z * (((A1 + z * A2) + z2 * (A3 + z * A4)) + z4 * ((A5 + z * A6) + z2 * (A7 + z * A8)));
+    using namespace sincos_detail;
+    const double ax = std::fabs(x);
+    if (ax < 0x1p-3) {
+        const double z = x * x;
+        return x + x * z * ArcSineSum<1, 8>(z, z * z);
     }
-    return std::asin(x);
+    if (ax < 0.5) {
+        const double z = x * x;
+        return x + x * z * ArcSineSum<1, 26>(z, z * z);
+    }
+    if (!(ax <= 1)) return std::asin(x);
+    const double a = 1 - ax, b = 1 + ax;
+    const double bLow = (1 - b) + ax;
+    const double square = a * b;
+    const double squareLow = ProductLow(a, b, square) + a * bLow;
+    const double root = std::sqrt(square);
+    // root^2 + rest = (1 - x)(1 + x): the true root is root + rest / (2 root)
+    // to first order, which turns the direction by -x rest / (2 root), as
+    // x^2 + root^2 = 1.
+    const double rootSquare = root * root;
+    const double rest = ((square - rootSquare) - ProductLow(root, root, rootSquare)) + squareLow;
+    if (root == 0) return std::copysign(0x1.921fb54442d18p0, x);
+    return std::copysign(atan_detail::MagnitudePlus(x, root, -ax * (rest / (2 * root))), x);
 }
 
 // The angle from direction (x1, y1) to direction (x2, y2), radians in
 // (-pi, pi]: the arc tangent of their cross over their dot product. For
 // directions less than 2^-8 rad apart (the motion of a body between two
 // minutes) its series needs no library call: the terms after t^9/9 stay
-// below 1e-25 of the angle.
+// below 1e-25 of the angle; farther apart, ArcTangent2.
 inline double AngleBetween(double x1, double y1, double x2, double y2)
 {
     const double cross = x1 * y2 - y1 * x2, dot = x1 * x2 + y1 * y2;
@@ -137,7 +289,7 @@ inline double AngleBetween(double x1, double y1, double x2, double y2)
         const double t = cross / dot, t2 = t * t;
         return t - t * t2 * ((1.0 / 3) - t2 * ((1.0 / 5) - t2 * ((1.0 / 7) - t2 * (1.0 / 9))));
     }
-    return std::atan2(cross, dot);
+    return ArcTangent2(cross, dot);
 }
 
 }  // namespace caelivo

@@ -234,6 +234,78 @@ TEST(SinCos, ArcSineAndAngleBetweenDirections)
     EXPECT_EQ(AngleBetween(1, 0, -1, 0), kPi);
 }
 
+// Whether two doubles are the same value, signs of zero included, or both NaN.
+bool SameDouble(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+TEST(SinCos, ArcTangent2OverTheWholeDomain)
+{
+    // Random directions in every quadrant at lengths from the subnormals to
+    // the overflow edge: coordinates of like size (the three reductions of
+    // the ratio and their edges at 7/16 and 11/16) and of any sizes (tiny and
+    // huge ratios, the library's ranges).
+    std::mt19937_64 random(13);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_int_distribution<int> exponent(-1074, 1023), near(-4, 4);
+    struct Band {
+        const char* name;
+        bool likeSize;
+    };
+    for (const Band band : {Band{"like sizes", true}, Band{"any sizes", false}}) {
+        double worst = 0;
+        for (int n = 0; n < 300000; ++n) {
+            const int e = exponent(random);
+            const double y = std::ldexp(unit(random), e);
+            const double x = std::ldexp(unit(random), band.likeSize ? e + near(random) : exponent(random));
+            worst = std::max(worst, UlpError(ArcTangent2(y, x), std::atan2(static_cast<long double>(y), x)));
+        }
+        EXPECT_LE(worst, 1.0) << band.name;
+    }
+    // The reductions' edges exactly.
+    for (double t : {0x1p-30, 0.4375, 0.6875, 1.0})
+        for (double u : {std::nextafter(t, 0.0), t, std::nextafter(t, 2.0)})
+            for (double sx : {1.0, -1.0})
+                for (double sy : {1.0, -1.0})
+                    EXPECT_LE(UlpError(ArcTangent2(sy * u, sx), std::atan2(static_cast<long double>(sy * u), sx)),
+                              1.0)
+                        << u;
+    // Zeros, infinities and NaN give the library's values and signs.
+    const double specials[] = {0.0, -0.0, 1.0, -1.0, 0x1p-1074, -0x1p-1074, 0x1p1023, -0x1p1023,
+                               kInf, -kInf, kNaN};
+    for (double y : specials)
+        for (double x : specials)
+            EXPECT_TRUE(SameDouble(ArcTangent2(y, x), std::atan2(y, x))) << "y " << y << " x " << x;
+}
+
+TEST(SinCos, ArcSineOverTheWholeDomain)
+{
+    // The short series below 2^-3, the long one below 1/2, the direction up
+    // to 1 (also a hair below 1, where 1 - x^2 loses most digits); then the
+    // edges and what lies beyond.
+    struct Band {
+        double from, to;
+        bool nearOne;
+    };
+    const Band bands[] = {{0, 0x1p-3, false}, {0x1p-3, 0.5, false}, {0.5, 1, false}, {1 - 1e-6, 1, true}};
+    std::mt19937_64 random(14);
+    for (const Band& b : bands) {
+        std::uniform_real_distribution<double> pick(b.from, b.to);
+        std::vector<double> xs = {b.from, std::nextafter(b.from, 2.0), std::nextafter(b.to, 0.0)};
+        for (int n = 0; n < 100000; ++n) xs.push_back(pick(random));
+        if (b.nearOne)
+            for (int k = 1; k <= 40; ++k) xs.push_back(1 - k * 0x1p-53);
+        double worst = 0;
+        for (double x : xs)
+            for (double signedX : {x, -x})
+                worst = std::max(worst, UlpError(ArcSineOf(signedX), std::asin(static_cast<long double>(signedX))));
+        EXPECT_LE(worst, 1.01) << "from " << b.from << " to " << b.to;
+    }
+    for (double x : {0.0, -0.0, 1.0, -1.0, std::nextafter(1.0, 2.0), -2.0, kInf, -kInf, kNaN})
+        EXPECT_TRUE(SameDouble(ArcSineOf(x), std::asin(x))) << x;
+}
+
 // A table with what the plan must handle: repeated prefixes, negative and
 // large multiples, a prefix that is no combination itself, single bases.
 constexpr std::array<AngleMultipliers, 8> kFixtureCombinations = {{
