@@ -88,10 +88,14 @@ void RedrawChart()
     const SettingsMemo settings;
     ComputeDrawingGeometry();
     ClearChartImage();
-    const Scene scene(ChartCanvas());
+    canvas::Canvas& cv = ChartCanvas();
+    const Scene scene(cv);
     DrawWheel();
     if (DrawingFlag(DrawingKey::KreslitDekany, false)) DrawDecanRulers();
     if (DrawingFlag(DrawingKey::InfoText, true)) DrawChartHeader();
+    // The wheel and the header stay as they are while the mouse moves over
+    // the chart and while aspects or glyphs change: one layer.
+    cv.markLayer();
 
     PlaceGlyphsInside(BaseSlot());
     if (TwoChartMode()) PlaceGlyphsOutside(ChartMode);
@@ -102,7 +106,11 @@ void RedrawChart()
     forSlotsWithHouses(DrawHouses);
     DrawObjectGlyphs(BaseSlot());
     if (TwoChartMode()) DrawObjectGlyphs(ChartMode);
-    if (hovered) aspectPass();
+    if (hovered) {
+        // Moving from one glyph to another changes only the lines on top.
+        cv.markLayer();
+        aspectPass();
+    }
 }
 
 }  // namespace caelivo

@@ -42,6 +42,7 @@ struct DrawState {
     Stroke stroke;
     QColor fill = Qt::black;
     TextFont font;
+    friend bool operator==(const DrawState&, const DrawState&) = default;
 };
 
 class Canvas {
@@ -52,6 +53,11 @@ public:
     // state above.
     virtual void beginScene();
     virtual void endScene() {}
+    // Ends a layer of the scene: everything drawn since the last clear().
+    // A canvas may keep the layer's pixels and, when a later scene makes the
+    // very same calls up to the same mark, put the pixels back instead of
+    // drawing the calls again; the picture is the same either way.
+    virtual void markLayer() {}
 
     // Fills the whole picture with one colour (inside or outside a scene).
     virtual void clear(const QColor& color) = 0;

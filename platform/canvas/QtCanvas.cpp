@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace caelivo::canvas {
@@ -53,7 +54,9 @@ QtCanvas::~QtCanvas()
 void QtCanvas::beginScene()
 {
     Canvas::beginScene();
-    endScene();
+    // A scene still open ends here; layers started by a clear() before the
+    // scene go on into it.
+    if (painter_.isActive()) endScene();
     if (!target_ || target_->isNull()) return;
     painter_.begin(target_);
     painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -65,24 +68,225 @@ void QtCanvas::beginScene()
 
 void QtCanvas::endScene()
 {
+    if (holding_ && painter_.isActive()) paintHeld();
+    holding_ = false;
     flushLines();
     if (painter_.isActive()) painter_.end();
+    if (layering_) {
+        previousBase_ = base_;
+        previousCalls_ = std::move(calls_);
+        previousMarks_ = std::move(marks_);
+    } else {
+        previousMarks_.clear();
+    }
+    layering_ = false;
+    calls_.clear();
+    marks_.clear();
+    matchedLayer_ = -1;
 }
 
 void QtCanvas::clear(const QColor& color)
 {
     if (!target_ || target_->isNull()) return;
     flushLines();
+    // Calls held back are covered by the clear: they are dropped.
+    holding_ = false;
     if (!painter_.isActive()) {
         target_->fill(color);
-        return;
+    } else {
+        const QTransform kept = painter_.transform();
+        painter_.resetTransform();
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        painter_.fillRect(QRect(QPoint(0, 0), target_->size()), color);
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter_.setTransform(kept);
     }
-    const QTransform kept = painter_.transform();
-    painter_.resetTransform();
-    painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    painter_.fillRect(QRect(QPoint(0, 0), target_->size()), color);
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_.setTransform(kept);
+    startLayers(color);
+}
+
+QtCanvas::Base QtCanvas::currentBase() const
+{
+    if (!target_ || target_->isNull()) return {};
+    return {target_->size(), target_->devicePixelRatio(), target_->format(), {}};
+}
+
+void QtCanvas::startLayers(const QColor& clearColor)
+{
+    layering_ = true;
+    base_ = currentBase();
+    base_.clearColor = clearColor;
+    calls_.clear();
+    marks_.clear();
+    matchedLayer_ = -1;
+    holding_ = !kept_.empty() && kept_[0].base == base_ && !kept_[0].pixels.isNull();
+}
+
+void QtCanvas::dropLayers()
+{
+    if (holding_ && painter_.isActive()) paintHeld();
+    holding_ = false;
+    matchedLayer_ = -1;
+    kept_.clear();
+    previousMarks_.clear();
+    previousCalls_.clear();
+}
+
+bool QtCanvas::hold(Command&& command)
+{
+    if (!layering_) return false;
+    calls_.push_back(std::move(command));
+    if (!holding_) return false;
+    if (!heldLayerStillMatches()) paintHeld();
+    return true;
+}
+
+bool QtCanvas::heldLayerStillMatches() const
+{
+    const size_t n = marks_.size();
+    if (n >= kept_.size()) return false;
+    const std::vector<Command>& key = kept_[n].calls;
+    const size_t i = calls_.size() - 1;
+    return i < key.size() && key[i] == calls_[i];
+}
+
+void QtCanvas::markLayer()
+{
+    if (!layering_ || !painter_.isActive()) return;
+    // Batches never reach across a mark, so a layer painted and a layer
+    // put back leave the same pixels for what follows.
+    flushLines();
+    const size_t n = marks_.size();
+    marks_.push_back(calls_.size());
+
+    if (holding_) {
+        if (kept_[n].calls.size() != calls_.size()) {
+            paintHeld();
+        } else {
+            matchedLayer_ = int(n);
+            ++layersReused_;
+            // Go on holding while the next kept layer starts with these calls.
+            const bool next = n + 1 < kept_.size() && kept_[n + 1].base == base_ && !kept_[n + 1].pixels.isNull() &&
+                              kept_[n + 1].calls.size() > calls_.size() &&
+                              std::equal(calls_.begin(), calls_.end(), kept_[n + 1].calls.begin());
+            if (!next) paintHeld();
+            return;
+        }
+    }
+
+    // A layer drawn twice in a row is kept; one seen once is not, so a
+    // picture that changes at every redraw costs no copies.
+    if (n < kept_.size() && kept_[n].base == base_ && kept_[n].calls == calls_ && !kept_[n].pixels.isNull()) return;
+    const bool seenBefore = previousBase_ == base_ && n < previousMarks_.size() && previousMarks_[n] == calls_.size() &&
+                            std::equal(calls_.begin(), calls_.end(), previousCalls_.begin());
+    if (!seenBefore || currentBase() != Base{base_.size, base_.ratio, base_.format, {}}) return;
+    if (kept_.size() <= n) kept_.resize(n + 1);
+    KeptLayer& layer = kept_[n];
+    layer.base = base_;
+    layer.calls = calls_;
+    layer.pixels = target_->copy();
+}
+
+void QtCanvas::paintHeld()
+{
+    holding_ = false;
+    size_t from = 0;
+    const Base now = currentBase();
+    const bool sameImage = now == Base{base_.size, base_.ratio, base_.format, {}};
+    if (matchedLayer_ >= 0 && sameImage) {
+        const QImage& pixels = kept_[size_t(matchedLayer_)].pixels;
+        const qsizetype rowBytes = std::min(pixels.bytesPerLine(), target_->bytesPerLine());
+        for (int y = 0; y < pixels.height(); ++y) std::memcpy(target_->scanLine(y), pixels.constScanLine(y), size_t(rowBytes));
+        from = kept_[size_t(matchedLayer_)].calls.size();
+    } else if (!sameImage) {
+        // The image was replaced since the clear: it starts again from the
+        // clear colour.
+        const QTransform kept = painter_.transform();
+        painter_.resetTransform();
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        painter_.fillRect(QRect(QPoint(0, 0), target_->size()), base_.clearColor);
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter_.setTransform(kept);
+    }
+    const DrawState live = state_;
+    for (size_t i = from; i < calls_.size(); ++i) {
+        // A layer mark passed while holding breaks batches as it does when
+        // painting directly.
+        if (std::find(marks_.begin(), marks_.end(), i) != marks_.end()) flushLines();
+        state_ = calls_[i].state;
+        paint(calls_[i]);
+    }
+    state_ = live;
+}
+
+void QtCanvas::paint(const Command& c)
+{
+    const auto& v = c.v;
+    switch (c.kind) {
+    case Command::Kind::Line: paintLine(QPointF(v[0], v[1]), QPointF(v[2], v[3]), c.opacity); break;
+    case Command::Kind::Ellipse: paintEllipse(QRectF(v[0], v[1], v[2], v[3]), c.opacity); break;
+    case Command::Kind::FilledEllipse: paintFilledEllipse(QRectF(v[0], v[1], v[2], v[3]), c.opacity); break;
+    case Command::Kind::Arc: paintArc(QPointF(v[0], v[1]), v[2], v[3], v[4], v[5], c.opacity); break;
+    case Command::Kind::Rect: paintRect(QRectF(v[0], v[1], v[2], v[3]), c.opacity); break;
+    case Command::Kind::RoundedRect:
+        paintRoundedRect(QRectF(v[0], v[1], v[2], v[3]), v[4], v[5], c.opacity);
+        break;
+    case Command::Kind::Text: paintText(QRectF(v[0], v[1], v[2], v[3]), c.text, c.wordWrap, c.hAlign, c.vAlign, c.opacity); break;
+    }
+}
+
+void QtCanvas::line(QPointF from, QPointF to, double opacity)
+{
+    if (!painter_.isActive()) return;
+    if (hold({Command::Kind::Line, {from.x(), from.y(), to.x(), to.y()}, {}, false, {}, {}, opacity, state_})) return;
+    paintLine(from, to, opacity);
+}
+
+void QtCanvas::ellipse(const QRectF& bounds, double opacity)
+{
+    if (!painter_.isActive()) return;
+    const auto k = Command::Kind::Ellipse;
+    if (hold({k, {bounds.x(), bounds.y(), bounds.width(), bounds.height()}, {}, false, {}, {}, opacity, state_})) return;
+    paintEllipse(bounds, opacity);
+}
+
+void QtCanvas::filledEllipse(const QRectF& bounds, double opacity)
+{
+    if (!painter_.isActive()) return;
+    const auto k = Command::Kind::FilledEllipse;
+    if (hold({k, {bounds.x(), bounds.y(), bounds.width(), bounds.height()}, {}, false, {}, {}, opacity, state_})) return;
+    paintFilledEllipse(bounds, opacity);
+}
+
+void QtCanvas::arc(QPointF centre, double rx, double ry, double start, double sweep, double opacity)
+{
+    if (!painter_.isActive()) return;
+    const auto k = Command::Kind::Arc;
+    if (hold({k, {centre.x(), centre.y(), rx, ry, start, sweep}, {}, false, {}, {}, opacity, state_})) return;
+    paintArc(centre, rx, ry, start, sweep, opacity);
+}
+
+void QtCanvas::rectangle(const QRectF& rect, double opacity)
+{
+    if (!painter_.isActive()) return;
+    const auto k = Command::Kind::Rect;
+    if (hold({k, {rect.x(), rect.y(), rect.width(), rect.height()}, {}, false, {}, {}, opacity, state_})) return;
+    paintRect(rect, opacity);
+}
+
+void QtCanvas::filledRoundedRect(const QRectF& rect, double rx, double ry, double opacity)
+{
+    if (!painter_.isActive()) return;
+    const auto k = Command::Kind::RoundedRect;
+    if (hold({k, {rect.x(), rect.y(), rect.width(), rect.height(), rx, ry}, {}, false, {}, {}, opacity, state_})) return;
+    paintRoundedRect(rect, rx, ry, opacity);
+}
+
+void QtCanvas::filledText(const QRectF& rect, const QString& text, bool wordWrap, HAlign h, VAlign v, double opacity)
+{
+    if (!painter_.isActive()) return;
+    const auto k = Command::Kind::Text;
+    if (hold({k, {rect.x(), rect.y(), rect.width(), rect.height()}, text, wordWrap, h, v, opacity, state_})) return;
+    paintText(rect, text, wordWrap, h, v, opacity);
 }
 
 void QtCanvas::usePen(const QPen& pen)
@@ -145,9 +349,8 @@ bool QtCanvas::opaqueSolidStroke(double opacity) const
     return s.dash == Dash::Solid && s.color.alpha() == 255 && opacity >= 1;
 }
 
-void QtCanvas::line(QPointF from, QPointF to, double opacity)
+void QtCanvas::paintLine(QPointF from, QPointF to, double opacity)
 {
-    if (!painter_.isActive()) return;
     const Stroke& s = state_.stroke;
     // Qt strokes a wide line with round caps through its general path
     // rasterizer, which grows slow with the length of the line; a
@@ -176,7 +379,7 @@ void QtCanvas::line(QPointF from, QPointF to, double opacity)
     painter_.drawEllipse(to, r, r);
 }
 
-void QtCanvas::ellipse(const QRectF& bounds, double opacity)
+void QtCanvas::paintEllipse(const QRectF& bounds, double opacity)
 {
     if (!strokeWith(opacity)) return;
     const QRectF r = bounds.normalized();
@@ -208,14 +411,13 @@ void QtCanvas::ellipse(const QRectF& bounds, double opacity)
     painter_.drawLines(chords);
 }
 
-void QtCanvas::filledEllipse(const QRectF& bounds, double opacity)
+void QtCanvas::paintFilledEllipse(const QRectF& bounds, double opacity)
 {
     if (fillWith(state_.fill, opacity)) painter_.drawEllipse(bounds.normalized());
 }
 
-void QtCanvas::arc(QPointF centre, double rx, double ry, double start, double sweep, double opacity)
+void QtCanvas::paintArc(QPointF centre, double rx, double ry, double start, double sweep, double opacity)
 {
-    if (!painter_.isActive()) return;
     const Stroke& s = state_.stroke;
     const QPen pen(QBrush(s.color), s.thickness, penStyle(s.dash), penCap(s.cap), penJoin(s.join));
     // Arcs of one opaque pen in a row (the fills of crescents) are stroked
@@ -235,19 +437,18 @@ void QtCanvas::arc(QPointF centre, double rx, double ry, double start, double sw
     if (!opaqueSolidStroke(opacity)) flushLines();
 }
 
-void QtCanvas::rectangle(const QRectF& rect, double opacity)
+void QtCanvas::paintRect(const QRectF& rect, double opacity)
 {
     if (strokeWith(opacity)) painter_.drawRect(rect.normalized());
 }
 
-void QtCanvas::filledRoundedRect(const QRectF& rect, double rx, double ry, double opacity)
+void QtCanvas::paintRoundedRect(const QRectF& rect, double rx, double ry, double opacity)
 {
     if (fillWith(state_.fill, opacity)) painter_.drawRoundedRect(rect.normalized(), rx, ry, Qt::AbsoluteSize);
 }
 
-void QtCanvas::filledText(const QRectF& rect, const QString& text, bool wordWrap, HAlign h, VAlign v, double opacity)
+void QtCanvas::paintText(const QRectF& rect, const QString& text, bool wordWrap, HAlign h, VAlign v, double opacity)
 {
-    if (!painter_.isActive()) return;
     flushLines();
     int flags = int(alignment(h, v)) | Qt::TextDontClip;
     // Wrapping only where the text does not fit: a text in a box of its own

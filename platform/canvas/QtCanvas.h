@@ -3,6 +3,17 @@
 // The image keeps its device pixel ratio: drawing is in picture units and
 // Qt scales to pixels. Painting is antialiased. Calls made outside a scene
 // draw nothing (there is no painter then), except clear().
+//
+// Layers: the canvas keeps every call since the last clear() with the state
+// it used. At the n-th markLayer() of a scene whose calls since the clear
+// are the same as at the n-th mark of the scene before, it copies the
+// pixels of that layer (clear colour and calls alike) from the image, and a
+// later scene with the same calls up to its n-th mark takes the copy
+// instead of painting them. While a kept layer still matches, calls are
+// held back and painted only at the first call that differs, or at the end
+// of the scene, after the copy is put back. The key is the calls
+// themselves with the image's size, pixel ratio and format, so no setting
+// or chart data can leave a stale layer.
 #pragma once
 
 #include "platform/canvas/Canvas.h"
@@ -11,6 +22,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVector>
+
+#include <array>
+#include <vector>
 
 namespace caelivo::canvas {
 
@@ -22,7 +36,14 @@ public:
 
     void beginScene() override;
     void endScene() override;
+    void markLayer() override;
     void clear(const QColor& color) override;
+
+    // Forgets the kept layers (they are also forgotten when the image
+    // changes size, ratio or format).
+    void dropLayers();
+    // How many layers were taken from a kept copy since the canvas was made.
+    long layersReused() const { return layersReused_; }
 
 protected:
     void line(QPointF from, QPointF to, double opacity) override;
@@ -34,6 +55,53 @@ protected:
     void filledText(const QRectF& rect, const QString& text, bool wordWrap, HAlign h, VAlign v, double opacity) override;
 
 private:
+    // One drawing call as a layer keeps it.
+    struct Command {
+        enum class Kind { Line, Ellipse, FilledEllipse, Arc, Rect, RoundedRect, Text };
+        Kind kind = Kind::Line;
+        // Coordinates as plain numbers, compared exactly (Qt compares
+        // points and rectangles within a tolerance).
+        std::array<double, 6> v{};
+        QString text;
+        bool wordWrap = false;
+        HAlign hAlign = HAlign::Leading;
+        VAlign vAlign = VAlign::Leading;
+        double opacity = 1;
+        DrawState state;
+        friend bool operator==(const Command&, const Command&) = default;
+    };
+    // What a layer's pixels depend on besides its calls.
+    struct Base {
+        QSize size;
+        double ratio = 1;
+        QImage::Format format = QImage::Format_Invalid;
+        QColor clearColor;
+        friend bool operator==(const Base&, const Base&) = default;
+    };
+    // The pixels after the calls of one mark, and those calls.
+    struct KeptLayer {
+        Base base;
+        std::vector<Command> calls;
+        QImage pixels;
+    };
+
+    // Keeps a call; true when it is held back rather than painted now.
+    bool hold(Command&& command);
+    void paint(const Command& command);
+    // Puts the last matching kept layer back and paints the held calls.
+    void paintHeld();
+    bool heldLayerStillMatches() const;
+    Base currentBase() const;
+    void startLayers(const QColor& clearColor);
+
+    void paintLine(QPointF from, QPointF to, double opacity);
+    void paintEllipse(const QRectF& bounds, double opacity);
+    void paintFilledEllipse(const QRectF& bounds, double opacity);
+    void paintArc(QPointF centre, double rx, double ry, double start, double sweep, double opacity);
+    void paintRect(const QRectF& rect, double opacity);
+    void paintRoundedRect(const QRectF& rect, double rx, double ry, double opacity);
+    void paintText(const QRectF& rect, const QString& text, bool wordWrap, HAlign h, VAlign v, double opacity);
+
     bool strokeWith(double opacity);
     bool fillWith(const QColor& color, double opacity);
     bool opaqueSolidStroke(double opacity) const;
@@ -55,6 +123,22 @@ private:
     bool fontSet_ = false;
     QVector<QLineF> pendingLines_;
     QPainterPath pendingArcs_;
+
+    // Layers of the scene: every call since the clear, the base it started
+    // from, the marks passed (call counts at each), whether calls are held
+    // back, and the kept layer (by mark) the held calls continue.
+    bool layering_ = false;
+    Base base_;
+    std::vector<Command> calls_;
+    std::vector<size_t> marks_;
+    bool holding_ = false;
+    int matchedLayer_ = -1;
+    // The calls and marks of the scene before, and the kept layers.
+    Base previousBase_;
+    std::vector<Command> previousCalls_;
+    std::vector<size_t> previousMarks_;
+    std::vector<KeptLayer> kept_;
+    long layersReused_ = 0;
 };
 
 }  // namespace caelivo::canvas
