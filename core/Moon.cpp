@@ -8,6 +8,7 @@
 #include "core/AngleCombinations.h"
 #include "core/Angles.h"
 #include "core/ChartModel.h"
+#include "core/SinCos.h"
 #include "core/Sun.h"
 #include "core/TimeScales.h"
 
@@ -249,7 +250,7 @@ void CalcMoon(double jd, int slot)
     moon.Vzdalenost_Geo = now.distance;
     const CosSin beta = CosSinOf(now.latitude), eps = CosSinOf(MeanObliquity(jd));
     const double sinDecl = beta.s * eps.c + beta.c * eps.s * now.cosSinLongitude.s;
-    moon.deklinace = std::fabs(sinDecl) <= 1 ? std::asin(sinDecl) * kDeg : 90.0;
+    moon.deklinace = std::fabs(sinDecl) <= 1 ? ArcSineOf(sinDecl) * kDeg : 90.0;
     moon.retr = 0;
 
     double d = (later - now.longitude) * kDeg;

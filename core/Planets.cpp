@@ -110,7 +110,7 @@ Placement Place(const Elements& el, const CosSin& lambda, double delta0)
 // The geocentric longitude on the J2000 ecliptic, [0, 2 pi).
 double GeocentricLongitude(const Placement& o)
 {
-    double lambdaG = std::atan2(o.y, o.x);
+    double lambdaG = ArcTangent2(o.y, o.x);
     if (lambdaG < 0) lambdaG += kTwoPi;
     return lambdaG;
 }
@@ -148,15 +148,15 @@ GeocentricPosition FirstEvaluation(const Elements& el, const CosSin& lambda, dou
     // date), cos beta sin(lambda of date) being (y cos P + x sin P) / delta.
     const CosSin P = CosSinOf(precession), eps = CosSinOf(obliquity);
     const double sinDecl = (o.z * eps.c + (o.y * P.c + o.x * P.s) * eps.s) / delta;
-    const double decl = std::fabs(sinDecl) <= 1 ? std::asin(sinDecl) : kPi / 2;
+    const double decl = std::fabs(sinDecl) <= 1 ? ArcSineOf(sinDecl) : kPi / 2;
 
     if (writeOrbit) {
         PL& pl = BodyPositions[slot][body];
-        double varpi = std::atan2(el.h, el.k);
+        double varpi = ArcTangent2(el.h, el.k);
         if (varpi < 0) varpi += kTwoPi;
         if (varpi >= kTwoPi) varpi = 0;
-        const double node = el.q != 0 ? WrapAngle(std::atan(el.p / el.q), 0, kPi, kPi) : kPi / 2;
-        double l = WrapAngle(node + std::atan2(o.py, o.cosU), 0, kTwoPi, kTwoPi);
+        const double node = el.q != 0 ? WrapAngle(ArcTangent2(el.p / el.q, 1.0), 0, kPi, kPi) : kPi / 2;
+        double l = WrapAngle(node + ArcTangent2(o.py, o.cosU), 0, kTwoPi, kTwoPi);
         if (l == kTwoPi) l = 0;
         pl.excentricita = o.e;
         pl.delka_perihelia = varpi * kDeg;

@@ -161,7 +161,7 @@ Orbit OrbitFrom(const Elements& el, const CosSin& lambda, double delta0)
 // The Sun's longitude of date, L = l + pi + P in [0, 2 pi], l the Earth's.
 double LongitudeOfDate(const Orbit& o, double P)
 {
-    return WrapAngle(std::atan2(o.earth.s, o.earth.c) + kPi + P, 0, 2 * kPi, 2 * kPi);
+    return WrapAngle(ArcTangent2(o.earth.s, o.earth.c) + kPi + P, 0, 2 * kPi, 2 * kPi);
 }
 
 // What the evaluation of a moment leaves for the longitude a minute later.
@@ -223,9 +223,9 @@ SunEvaluation Compute(double jd)
     s.cosLongitude = -ofDate.c;
     s.sinLongitude = -ofDate.s;
     const double sinDecl = CosSinOf(MeanObliquity(jd)).s * s.sinLongitude;
-    s.declination = std::fabs(sinDecl) <= 1 ? std::asin(sinDecl) * kDeg : 90.0;
+    s.declination = std::fabs(sinDecl) <= 1 ? ArcSineOf(sinDecl) * kDeg : 90.0;
     s.eccentricity = o.e;
-    s.perihelion = el.k != 0 ? std::atan(el.h / el.k) : kPi / 2;
+    s.perihelion = el.k != 0 ? ArcTangent2(el.h / el.k, 1.0) : kPi / 2;
     if (s.perihelion < 0) s.perihelion += kPi;
     s.inclination = o.sinHalfI <= 1 ? WrapAngle(2 * ArcSineOf(o.sinHalfI), 0, kPi, kPi) : kPi;
     // The geocentric Sun on the J2000 ecliptic points away from the Earth.

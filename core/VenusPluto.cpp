@@ -41,7 +41,7 @@ double Declination(double y, double z, double delta, double eps)
 {
     const CosSin e = CosSinOf(eps);
     const double s = (z * e.c + y * e.s) / delta;
-    return std::fabs(s) <= 1 ? std::asin(s) : kPi / 2;
+    return std::fabs(s) <= 1 ? ArcSineOf(s) : kPi / 2;
 }
 
 // The angles of Venus's and its Sun's elements (degrees and degrees per
@@ -98,7 +98,7 @@ void TakeLongitude(double x, double y, const BodyEvaluation* previous, BodyEvalu
     if (previous) {
         lambda = previous->lambda + AngleBetween(previous->x, previous->y, x, y);
     } else {
-        lambda = std::atan2(y, x);
+        lambda = ArcTangent2(y, x);
         if (lambda < 0) lambda += 2 * kPi;
         if (lambda >= 2 * kPi) lambda -= 2 * kPi;
     }
@@ -148,12 +148,12 @@ BodyEvaluation EvaluateVenus(const VenusMoment& m, const BodyEvaluation* previou
     // Turning the geocentric vector to the equator and back, or rebuilding
     // the heliocentric one from its angles, gives the same vector, so the
     // latitude and declination come from it directly.
-    double lonH = std::atan2(yh0, xh0);
+    double lonH = ArcTangent2(yh0, xh0);
     if (lonH < 0) lonH += 2 * kPi;
     if (lonH >= 2 * kPi) lonH = 0;
     const double delta = std::sqrt(xg * xg + yg * yg + zg * zg);
     const double sinBeta = zg / delta;
-    const double beta = std::fabs(sinBeta) <= 1 ? std::asin(sinBeta) : kPi / 2;
+    const double beta = std::fabs(sinBeta) <= 1 ? ArcSineOf(sinBeta) : kPi / 2;
     out.latitude = beta * kDeg;
     out.declination = Declination(yg, zg, delta, MeanObliquity(m.t)) * kDeg;
     out.helioLongitude = lonH;
@@ -263,7 +263,7 @@ BodyEvaluation EvaluatePluto(double t, PlutoMoment& moment, const PlutoMoment* p
     if (previous) return out;  // a speed evaluation needs the longitude only
 
     const double sinBeta = z / delta;
-    const double beta = std::fabs(sinBeta) <= 1 ? std::asin(sinBeta) : kPi / 2;
+    const double beta = std::fabs(sinBeta) <= 1 ? ArcSineOf(sinBeta) : kPi / 2;
     out.latitude = beta * kDeg;
     out.declination = Declination(y, z, delta, MeanObliquity(t)) * kDeg;
     out.helioLongitude = L;
