@@ -7,12 +7,15 @@
 // the representative of lambda modulo 180 degrees inside its quadrant. It is
 // written with atan2 so that no step divides by zero: at latitude 0 the
 // poles are 0 and the formula gives its limit, and the angles at a right
-// ascension of 0 or 180 degrees need no infinite tangent.
+// ascension of 0 or 180 degrees need no infinite tangent. Cosines, sines,
+// arc tangents and arc sines are the inline ones of core/SinCos.h; the
+// obliquity's cosine and sine are taken once per chart.
 #include "core/Houses.h"
 
 #include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/SiderealTime.h"
+#include "core/SinCos.h"
 #include "core/TimeScales.h"
 
 #include <algorithm>
@@ -34,13 +37,13 @@ double Wrap360(double x)
 // An arcsine whose argument may lie a rounding step past +-1.
 double ClampedAsin(double x)
 {
-    return std::asin(x > 1 ? 1.0 : x < -1 ? -1.0 : x);
+    return ArcSineOf(x > 1 ? 1.0 : x < -1 ? -1.0 : x);
 }
 
 // atan2 folded into (-90, 90] degrees: the arctangent of the ratio.
 double HalfTurnAngle(double y, double x)
 {
-    double a = std::atan2(y, x) * kDeg;
+    double a = ArcTangent2(y, x) * kDeg;
     if (a > 90) a -= 180;
     else if (a <= -90) a += 180;
     return a;
@@ -60,10 +63,10 @@ double CuspInQuadrant(double lambda, double lo, double hi, double bound)
 
 // A cusp of systems 1 to 3: the house circle at right ascension x (degrees)
 // whose pole has tangent tanPole.
-double PoleCusp(double x, double tanPole, double eps, double lo, double hi, double bound)
+double PoleCusp(double x, double tanPole, const CosSin& eps, double lo, double hi, double bound)
 {
-    const double xr = Wrap360(x) * kRad;
-    const double lambda = HalfTurnAngle(std::sin(xr), std::cos(xr) * std::cos(eps) - tanPole * std::sin(eps));
+    const CosSin xr = CosSinOf(Wrap360(x) * kRad);
+    const double lambda = HalfTurnAngle(xr.s, xr.c * eps.c - tanPole * eps.s);
     return CuspInQuadrant(lambda, lo, hi, bound);
 }
 
@@ -80,7 +83,7 @@ struct PoleSystem {
     double bound11, bound12;
 };
 
-void PoleHouses(int system, const PoleSystem& p, const Angles& a, double ramc, double eps)
+void PoleHouses(int system, const PoleSystem& p, const Angles& a, double ramc, const CosSin& eps)
 {
     auto& cusps = HouseCuspsAll[system];
     const double hi11 = a.asc < a.mc ? a.asc + 360 : a.asc;
@@ -106,44 +109,45 @@ void PoleHouses(int system, const PoleSystem& p, const Angles& a, double ramc, d
 
 // System 1: the semi-arcs of the solstitial points (declination eps) cut into
 // thirds give the poles; v is the ascensional difference of those points.
-void SolsticeSemiArcHouses(const Angles& a, double ramc, double eps, double v)
+void SolsticeSemiArcHouses(const Angles& a, double ramc, const CosSin& eps, double v)
 {
-    const double cotEps = 1 / std::tan(eps);
-    const double tan1 = std::sin(v / 3) * cotEps;
-    const double tan2 = std::sin(2 * v / 3) * cotEps;
+    const double cotEps = eps.c / eps.s;
+    const double tan1 = CosSinOf(v / 3).s * cotEps;
+    const double tan2 = CosSinOf(2 * v / 3).s * cotEps;
     PoleHouses(1, {30, tan1, 60, tan2, 120, tan2, 150, tan1, kDefaultSearchBound, kDefaultSearchBound}, a, ramc,
                eps);
 }
 
-void RegiomontanusHouses(const Angles& a, double ramc, double eps, double tanPhi)
+void RegiomontanusHouses(const Angles& a, double ramc, const CosSin& eps, double tanPhi)
 {
     const double tan1 = std::sin(30 * kRad) * tanPhi;
     const double tan2 = std::sin(60 * kRad) * tanPhi;
     PoleHouses(2, {30, tan1, 60, tan2, 120, tan2, 150, tan1, 5000, 1000}, a, ramc, eps);
 }
 
-void CampanusHouses(const Angles& a, double ramc, double eps, double phi, double tanPhi)
+void CampanusHouses(const Angles& a, double ramc, const CosSin& eps, double cosPhi, double tanPhi)
 {
-    const double h1 = std::atan(std::tan(30 * kRad) * std::cos(phi));
-    const double h2 = std::atan(std::tan(60 * kRad) * std::cos(phi));
-    const double tan1 = std::sin(h1) * tanPhi;
-    const double tan2 = std::sin(h2) * tanPhi;
+    const double h1 = ArcTangent2(std::tan(30 * kRad) * cosPhi, 1.0);
+    const double h2 = ArcTangent2(std::tan(60 * kRad) * cosPhi, 1.0);
+    const double tan1 = CosSinOf(h1).s * tanPhi;
+    const double tan2 = CosSinOf(h2).s * tanPhi;
     PoleHouses(3, {h1 * kDeg, tan1, h2 * kDeg, tan2, 180 - h2 * kDeg, tan2, 180 - h1 * kDeg, tan1, 1000, 1000}, a,
                ramc, eps);
 }
 
 // System 4: the ascendants of the moments that divide the MC degree's
 // diurnal semi-arc into thirds.
-void KochHouses(const Angles& a, double ramc, double eps, double tanPhi)
+void KochHouses(const Angles& a, double ramc, const CosSin& eps, double tanPhi)
 {
     const double ramcRad = ramc * kRad;
-    const double sinEps = std::sin(eps), cosEps = std::cos(eps);
-    const double delta = ClampedAsin(std::sin(a.mc * kRad) * sinEps);
-    const double d = ClampedAsin(std::tan(delta) * tanPhi);
+    const double delta = ClampedAsin(CosSinOf(a.mc * kRad).s * eps.s);
+    const CosSin cosSinDelta = CosSinOf(delta);
+    const double d = ClampedAsin(cosSinDelta.s / cosSinDelta.c * tanPhi);
     const double D = kPi / 2 + d;
     // The rising point at right ascension y of the meridian, modulo 180.
     auto C = [&](double y) {
-        return Wrap360(HalfTurnAngle(std::cos(y), -(tanPhi * sinEps + std::sin(y) * cosEps)));
+        const CosSin cy = CosSinOf(y);
+        return Wrap360(HalfTurnAngle(cy.c, -(tanPhi * eps.s + cy.s * eps.c)));
     };
     auto on = [](double c, double from, double to) { return InArc(from, to, c) ? c : Wrap360(c + 180); };
     auto& cusps = HouseCuspsAll[4];
@@ -203,24 +207,32 @@ void EqualHouses(int slot, const Angles& a)
 
 }  // namespace
 
-double MidheavenOf(double ramc, double obliquity)
+double MidheavenOf(const CosSin& t, const CosSin& eps)
 {
-    const double t = ramc * kRad;
-    double mc = std::atan2(std::sin(t), std::cos(t) * std::cos(obliquity)) * kDeg;
+    double mc = ArcTangent2(t.s, t.c * eps.c) * kDeg;
     if (mc < 0) mc += 360;
     return Wrap360(mc);
 }
 
-double AscendantOf(double ramc, double tanLatitude, double obliquity, double after)
+double AscendantOf(const CosSin& t, double tanLatitude, const CosSin& eps, double after)
 {
-    const double t = ramc * kRad;
-    double c = HalfTurnAngle(std::cos(t), -(std::sin(t) * std::cos(obliquity) + tanLatitude * std::sin(obliquity)));
+    double c = HalfTurnAngle(t.c, -(t.s * eps.c + tanLatitude * eps.s));
     if (c < 0) c += 180;
     double d = c - after;
     while (d < 0) d += 360;
     while (d >= 360) d -= 360;
     if (!(d > 0 && d < 180)) c += 180;
     return Wrap360(c);
+}
+
+double MidheavenOf(double ramc, double obliquity)
+{
+    return MidheavenOf(CosSinOf(ramc * kRad), CosSinOf(obliquity));
+}
+
+double AscendantOf(double ramc, double tanLatitude, double obliquity, double after)
+{
+    return AscendantOf(CosSinOf(ramc * kRad), tanLatitude, CosSinOf(obliquity), after);
 }
 
 void CalcHouses(double lon, double lat, double jd, int slot, int system)
@@ -232,18 +244,19 @@ void CalcHouses(double lon, double lat, double jd, int slot, int system)
 
     auto& all = HouseCuspsAll;
     all[1][2] = 0;
-    const double eps = MeanObliquity(jd);
+    const CosSin eps = CosSinOf(MeanObliquity(jd));
     const double ramc = LocalSiderealTime(jd, lon);
-    const double phi = lat * kRad;
-    const double tanPhi = std::tan(phi);
+    const CosSin phi = CosSinOf(lat * kRad);
+    const double tanPhi = phi.s / phi.c;
+    const CosSin t = CosSinOf(ramc * kRad);
 
     Angles a{};
-    a.mc = MidheavenOf(ramc, eps);
+    a.mc = MidheavenOf(t, eps);
     a.ic = Wrap360(a.mc + 180);
-    const double polar = tanPhi * std::tan(eps);
+    const double polar = tanPhi * (eps.s / eps.c);
     const bool beyondPolarCircle = !(std::fabs(polar) <= 1);
     if (beyondPolarCircle) all[1][2] = kPolarCircleMarker;
-    a.asc = AscendantOf(ramc, tanPhi, eps, a.mc);
+    a.asc = AscendantOf(t, tanPhi, eps, a.mc);
     a.dsc = Wrap360(a.asc + 180);
 
     PointPositions[slot][13].delka = a.asc;
@@ -271,7 +284,7 @@ void CalcHouses(double lon, double lat, double jd, int slot, int system)
     switch (system) {
     case 1: SolsticeSemiArcHouses(a, ramc, eps, ClampedAsin(polar)); break;
     case 2: RegiomontanusHouses(a, ramc, eps, tanPhi); break;
-    case 3: CampanusHouses(a, ramc, eps, phi, tanPhi); break;
+    case 3: CampanusHouses(a, ramc, eps, phi.c, tanPhi); break;
     case 4: KochHouses(a, ramc, eps, tanPhi); break;
     }
 }

@@ -6,6 +6,8 @@
 // Checked against the library ephemeris's houses in tests/core/test_houses_reference.cpp.
 #pragma once
 
+#include "core/SinCos.h"
+
 namespace caelivo {
 
 // Systems 1 to 4 (semi-arcs with solstitial poles, Regiomontanus, Campanus,
@@ -25,6 +27,11 @@ double MidheavenOf(double ramc, double obliquity);
 // With after = MC it is the ascendant; the vertex is the same construction
 // for the co-latitude and the opposite meridian. Degrees 0..360.
 double AscendantOf(double ramc, double tanLatitude, double obliquity, double after);
+
+// The same two from the cosines and sines of the right ascension of the
+// meridian and of the obliquity, for callers that have them already.
+double MidheavenOf(const CosSin& ramc, const CosSin& obliquity);
+double AscendantOf(const CosSin& ramc, double tanLatitude, const CosSin& obliquity, double after);
 
 // Fills HouseCuspsAll[1..16][1..12] and points 13 (ASC), 14 (DSC), 15 (MC)
 // and 16 (IC) of `slot` (0..6) for east longitude `lon` and north latitude

@@ -4,6 +4,7 @@
 #include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/Houses.h"
+#include "core/SinCos.h"
 #include "core/TimeScales.h"
 
 #include <cmath>
@@ -19,15 +20,17 @@ constexpr double kDeg = 180 / kPi;
 
 void CalcVertex(double jd, double lat, int slot)
 {
-    const double eps = MeanObliquity(jd);
-    const double mc = PointPositions[slot][15].delka * kRad;
+    const CosSin eps = CosSinOf(MeanObliquity(jd));
+    const CosSin mc = CosSinOf(PointPositions[slot][15].delka * kRad);
     // The right ascension of the IC is the meridian's turned by a half turn;
     // the MC's own right ascension comes back from its longitude.
-    const double ramcOpposite = std::atan2(std::sin(mc) * std::cos(eps), std::cos(mc)) * kDeg + 180;
-    const double ic = MidheavenOf(ramcOpposite, eps);
+    const double ramcOpposite = ArcTangent2(mc.s * eps.c, mc.c) * kDeg + 180;
+    const CosSin t = CosSinOf(ramcOpposite * kRad);
+    const double ic = MidheavenOf(t, eps);
     double colatitude = 90 - std::fabs(lat);
     if (lat < 0) colatitude = -colatitude;
-    const double vertex = AscendantOf(ramcOpposite, std::tan(colatitude * kRad), eps, ic);
+    const CosSin c = CosSinOf(colatitude * kRad);
+    const double vertex = AscendantOf(t, c.s / c.c, eps, ic);
     PointPositions[slot][19].delka = vertex;
     PointPositions[slot][20].delka = WrapAngle(vertex + 180, 0, 360, 360);
 }
