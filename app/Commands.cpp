@@ -14,6 +14,12 @@ void MarkUnbuilt(QWidget* control)
     control->setEnabled(false);
 }
 
+void MarkBuilt(QWidget* control)
+{
+    control->setProperty(kUnbuilt, false);
+    control->setEnabled(true);
+}
+
 bool IsUnbuilt(const QWidget* control)
 {
     return control->property(kUnbuilt).toBool();

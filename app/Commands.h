@@ -11,6 +11,8 @@ namespace caelivo {
 
 // Marks the control as a command that is not built and disables it.
 void MarkUnbuilt(QWidget* control);
+// Takes the mark away once the command is built, and enables the control.
+void MarkBuilt(QWidget* control);
 bool IsUnbuilt(const QWidget* control);
 // Enables or disables the control; an unbuilt one stays disabled.
 void SetCommandEnabled(QWidget* control, bool enabled);

@@ -44,6 +44,7 @@ int groupOf(int object)
 }
 
 int computationDepth = 0;
+long computations = 0;
 
 class Running {
 public:
@@ -120,6 +121,11 @@ void computeComposite()
 
 }  // namespace
 
+long ChartComputationCount()
+{
+    return computations;
+}
+
 bool ChartComputationRunning()
 {
     return computationDepth > 0;
@@ -164,6 +170,7 @@ void LoadSignRulers()
 void ComputeChart(int slot)
 {
     if (slot < 0 || slot > 4) return;
+    ++computations;
     const Running running;
     if (slot == 1) {
         computeComposite();

@@ -30,4 +30,8 @@ void ComputeChart(int slot);
 // True while ComputeChart runs (a clock tick then does nothing).
 bool ChartComputationRunning();
 
+// ComputeChart calls of slots 0 to 4 so far, for tests and benchmarks that
+// count the work a change sets off.
+long ChartComputationCount();
+
 }  // namespace caelivo

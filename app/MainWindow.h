@@ -22,7 +22,13 @@
 #include <cstdint>
 #include <memory>
 
+class QButtonGroup;
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -166,6 +172,40 @@ public:
     void CheckBox1Change(TFramePravy* frame);
     void ComboDomyNativitaChange(TFramePravy* frame);
 
+    // ---- settings pop-ups (SettingsPopups.cpp, SettingsHandlers.cpp) -------
+    // Opening loads the controls from the settings; the check boxes and
+    // combos run their change handlers as a user change does, the radio
+    // group and the check groups run none.
+    void CornerButton1Click();   // program settings
+    void CornerButton20Click();  // astrology settings
+    void CornerButton22Click();  // drawing settings
+    void ButtonZavriNastaveniClick();
+    void ComboStatChange();
+    void ComboVzhledChange();
+    void CheckBackDayChange();
+    void CheckBox1Change();  // ecliptic longitude (astrology pop-up)
+    void CheckBox2Change();
+    void CheckDenNocChange();
+    void ComboNastavDomyChange();
+    void ComboNastavDomyKruhChange();
+    void ComboZnameniVladceChange();
+    void ComboVladceChange();
+    void RadioOrientace1RadioButtonChange(int item);
+    void CheckSiderChange();
+    void CheckBox4Change();
+    void CheckBox5Change();
+    void CheckBox6Change();
+    void CheckBox7Change();
+    void CheckBox8Change();
+    void CheckDekanyChange();
+    void CheckAspektSymbolChange();
+    void CheckAspektSymbolMysChange();
+    void TrackBar1Change();
+    void CheckJPGBWChange();
+    void CheckJPGOpenChange();
+    void CheckAspektyCheckBoxChange(int item);
+    void CheckObjektyCheckBoxChange(int item);
+
     // ---- section switches (SectionSwitches.cpp) ------------------------------
     void Label3Click();  // natal (Label3, Label7, F5)
     void Label4Click();  // partner (Label4, Label8, F6)
@@ -284,6 +324,45 @@ public:
     QPushButton* Button3;
     QWidget* PanelKresli;
     QPushButton* Button5;
+    // Program settings pop-up.
+    QLabel* Label15;
+    QLabel* Label2;
+    QComboBox* ComboStat;  // language
+    QComboBox* ComboVzhled;
+    QCheckBox* CheckBackDay;
+    QPushButton* ButtVerze3;
+    // Astrology settings pop-up.
+    QLabel* Label16;
+    QCheckBox* CheckBox1;  // ecliptic longitude
+    QCheckBox* CheckBox2;  // decimal degrees
+    QCheckBox* CheckDenNoc;
+    QLabel* Label17;
+    QLabel* Label18;
+    QComboBox* ComboNastavDomy;
+    QComboBox* ComboNastavDomyKruh;
+    QLabel* Label19;
+    QLabel* Label20;
+    QLabel* Label21;
+    QComboBox* ComboZnameniVladce;
+    QComboBox* ComboVladce;
+    QGroupBox* RadioOrientace1;
+    QButtonGroup* RadioOrientace1Items;
+    QCheckBox* CheckSider;
+    QLabel* Label11;
+    QSpinBox* SpinBoxJaro;
+    // Drawing settings pop-up.
+    QLabel* Label22;
+    QCheckBox* CheckBox4;
+    QCheckBox* CheckBox5;
+    QCheckBox* CheckBox6;
+    QCheckBox* CheckBox7;
+    QCheckBox* CheckBox8;
+    QCheckBox* CheckDekany;
+    QCheckBox* CheckAspektSymbol;
+    QCheckBox* CheckAspektSymbolMys;
+    QLabel* Label24;
+    QSlider* TrackBar1;  // glyph size 5 to 15 (tenths)
+    QPushButton* ButtColor;
     QFrame* PanelUlozeno;
     QTextEdit* MemoUlozeno;
     QPropertyAnimation* FloatAnimation9;
@@ -338,6 +417,8 @@ private:
     QWidget* buildStatusBar();
     void buildPopups();
     void connectHandlers();
+    // The controls of the settings pop-ups, and their handlers' connections.
+    void buildSettingsPopups();
     void placePopup(QWidget* panel, int x, int y);
     int popupX(QWidget* panel) const;
     void limitSidePanels();

@@ -463,7 +463,7 @@ void TForm1::buildPopups()
     connect(Button3, &QPushButton::clicked, PanelAstrologie, &QWidget::hide);
     connect(Button5, &QPushButton::clicked, PanelKresli, &QWidget::hide);
     connect(ButtonObjekty, &QPushButton::clicked, PanelObjekty, &QWidget::hide);
-    connect(ButtonZavriNastaveni, &QPushButton::clicked, PanelProgram, &QWidget::hide);
+    buildSettingsPopups();
 }
 
 // ---- placement -------------------------------------------------------------

@@ -108,8 +108,12 @@ void TForm1::FormShow()
     FramePravy3->GridPanelLayout2->hide();
     ButtRady->setVisible(QFileInfo::exists(QDir::current().filePath(QStringLiteral("rady.rtf"))));
 
-    // The style, the program settings pop-up and the news check come next
-    // in the first showing; they belong to the settings and news code.
+    // The style comes first here and the news check after the program
+    // settings; both belong to the appearance and news code.
+    // The program settings pop-up opened and hidden once, so that its
+    // controls hold the stored values.
+    CornerButton1Click();
+    HideAllPopups();
 
     LocaliseMainForm();
     LanguageComboLive = true;
