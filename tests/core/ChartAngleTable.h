@@ -1,14 +1,16 @@
 // tests/core/ChartAngleTable.h - one chart's computed quantities as a row of
 // numbers, over a fixed set of moments and places.
 //
-// tests/core/data/ChartAngles.tsv holds these rows as the routines gave them
-// when the table was written; test_chart_angles recomputes every row and
-// compares. Moments run over the years 1 to 3000, places from pole to pole
-// (also the latitudes around 66 degrees where systems 1 to 4 change), and
-// every case computes all sixteen house systems.
+// tests/core/data/ChartAngles.tsv and AsteroidAngles.tsv hold these rows as
+// the routines gave them when the tables were written; test_chart_angles
+// recomputes every row and compares. Moments run over the years 1 to 3000,
+// places from pole to pole (also the latitudes around 66 degrees where
+// systems 1 to 4 change), every case computes all sixteen house systems,
+// and five asteroids of fixed elements (from near-circular to e = 0.9).
 #pragma once
 
 #include "core/Aberration.h"
+#include "core/Asteroids.h"
 #include "core/ChartModel.h"
 #include "core/Houses.h"
 #include "core/Moon.h"
@@ -123,6 +125,45 @@ inline std::vector<double> Row(const Case& k)
     for (int k2 = 11; k2 <= 20; ++k2) row.push_back(PointPositions[0][k2].delka);
     for (int s = 1; s <= 16; ++s)
         for (int h = 1; h <= 12; ++h) row.push_back(s <= 4 ? quadrant[s][h] : HouseCuspsAll[s][h]);
+    return row;
+}
+
+// Elements of the shape the asteroid list holds (epoch 2020): four real
+// orbits rounded, and one of eccentricity 0.9 and inclination 70 degrees.
+inline constexpr AsteroidElementRecord kAsteroidFixture[5] = {
+    {2459000.5, 2020, 162.7, 73.6, 80.3, 10.6, 0.0785, 2.766},
+    {2459000.5, 2020, 144.9, 310.0, 173.1, 34.8, 0.2299, 2.773},
+    {2459000.5, 2020, 33.1, 248.1, 169.9, 12.99, 0.2567, 2.669},
+    {2459000.5, 2020, 200.0, 339.2, 209.3, 6.95, 0.379, 13.65},
+    {2459000.5, 2020, 10.0, 120.0, 45.0, 70.0, 0.9, 5.0},
+};
+
+inline std::vector<Column> AsteroidColumns()
+{
+    std::vector<Column> c;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string p = "asteroid" + std::to_string(n) + ".";
+        c.push_back({p + "delka", Kind::Degrees});
+        c.push_back({p + "sirka", Kind::Degrees});
+        c.push_back({p + "deklinace", Kind::Degrees});
+        c.push_back({p + "Vzdalenost_helio", Kind::Value});
+        c.push_back({p + "Vzdalenost_Geo", Kind::Value});
+        c.push_back({p + "retr", Kind::Value});
+    }
+    return c;
+}
+
+// The five asteroids of the fixture in slot 0 at the case's moment.
+inline std::vector<double> AsteroidRow(const Case& k)
+{
+    for (int n = 1; n <= 5; ++n) AsteroidElements[n] = kAsteroidFixture[n - 1];
+    std::vector<double> row;
+    for (int n = 1; n <= 5; ++n) {
+        CalcAsteroid(k.jd, n, 0);
+        const AsteroidPosition& a = AsteroidPositions[0][n];
+        for (double v : {a.delka, a.sirka, a.deklinace, a.Vzdalenost_helio, a.Vzdalenost_Geo, double(a.retr)})
+            row.push_back(v);
+    }
     return row;
 }
 

@@ -1,6 +1,7 @@
-// The ephemeris, houses and points against the table of their earlier
-// results (tests/core/data/ChartAngles.tsv, written by
-// freeze_chart_angles.cpp): faster evaluations must give the same charts.
+// The ephemeris, houses, points and asteroids against the tables of their
+// earlier results (tests/core/data/ChartAngles.tsv and AsteroidAngles.tsv,
+// written by freeze_chart_angles.cpp): faster evaluations must give the
+// same charts.
 // Every angle within 1e-9 degree (radians likewise), distances and
 // eccentricities within 1e-12 relative, and each speed's minute of motion
 // within 1e-9 degree. The worst differences are printed.
@@ -26,9 +27,9 @@ struct Table {
     std::vector<std::vector<double>> rows;
 };
 
-Table ReadTable()
+Table ReadTable(const QString& path)
 {
-    QFile file(QStringLiteral(CHART_ANGLES_TSV));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     Table t;
     while (!file.atEnd()) {
@@ -53,13 +54,12 @@ double AngleGap(double a, double b, double turn)
     return std::fabs(d > turn / 2 ? d - turn : d < -turn / 2 ? d + turn : d);
 }
 
-}  // namespace
+using RowOf = std::vector<double> (*)(const Case&);
 
-TEST(ChartAngles, SameAsTheFrozenTable)
+void ExpectSameAsTable(const QString& path, const std::vector<Column>& columns, RowOf rowOf)
 {
-    const Table table = ReadTable();
+    const Table table = ReadTable(path);
     const std::vector<Case> cases = Cases();
-    const std::vector<Column> columns = Columns();
     ASSERT_EQ(table.rows.size(), cases.size());
     ASSERT_EQ(table.header.size(), qsizetype(columns.size() + 3));
     for (std::size_t c = 0; c < columns.size(); ++c)
@@ -72,7 +72,7 @@ TEST(ChartAngles, SameAsTheFrozenTable)
         const std::vector<double>& frozen = table.rows[i];
         ASSERT_EQ(frozen[0], k.jd) << "case " << i;
         ResetCoreState();
-        const std::vector<double> now = Row(k);
+        const std::vector<double> now = rowOf(k);
         ASSERT_EQ(now.size() + 3, frozen.size());
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const double was = frozen[c + 3], is = now[c];
@@ -112,4 +112,16 @@ TEST(ChartAngles, SameAsTheFrozenTable)
     }
     std::printf("worst angle %.3g deg (%s), worst relative %.3g, worst minute's motion %.3g deg\n", worstDegrees,
                 worstAt.c_str(), worstRelative, worstMotion);
+}
+
+}  // namespace
+
+TEST(ChartAngles, BodiesHousesAndPointsAsInTheTable)
+{
+    ExpectSameAsTable(QStringLiteral(CHART_ANGLES_DIR "/ChartAngles.tsv"), Columns(), Row);
+}
+
+TEST(ChartAngles, AsteroidsAsInTheTable)
+{
+    ExpectSameAsTable(QStringLiteral(CHART_ANGLES_DIR "/AsteroidAngles.tsv"), AsteroidColumns(), AsteroidRow);
 }
