@@ -4,6 +4,7 @@
 #include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/Kepler.h"
+#include "core/SinCos.h"
 #include "core/Sun.h"
 #include "core/TimeScales.h"
 #include "platform/db/Dataset.h"
@@ -72,75 +73,88 @@ struct AsteroidSample {
 
 // The Sun's geocentric ecliptic coordinates (AU, equinox of date) from its
 // mean elements: about 0.01 degrees, enough for the asteroids' parallax.
+// The Earth's heliocentric vector (x, y) in its orbit is turned by the
+// perihelion omega: r cos(v + omega) and r sin(v + omega) without the angle
+// v itself.
 void LowPrecisionSun(double t, double& xs, double& ys)
 {
     const double d = t - 2451543.5;
-    const double omega = (282.9404 + 4.70935e-5 * d) * kRad;
+    const CosSin omega = CosSinOf((282.9404 + 4.70935e-5 * d) * kRad);
     const double M = std::fmod((356.047 + 0.9856002585 * d) * kRad, 2 * kPi);
     const double e = 0.016709 - 1.151e-9 * d;
     double E = M;
     for (int step = 0; step < 1000; ++step) {
-        const double next = M + e * std::sin(E);
+        const double next = M + e * CosSinOf(E).s;
         const bool settled = std::fabs(next - E) < 1e-7;
         E = next;
         if (settled) break;
     }
-    const double x = std::cos(E) - e;
-    const double y = std::sqrt(1 - e * e) * std::sin(E);
-    const double v = std::atan2(y, x);
-    const double rs = std::sqrt(x * x + y * y);
-    xs = rs * std::cos(v + omega);
-    ys = rs * std::sin(v + omega);
+    const CosSin cosSinE = CosSinOf(E);
+    const double x = cosSinE.c - e;
+    const double y = std::sqrt(1 - e * e) * cosSinE.s;
+    xs = x * omega.c - y * omega.s;
+    ys = x * omega.s + y * omega.c;
 }
 
-AsteroidSample Evaluate(const AsteroidElementRecord& el, double t)
+// What the evaluations of one asteroid at nearby moments share: the mean
+// motion, the semi-major axis and the orbit's angles as cosines and sines.
+struct Orbit {
+    double meanMotion = 0, a = 0, minorOverMajor = 0;
+    CosSin node, perihelion, inclination;
+};
+
+Orbit OrbitOf(const AsteroidElementRecord& el)
+{
+    Orbit o;
+    o.meanMotion = MeanMotion(el.Den);
+    const double period = 360 / o.meanMotion;
+    o.a = std::pow(period * period / 133412.60182878794, 0.3333333333);
+    o.minorOverMajor = std::sqrt(1 - el.e * el.e);
+    // The elements' node is on the J2000 equinox, where the precession below
+    // starts; an epoch other than 2000 moves it there first.
+    o.node = CosSinOf((el.n + (2000 - el.Epoch) * 0.013967) * kRad);
+    o.perihelion = CosSinOf(el.w * kRad);
+    o.inclination = CosSinOf(el.i * kRad);
+    return o;
+}
+
+AsteroidSample Evaluate(const AsteroidElementRecord& el, const Orbit& o, double t)
 {
     double xs = 0, ys = 0;
     LowPrecisionSun(t, xs, ys);
 
-    const double nd = MeanMotion(el.Den);
-    const double a = std::pow((360 / nd) * (360 / nd) / 133412.60182878794, 0.3333333333);
-    // The elements' node is on the J2000 equinox, where the precession below
-    // starts; an epoch other than 2000 moves it there first.
-    const double node = (el.n + (2000 - el.Epoch) * 0.013967) * kRad;
-    const double perihelion = el.w * kRad;
-    const double inclination = el.i * kRad;
-
-    const KeplerSolution k = SolveKeplerWithSines((el.m + (t - el.JD) * nd) * kRad, el.e);
-    const double x = a * (k.cosE - el.e);
-    const double y = a * std::sqrt(1 - el.e * el.e) * k.sinE;
-    const double v = std::atan2(y, x);
+    const KeplerSolution k = SolveKeplerWithSines((el.m + (t - el.JD) * o.meanMotion) * kRad, el.e);
+    const double x = o.a * (k.cosE - el.e);
+    const double y = o.a * o.minorOverMajor * k.sinE;
     const double r = std::sqrt(x * x + y * y);
 
-    const double u = v + perihelion;
-    const double cosU = std::cos(u), sinU = std::sin(u);
-    const double cosN = std::cos(node), sinN = std::sin(node);
-    const double cosI = std::cos(inclination);
-    const double xh0 = r * (cosN * cosU - sinN * sinU * cosI);
-    const double yh0 = r * (sinN * cosU + cosN * sinU * cosI);
-    const double zh = r * sinU * std::sin(inclination);
+    // u = v + perihelion, v the true anomaly, the direction of (x, y).
+    const CosSin u = AngleSum({x / r, y / r}, o.perihelion);
+    const CosSin& n = o.node;
+    const double xh0 = r * (n.c * u.c - n.s * u.s * o.inclination.c);
+    const double yh0 = r * (n.s * u.c + n.c * u.s * o.inclination.c);
+    const double zh = r * u.s * o.inclination.s;
 
     // From the J2000 equinox to that of date: a turn about the ecliptic pole.
-    const double P = PrecessionSinceJ2000(t);
-    const double cosP = std::cos(P), sinP = std::sin(P);
-    const double xh = xh0 * cosP - yh0 * sinP;
-    const double yh = xh0 * sinP + yh0 * cosP;
+    const CosSin P = CosSinOf(PrecessionSinceJ2000(t));
+    const double xh = xh0 * P.c - yh0 * P.s;
+    const double yh = xh0 * P.s + yh0 * P.c;
 
     CalcSun(t, 6);
 
     const double X = xh + xs, Y = yh + ys, Z = zh;
-    const double eps = MeanObliquity(t);
-    const double Ye = Y * std::cos(eps) - Z * std::sin(eps);
-    const double Ze = Y * std::sin(eps) + Z * std::cos(eps);
+    const CosSin eps = CosSinOf(MeanObliquity(t));
+    const double Ye = Y * eps.c - Z * eps.s;
+    const double Ze = Y * eps.s + Z * eps.c;
     AsteroidSample s;
     s.r = r;
     s.delta = std::sqrt(X * X + Y * Y + Z * Z);
-    s.declination = std::atan2(Ze, std::sqrt(X * X + Ye * Ye)) * kDeg;
+    s.declination = ArcTangent2(Ze, std::sqrt(X * X + Ye * Ye)) * kDeg;
     // Longitude and latitude straight from the ecliptic vector: the same
     // angles as turning the equatorial ones back, with no arccosine to fail
     // near 0 or 180 degrees.
-    s.latitude = std::atan2(Z, std::sqrt(X * X + Y * Y)) * kDeg;
-    double lon = (X == 0 && Y == 0) ? 0.0 : std::atan2(Y, X) * kDeg;
+    s.latitude = ArcTangent2(Z, std::sqrt(X * X + Y * Y)) * kDeg;
+    double lon = (X == 0 && Y == 0) ? 0.0 : ArcTangent2(Y, X) * kDeg;
     if (lon < 0) lon += 360;
     s.longitude = lon;
     return s;
@@ -204,7 +218,8 @@ void CalcAsteroid(double jd, int n, int slot)
         return;
     }
     const AsteroidElementRecord el = AsteroidElements[n];
-    const AsteroidSample first = Evaluate(el, jd);
+    const Orbit orbit = OrbitOf(el);
+    const AsteroidSample first = Evaluate(el, orbit, jd);
     out.Vzdalenost_helio = first.r;
     out.Vzdalenost_Geo = first.delta;
     out.delka = first.longitude;
@@ -218,7 +233,7 @@ void CalcAsteroid(double jd, int n, int slot)
     // taken the short way across 0/360.
     constexpr int kMaxMinutes = 1440;
     for (int minute = 1; minute <= kMaxMinutes; ++minute) {
-        const AsteroidSample later = Evaluate(el, jd + minute / 1440.0);
+        const AsteroidSample later = Evaluate(el, orbit, jd + minute / 1440.0);
         out.Vzdalenost_helio = later.r;
         out.Vzdalenost_Geo = later.delta;
         if (later.longitude != first.longitude) {

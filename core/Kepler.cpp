@@ -49,7 +49,7 @@ KeplerStep SolveKeplerNear(const CosSin& M, double e, double delta0)
 KeplerSolution SolveKeplerWithSines(double M, double e)
 {
     const double m = OneTurn(M);
-    const CosSin cm{std::cos(m), std::sin(m)};
+    const CosSin cm = CosSinOf(m);
     const KeplerStep k = SolveKeplerNear(cm, e, e < 1 ? KeplerFirstGuess(cm, e) : e * cm.s);
     double E = m + k.delta;
     // |E - m| <= e, so one turn either way brings E into [0, 2 pi) for
