@@ -9,6 +9,8 @@ namespace caelivo {
 
 double NormalizeDegrees(double longitude)
 {
+    // fmod would give back any longitude already in range unchanged.
+    if (longitude >= 0 && longitude < 360.0) return longitude;
     if (!std::isfinite(longitude)) return 0.0;
     double x = std::fmod(longitude, 360.0);
     if (x < 0) x += 360.0;

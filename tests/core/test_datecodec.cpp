@@ -157,4 +157,16 @@ TEST(Angles, SignOfLongitude)
     for (const auto& c : cases) EXPECT_EQ(SignOf(c.longitude), c.sign) << c.longitude;
 }
 
+TEST(Angles, NormalizeDegreesKeepsInRangeValuesAndFoldsTheRest)
+{
+    const struct {
+        double longitude, normal;
+    } cases[] = {
+        {0, 0},      {123.456, 123.456}, {std::nextafter(360.0, 0.0), std::nextafter(360.0, 0.0)},
+        {360, 0},    {725.5, 5.5},       {-90, 270},
+        {-1e-17, 0}, {NAN, 0},           {-INFINITY, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NormalizeDegrees(c.longitude), c.normal) << c.longitude;
+}
+
 }  // namespace
