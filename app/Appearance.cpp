@@ -1,6 +1,7 @@
 // app/Appearance.cpp - applies setting vzhled to the whole application.
 #include "app/Appearance.h"
 
+#include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "core/ChartModel.h"
 #include "core/Phrases.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -29,12 +31,24 @@ int storedStyle()
     return v[0].unicode() - u'0';
 }
 
+// After the main window's first showing a style comes from the user's choice
+// in the settings; before, the stored one is applied quietly (MainFormReady is
+// set early in the first showing, so it cannot tell the two apart).
+bool userChoice()
+{
+    return MainFormReady && Form1 && Form1->FirstShowingDone;
+}
+
 // Fusion under every sheet, so a style looks the same on every desktop.
-// Setting a style repolishes every widget, so only when it changes.
+// Setting a style repolishes every widget, so only when ours is not the
+// application's any more (under a sheet QApplication::style() is the sheet's
+// wrapper, so the style is remembered rather than asked for its name).
 void useFusion()
 {
-    if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0) return;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    static QPointer<QStyle> fusion;
+    if (fusion) return;
+    fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    QApplication::setStyle(fusion);
 }
 
 }  // namespace
@@ -57,7 +71,7 @@ void ApplyAppearance()
     }
     QFile file(QDir::current().filePath(StyleSheetPath(style)));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kSheetSizeCap) {
-        if (MainFormReady) ShowInformation(PhraseText(kStyleFileMissing));
+        if (userChoice()) ShowInformation(PhraseText(kStyleFileMissing));
         return;
     }
     const QString sheet = QString::fromUtf8(file.readAll());

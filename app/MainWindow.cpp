@@ -97,6 +97,8 @@ void TForm1::connectHandlers()
 
     connect(CornerButton8, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
     connect(ButtJPG, &QPushButton::clicked, this, Guarded([this] { ButtJPGClick(); }));
+    connect(ButtNovinky, &QPushButton::clicked, this, Guarded([this] { ButtNovinkyClick(); }));
+    connect(ButtManual, &QPushButton::clicked, this, Guarded([this] { ButtManualClick(); }));
     for (TFrameUlozOsoby* bar : {FrameUlozOsoby1, FrameUlozOsoby2}) {
         connect(bar->CornerButton13, &QPushButton::clicked, this, Guarded([this, bar] { PersonBarSaveClick(bar); }));
         connect(bar->CornerButton14, &QPushButton::clicked, this, Guarded([this, bar] { PersonBarSaveAsClick(bar); }));

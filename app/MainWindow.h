@@ -138,6 +138,13 @@ public:
     // failed write is reported and opens nothing.
     void ButtJPGClick();
 
+    // ---- news and manual (News.cpp) ------------------------------------------
+    // Shows the news window when there is one (ShowNewsWindow, app/News.h).
+    void ButtNovinkyClick();
+    // Opens ManualZA.pdf (English) or ManualCV4.pdf with the desktop;
+    // message 1194 when the file is not in the working directory.
+    void ButtManualClick();
+
     // ---- person bar (PersonBar.cpp) ----------------------------------------
     // Save (CornerButton13) and save as (CornerButton14) of the current slot.
     // Save as leaves the new person the current Osoby row with its ID in the
@@ -386,6 +393,9 @@ public:
     // ---- state -----------------------------------------------------------
     int OpenAccordionSection = 0;
     bool LanguageComboLive = false;
+    // The first showing has run to its end: from then on a missing style
+    // file is the user's choice and is reported.
+    bool FirstShowingDone = false;
     int AppliedLanguage = 0;
     bool SaveToastEnabled = true;
     bool PlaceScrollActive = false;

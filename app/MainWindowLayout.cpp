@@ -215,8 +215,7 @@ QWidget* TForm1::buildTopBar()
     for (QWidget* w : {ButtManual, ButtRady, ButtNovinky, ButtInfoText, ButtClose}) bar->addWidget(w);
     for (QWidget* w : {static_cast<QWidget*>(CheckJPGBW),
                        static_cast<QWidget*>(CheckJPGOpen), static_cast<QWidget*>(Button7),
-                       static_cast<QWidget*>(ButtManual), static_cast<QWidget*>(ButtRady),
-                       static_cast<QWidget*>(ButtNovinky), static_cast<QWidget*>(ButtInfoText),
+                       static_cast<QWidget*>(ButtRady), static_cast<QWidget*>(ButtInfoText),
                        static_cast<QWidget*>(ButtClose)})
         MarkUnbuilt(w);
     Panel11 = named(new QWidget(Panel2), "Panel11");

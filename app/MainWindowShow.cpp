@@ -2,14 +2,18 @@
 // name tables and the here-and-now chart.
 #include "app/MainWindow.h"
 
+#include "app/Appearance.h"
 #include "app/Clock.h"
 #include "app/ComputeDriver.h"
 #include "app/FramePravy.h"
+#include "app/News.h"
 #include "core/Asteroids.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
 #include "core/Settings.h"
 #include "core/Stars.h"
+#include "platform/net/HostProbe.h"
+#include "platform/net/ServiceConfig.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -108,15 +112,19 @@ void TForm1::FormShow()
     FramePravy3->GridPanelLayout2->hide();
     ButtRady->setVisible(QFileInfo::exists(QDir::current().filePath(QStringLiteral("rady.rtf"))));
 
-    // The style comes first here and the news check after the program
-    // settings; both belong to the appearance and news code.
+    ApplyAppearance();
     // The program settings pop-up opened and hidden once, so that its
     // controls hold the stored values.
     CornerButton1Click();
     HideAllPopups();
+    // The news button only once there is a news window to show it; the
+    // news check only when the maker's web site answers at all.
+    ButtNovinky->setVisible(bool(ShowNewsWindow));
+    if (net::HostReachable(net::Services().newsHost)) CheckNews();
 
     LocaliseMainForm();
     LanguageComboLive = true;
+    FirstShowingDone = true;
 }
 
 }  // namespace caelivo

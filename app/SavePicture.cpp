@@ -8,14 +8,13 @@
 #include "core/Settings.h"
 #include "drawing/ChartPicture.h"
 #include "drawing/RedrawChart.h"
+#include "platform/shell/DesktopOpen.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QUrl>
 
 namespace caelivo {
 namespace {
@@ -29,7 +28,7 @@ QString chooseInDialog()
 
 void openWithDesktop(const QString& file)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    shell::OpenFile(file);
 }
 
 // While alive, the picture is drawn on white; the stored background comes

@@ -17,6 +17,7 @@
 #include "drawing/DrawingState.h"
 #include "platform/db/Connection.h"
 #include "tests/fixtures/DataFiles.h"
+#include "tests/fixtures/OfflineServices.h"
 
 #include <QDir>
 #include <QLocale>
@@ -44,6 +45,8 @@ protected:
         now = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0));
         ClockNow = [this] { return now; };
         StartupMessageSink = [this](const StartupMessage& m) { startupMessages.push_back(m); };
+        // The first showing probes the news host: never beyond this machine.
+        net::SetServices(OfflineServices());
         answerer.setInterval(5);
         QObject::connect(&answerer, &QTimer::timeout, [this] {
             if (!FrmDotaz || !FrmDotaz->isVisible()) return;

@@ -1,0 +1,96 @@
+// app/News.cpp - the news check (CheckNews) and the main window's news and
+// manual buttons.
+#include "app/News.h"
+
+#include "app/MainWindow.h"
+#include "app/MessageBox.h"
+#include "core/ChartModel.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "platform/net/HttpGet.h"
+#include "platform/net/ServiceConfig.h"
+#include "platform/shell/DesktopOpen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace caelivo {
+namespace {
+
+constexpr int kManualMissing = 1194;
+const QString kSeenVersionKey = QStringLiteral("VerzeNew");
+
+QUrl newsUrl(const QString& file)
+{
+    const auto& config = net::Services();
+    QUrl url;
+    url.setScheme(config.newsScheme);
+    url.setHost(config.newsHost);
+    url.setPort(config.newsPort);
+    url.setPath(QLatin1Char('/') + file);
+    return url;
+}
+
+// Replaces the file as a whole or not at all.
+bool writeWhole(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}
+
+}  // namespace
+
+QString NewsBaseName()
+{
+    return UiLanguage > 1 ? QStringLiteral("cv4newEN") : QStringLiteral("cv4new");
+}
+
+std::optional<int> ParseNewsVersion(const QByteArray& file)
+{
+    const qsizetype end = file.indexOf('\n');
+    QByteArray line = end < 0 ? file : file.left(end);
+    if (line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
+    bool ok = false;
+    const int version = line.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    return version;
+}
+
+void CheckNews()
+{
+    const auto& config = net::Services();
+    const QString base = NewsBaseName();
+    const net::HttpResult versionFile = net::HttpGet(newsUrl(base + QStringLiteral(".txt")), config.versionSizeCap, config.downloadTimeoutMs);
+    if (!versionFile.ok) return;
+    const std::optional<int> version = ParseNewsVersion(versionFile.body);
+    if (!version) return;
+
+    const bool newer = ReadSettingInt(kSeenVersionKey, 1) < *version;
+    const QString newsPath = QDir::current().filePath(base + QStringLiteral(".rtf"));
+    if (newer || !QFileInfo::exists(newsPath)) {
+        const net::HttpResult news = net::HttpGet(newsUrl(base + QStringLiteral(".rtf")), config.newsSizeCap, config.downloadTimeoutMs);
+        if (!news.ok || !writeWhole(newsPath, news.body)) return;
+    }
+    WriteSetting(kSeenVersionKey, QString::number(*version));
+    if (newer && ShowNewsWindow) ShowNewsWindow();
+}
+
+void TForm1::ButtNovinkyClick()
+{
+    if (ShowNewsWindow) ShowNewsWindow();
+}
+
+void TForm1::ButtManualClick()
+{
+    const QString name = UiLanguage > 1 ? QStringLiteral("ManualZA.pdf") : QStringLiteral("ManualCV4.pdf");
+    const QString path = QDir::current().filePath(name);
+    if (!QFileInfo(path).isFile()) {
+        ShowInformation(PhraseText(kManualMissing));
+        return;
+    }
+    shell::OpenFile(path);
+}
+
+}  // namespace caelivo

@@ -1,0 +1,97 @@
+// platform/net/HttpGet.cpp - a GET on a worker thread with a deadline and a
+// size cap.
+#include "platform/net/HttpGet.h"
+
+#include "platform/net/ServiceConfig.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace caelivo::net {
+namespace {
+
+constexpr int kMaxRedirects = 5;
+
+QNetworkRequest makeRequest(const QUrl& url, const QList<QSslCertificate>& extraCa)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (!extraCa.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(extraCa);
+        request.setSslConfiguration(tls);
+    }
+    return request;
+}
+
+// Runs on the worker thread: everything it creates lives and dies there.
+HttpResult fetch(const QUrl& url, qint64 sizeCap, int timeoutMs, const QList<QSslCertificate>& extraCa)
+{
+    HttpResult result;
+    QNetworkAccessManager manager;
+    QEventLoop loop;
+    std::unique_ptr<QNetworkReply> reply(manager.get(makeRequest(url, extraCa)));
+    QByteArray body;
+    QString stopped;
+    auto stop = [&](const QString& why) {
+        if (stopped.isEmpty()) stopped = why;
+        reply->abort();
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > sizeCap) stop(QStringLiteral("body over the size cap"));
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] {
+        body += reply->read(sizeCap + 1 - body.size());
+        if (body.size() > sizeCap) stop(QStringLiteral("body over the size cap"));
+    });
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] { stop(QStringLiteral("no complete answer in time")); });
+    deadline.start(timeoutMs);
+    if (!reply->isFinished()) loop.exec();
+
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!stopped.isEmpty()) {
+        result.error = stopped;
+        return result;
+    }
+    body += reply->read(sizeCap + 1 - body.size());
+    if (reply->error() != QNetworkReply::NoError) {
+        result.error = reply->errorString();
+    } else if (result.status < 200 || result.status > 299) {
+        result.error = QStringLiteral("HTTP status %1").arg(result.status);
+    } else if (body.size() > sizeCap) {
+        result.error = QStringLiteral("body over the size cap");
+    } else if (body.isEmpty()) {
+        result.error = QStringLiteral("empty body");
+    } else {
+        result.ok = true;
+        result.body = body;
+    }
+    return result;
+}
+
+}  // namespace
+
+HttpResult HttpGet(const QUrl& url, qint64 sizeCap, int timeoutMs)
+{
+    HttpResult result;
+    const QList<QSslCertificate> extraCa = Services().extraCaCertificates;
+    std::unique_ptr<QThread> worker(QThread::create([&] { result = fetch(url, sizeCap, timeoutMs, extraCa); }));
+    worker->start();
+    worker->wait();
+    return result;
+}
+
+}  // namespace caelivo::net
