@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QTimer>
@@ -104,13 +103,7 @@ void TForm1::connectHandlers()
         connect(bar->CornerButton14, &QPushButton::clicked, this, Guarded([this, bar] { PersonBarSaveAsClick(bar); }));
     }
     for (QLabel* header : {Label3, Label4, Label5, Label6, Label7, Label8, Label9}) header->installEventFilter(this);
-    const struct {
-        Qt::Key key;
-        void (TForm1::*handler)();
-    } sectionKeys[] = {{Qt::Key_F5, &TForm1::Label3Click}, {Qt::Key_F6, &TForm1::Label4Click}, {Qt::Key_F7, &TForm1::Label5Click}};
-    for (const auto& k : sectionKeys)
-        connect(new QShortcut(QKeySequence(k.key), this), &QShortcut::activated, this,
-                Guarded([this, h = k.handler] { (this->*h)(); }));
+    connectCommands();
     connect(CornerButton9, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3})
         connect(frame->CornerButton9, &QPushButton::clicked, this, Guarded([this, frame] { FramePlaceButtonClick(frame); }));

@@ -21,8 +21,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -212,6 +214,37 @@ public:
     void CheckJPGOpenChange();
     void CheckAspektyCheckBoxChange(int item);
     void CheckObjektyCheckBoxChange(int item);
+
+    // ---- commands (ChartCommands.cpp, KeyboardMenu.cpp) ---------------------
+    void CornerButton13Click();  // combined chart of natal and partner
+    void CornerButton14Click();  // composite chart
+    void CornerButton15Click();  // swap natal and partner
+    void CornerButton6Click();   // here and now on or off
+    void CornerButton24Click();  // animation
+    void ButtCloseClick();
+    // The name edit icon of any frame: edits the current frame's name.
+    void FramePravy1ImageControl1Click();
+    // The natal section of a combined chart: the natal person back into
+    // slot 2 (from Osoby, or the slot as it was when it was no stored
+    // person), or the person picker when that person is gone.
+    void ReopenCombinedNatal();
+    // The keyboard menu: Ctrl+O, Ctrl+M, F5, F6, F7, F8.
+    void MenuItem1Click();
+    void MenuItem2Click();
+    void MenuItem3Click();
+    void MenuItem4Click();
+    void MenuItem5Click();
+    void MenuItem6Click();
+    QAction* MenuItem1 = nullptr;
+    QAction* MenuItem2 = nullptr;
+    QAction* MenuItem3 = nullptr;
+    QAction* MenuItem4 = nullptr;
+    QAction* MenuItem5 = nullptr;
+    QAction* MenuItem6 = nullptr;
+    // The natal person a combined chart in slot 2 replaced (-1 and below:
+    // none stored), and that slot as it was.
+    std::int64_t CombinedNatalId = -1;
+    std::optional<Clovek> PreCombineNatal;
 
     // ---- section switches (SectionSwitches.cpp) ------------------------------
     void Label3Click();  // natal (Label3, Label7, F5)
@@ -427,6 +460,8 @@ private:
     QWidget* buildStatusBar();
     void buildPopups();
     void connectHandlers();
+    void connectCommands();
+    void buildKeyboardMenu();
     // The controls of the settings pop-ups, and their handlers' connections.
     void buildSettingsPopups();
     void placePopup(QWidget* panel, int x, int y);

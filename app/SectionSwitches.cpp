@@ -51,10 +51,8 @@ void TForm1::Label3Click()
         CornerButton8Click();
         return;
     }
-    // A combined chart: its natal person is chosen again in the picker (the
-    // current person row may be anyone).
     if (Persons[2].ID == -2) {
-        CornerButton8Click();
+        ReopenCombinedNatal();
         return;
     }
     if (ChartMode == 1) {

@@ -98,7 +98,7 @@ TEST_F(MainWindowData, PersonFramesAreDisplaysAndUnbuiltCommandsStayDisabled)
         const bool built = b == window->FrameUlozOsoby1->CornerButton13 || b == window->FrameUlozOsoby1->CornerButton14;
         EXPECT_EQ(b->isEnabled(), built) << b->objectName().toStdString();
     }
-    EXPECT_FALSE(window->CornerButton24->isEnabled());
+    EXPECT_TRUE(window->CornerButton24->isEnabled()) << "the animation of a stored person";
     EXPECT_TRUE(window->CornerButton8->isEnabled());
 }
 
