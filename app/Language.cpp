@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +49,7 @@ int preferredSystem(const char* key, int fallback)
 }
 
 enum class Owner { Window, Frame1, Frame2, Frame3, Bar1, Bar2 };
-enum class Property { Text, Prompt, Title, Item0, Item1, Item2 };
+enum class Property { Text, Prompt, Title, Item0, Item1, Item2, Item3, Item4 };
 
 struct Caption {
     Owner owner;
@@ -138,6 +139,39 @@ constexpr Caption kWindowCaptions[] = {
     {Owner::Window, "Button6", Property::Text, 1029, ""},
     {Owner::Window, "Button5", Property::Text, 1029, ""},
     {Owner::Window, "Button3", Property::Text, 1029, ""},
+    {Owner::Window, "Label15", Property::Text, 1006, ""},
+    {Owner::Window, "Label2", Property::Text, 1156, ""},
+    {Owner::Window, "CheckBackDay", Property::Text, 1121, ""},
+    {Owner::Window, "ButtVerze3", Property::Text, 1162, ""},
+    {Owner::Window, "ComboVzhled", Property::Item0, 1164, ""},
+    {Owner::Window, "ComboVzhled", Property::Item1, 1165, ""},
+    {Owner::Window, "ComboVzhled", Property::Item2, 1166, ""},
+    {Owner::Window, "ComboVzhled", Property::Item3, 1167, ""},
+    {Owner::Window, "ComboVzhled", Property::Item4, 1168, ""},
+    {Owner::Window, "ButtColor", Property::Text, 1437, ""},
+    {Owner::Window, "Label22", Property::Text, 1128, ""},
+    {Owner::Window, "CheckDekany", Property::Text, 1172, ""},
+    {Owner::Window, "Label24", Property::Text, 1173, ""},
+    {Owner::Window, "CheckBox7", Property::Text, 1174, ""},
+    {Owner::Window, "CheckBox5", Property::Text, 1175, ""},
+    {Owner::Window, "CheckBox4", Property::Text, 1176, ""},
+    {Owner::Window, "CheckBox6", Property::Text, 1177, ""},
+    {Owner::Window, "CheckAspektSymbol", Property::Text, 1178, ""},
+    {Owner::Window, "CheckAspektSymbolMys", Property::Text, 1177, ""},
+    {Owner::Window, "CheckBox8", Property::Text, 1179, ""},
+    {Owner::Window, "Label16", Property::Text, 1127, ""},
+    {Owner::Window, "CheckBox1", Property::Text, 1180, ""},
+    {Owner::Window, "CheckBox2", Property::Text, 1181, ""},
+    {Owner::Window, "CheckDenNoc", Property::Text, 389, ""},
+    {Owner::Window, "Label19", Property::Text, 390, ""},
+    {Owner::Window, "Label20", Property::Text, 132, ""},
+    {Owner::Window, "Label21", Property::Text, 357, ""},
+    {Owner::Window, "RadioOrientace1", Property::Title, 391, ""},
+    {Owner::Window, "RadioOrientace1Item1", Property::Text, 1182, ""},
+    {Owner::Window, "Label17", Property::Text, 1183, ""},
+    {Owner::Window, "Label18", Property::Text, 1184, ""},
+    {Owner::Window, "CheckSider", Property::Text, 533, ""},
+    {Owner::Window, "Label11", Property::Text, 1185, ""},
 };
 
 // The rows of person frames 1 and 2, and of frame 3 (transit).
@@ -197,11 +231,13 @@ void apply(QObject* target, Property property, const QString& text)
         if (auto* e = qobject_cast<QLineEdit*>(target)) e->setPlaceholderText(text);
         break;
     case Property::Title:
-        if (auto* g = qobject_cast<ui::CheckGroup*>(target)) g->setTitle(text);
+        if (auto* g = qobject_cast<QGroupBox*>(target)) g->setTitle(text);
         break;
     case Property::Item0:
     case Property::Item1:
     case Property::Item2:
+    case Property::Item3:
+    case Property::Item4:
         if (auto* c = qobject_cast<QComboBox*>(target)) {
             const QSignalBlocker quiet(c);
             c->setItemText(int(property) - int(Property::Item0), text);

@@ -4,6 +4,7 @@
 // focus rule of the combos and the spin box, and stored values out of range.
 #include "app/ComputeDriver.h"
 #include "app/FramePravy.h"
+#include "core/Phrases.h"
 #include "core/Settings.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/ui/CheckGroup.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -463,6 +466,39 @@ TEST_F(SettingsTest, EnglishWithoutItsSetKeepsTheActiveSet)
     EXPECT_EQ(static_cast<QPushButton*>(window->control(u"CornerButton1"_qs))->text(), u"Program settings"_qs);
     EXPECT_EQ(stored(u"Sada"_qs), "RodarED");
     EXPECT_EQ(window->tables().TableAstro.tableName(), u"RodarED"_qs);
+}
+
+TEST_F(SettingsTest, CaptionsFollowTheLanguage)
+{
+    setting(u"vzhled"_qs, u"2"_qs);
+    start();
+    const auto text = [this](const char* name) {
+        QWidget* w = window->control(QString::fromLatin1(name));
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+        return u"<no control>"_qs;
+    };
+    for (int language : {2, 0}) {
+        SCOPED_TRACE(language);
+        UiLanguage = byte(language);
+        window->ApplyLanguage();
+        window->LocaliseMainForm();
+        const struct {
+            const char* control;
+            int phrase;
+        } rows[] = {{"Label15", 1006}, {"CheckBackDay", 1121}, {"ButtVerze3", 1162},     {"ButtColor", 1437},
+                    {"CheckBox4", 1176}, {"CheckBox6", 1177},  {"CheckAspektSymbolMys", 1177}, {"CheckBox1", 1180},
+                    {"RadioOrientace1", 391}, {"RadioOrientace1Item1", 1182}, {"Label20", 132}, {"Label11", 1185}};
+        for (const auto& r : rows) {
+            EXPECT_FALSE(PhraseText(r.phrase).isEmpty()) << r.phrase;
+            EXPECT_EQ(text(r.control), PhraseText(r.phrase)) << r.control;
+        }
+        EXPECT_EQ(text("RadioOrientace1Item0"), u"ASC - DSC"_qs);
+        for (int i = 0; i <= 4; ++i) EXPECT_EQ(window->ComboVzhled->itemText(i), PhraseText(1164 + i));
+        EXPECT_EQ(window->ComboVzhled->currentIndex(), 2);
+    }
+    EXPECT_EQ(stored(u"vzhled"_qs), "2");
 }
 
 TEST_F(SettingsTest, GlyphSizeStoresTenthsAndRedraws)
