@@ -328,27 +328,37 @@ void calcParallels(int slot, bool latitude)
     const byte parallel = latitude ? 3 : 1;
 
     // Declination or latitude per entry; NaN where the entry takes no part.
+    // In one chart both sides are the same slot.
     double x[kEntries + 1], y[kEntries + 1];
     for (int e = 1; e <= kEntries; ++e) {
         const int object = ObjectList[e].Cislo;
         const bool candidate = (object >= 1 && object <= 10) || (object >= 101 && object <= 126);
         x[e] = candidate && entryShown(e, first) ? finiteOrNaN(parallelValue(object, first, latitude)) : kNaN;
-        y[e] = candidate && entryShown(e, slot) ? finiteOrNaN(parallelValue(object, slot, latitude)) : kNaN;
+        y[e] = oneChart                             ? x[e]
+               : candidate && entryShown(e, slot) ? finiteOrNaN(parallelValue(object, slot, latitude))
+                                                  : kNaN;
     }
+    // The entries with a value on the slot's side; no other column can hold
+    // a parallel.
+    int columns[kEntries];
+    int columnCount = 0;
+    for (int j = 1; j <= kEntries; ++j)
+        if (!std::isnan(y[j])) columns[columnCount++] = j;
     // Every cell once: Kind cleared or set, Distance written only with a
     // parallel. In one chart cell (j, i) mirrors (i, j) and comes out the same.
     for (int i = 1; i <= kEntries; ++i) {
-        if (std::isnan(x[i])) {
-            for (ParallelCell& cell : grid[i]) cell.Kind = 0;
-            continue;
-        }
-        for (int j = 1; j <= kEntries; ++j) {
+        for (ParallelCell& cell : grid[i]) cell.Kind = 0;
+        if (std::isnan(x[i])) continue;
+        const double absX = std::fabs(x[i]);
+        const bool northX = x[i] >= 0;
+        const int objectX = ObjectList[i].Cislo;
+        for (int c = 0; c < columnCount; ++c) {
+            const int j = columns[c];
+            const double gap = std::fabs(absX - std::fabs(y[j]));
+            if (!(orb > gap) || (oneChart && objectX == ObjectList[j].Cislo)) continue;
             ParallelCell& cell = grid[i][j];
-            const double gap = std::fabs(std::fabs(x[i]) - std::fabs(y[j]));
-            const bool found = orb > gap && !(oneChart && ObjectList[i].Cislo == ObjectList[j].Cislo);
-            const bool sameSign = (x[i] >= 0) == (y[j] >= 0);
-            cell.Kind = found ? static_cast<byte>(sameSign ? parallel : parallel + 1) : 0;
-            if (found) cell.Distance = gap;
+            cell.Kind = static_cast<byte>(northX == (y[j] >= 0) ? parallel : parallel + 1);
+            cell.Distance = gap;
         }
     }
 }

@@ -480,6 +480,17 @@ TEST_F(Aspects, ParallelsAgainstTheNatalChart)
     CalcDeclinationParallels(3);
     EXPECT_EQ(DeclinationParallels[3][2][1].Kind, 1) << "row natal Moon, column partner Sun";
     EXPECT_EQ(DeclinationParallels[3][1][2].Kind, 0) << "not mirrored";
+
+    // A partner object no longer shown empties its column; its distance stays.
+    BodyPositions[3][2].deklinace = 10.4;
+    CalcDeclinationParallels(3);
+    EXPECT_EQ(DeclinationParallels[3][2][2].Kind, 1);
+    ObjectActive[3][2] = 0;
+    CalcDeclinationParallels(3);
+    EXPECT_EQ(DeclinationParallels[3][2][2].Kind, 0);
+    EXPECT_EQ(DeclinationParallels[3][1][2].Kind, 0);
+    EXPECT_EQ(DeclinationParallels[3][2][1].Kind, 1) << "the rest of the row is kept";
+    EXPECT_NEAR(DeclinationParallels[3][2][2].Distance, 0.1, 1e-12);
 }
 
 TEST_F(Aspects, DisplayNamesOfEveryGroupAndEmptyOutsideThem)
