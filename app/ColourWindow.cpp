@@ -2,7 +2,9 @@
 #include "app/ColourWindow.h"
 
 #include "app/HandlerGuard.h"
+#include "app/MainWindow.h"
 #include "app/MessageBox.h"
+#include "app/OnDemandWindow.h"
 #include "core/ChartModel.h"
 #include "core/CoreTables.h"
 #include "core/Phrases.h"
@@ -597,6 +599,12 @@ void TFrmColor::enableSchemeControls()
 void TFrmColor::redraw()
 {
     RedrawChart();
+}
+
+void TForm1::ButtColorClick()
+{
+    HideAllPopups();
+    OpenOnDemand(FrmColor, this, [](QWidget* owner) { return new TFrmColor(owner); });
 }
 
 void LocaliseColourWindow()

@@ -252,6 +252,10 @@ public:
     void Label5Click();  // transit (Label5, Label9, F7)
     void Label6Click();  // settings
 
+    // ---- colours (ColourWindow.cpp) ------------------------------------------
+    // The colour window, made anew on each click and shown modeless.
+    void ButtColorClick();
+
     // ---- controls --------------------------------------------------------------
     // Top bar.
     QWidget* Panel2;

@@ -145,7 +145,7 @@ void TForm1::buildSettingsPopups()
     TrackBar1->setRange(5, 15);
     TrackBar1->setPageStep(1);
     ButtColor = named(new QPushButton(PanelKresli), "ButtColor");
-    MarkUnbuilt(ButtColor);  // the colour window is wired by its own code
+    connect(ButtColor, &QPushButton::clicked, this, Guarded([this] { ButtColorClick(); }));
     drawing->addWidget(Label22, 0, 0, 1, 3);
     drawing->addWidget(CheckBox4, 1, 0);
     drawing->addWidget(CheckBox6, 2, 0);

@@ -483,6 +483,31 @@ TEST_F(ColourWindowTest, RenamingChangesOnlyTheInterfaceLanguagesName)
         }
 }
 
+TEST_F(ColourWindowTest, TheDrawingPopupsButtonOpensOneWindowAnewEachTime)
+{
+    start({1000, 800});
+    ASSERT_TRUE(window->ButtColor->isEnabled());
+    window->PanelKresli->show();
+    window->ButtColor->click();
+    ASSERT_TRUE(FrmColor);
+    EXPECT_TRUE(FrmColor->isVisible());
+    EXPECT_FALSE(window->PanelKresli->isVisible());
+    EXPECT_EQ(FrmColor->parentWidget(), window);
+    EXPECT_TRUE(FrmColor->windowFlags() & Qt::WindowStaysOnTopHint);
+    QPointer<TFrmColor> first = FrmColor.data();
+    first->RadioTypItems->button(2)->click();
+
+    window->ButtColor->click();
+    QTRY_VERIFY(!first);
+    ASSERT_TRUE(FrmColor);
+    EXPECT_EQ(FrmColor->group(), 0) << "each opening starts on group 0, entry 0";
+    EXPECT_EQ(FrmColor->entry(), 0);
+    EXPECT_EQ(window->findChildren<TFrmColor*>().size(), 1);
+    FrmColor->Button1->click();
+    QTRY_VERIFY(!FrmColor);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 // A missing or damaged color.dbm: the colours stay editable, the schemes are
 // off, the message names the file, and no file is made.
 TEST_F(ColourWindowTest, WithoutAUsableSchemeFileColoursStayEditable)
