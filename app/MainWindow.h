@@ -252,6 +252,13 @@ public:
     void Label5Click();  // transit (Label5, Label9, F7)
     void Label6Click();  // settings
 
+    // ---- object choice and orbs (ObjectChoiceWindow.cpp, OrbWindow.cpp) ------
+    // The object choice window modally; then the object counts, what each
+    // slot can compute, and the charts recomputed, the natal slot first.
+    void CornerButton7Click();
+    // The orb settings window modally.
+    void CornerButton5Click();
+
     // ---- colours (ColourWindow.cpp) ------------------------------------------
     // The colour window, made anew on each click and shown modeless.
     void ButtColorClick();

@@ -275,6 +275,11 @@ QWidget* TForm1::buildLeftPanel()
     CornerButtonBio = button("CornerButtonBio");
     CornerButton35 = button("CornerButton35");
     CornerButton36 = button("CornerButton36");
+    // Object choice and orb settings, each a modal window.
+    MarkBuilt(button("CornerButton7"));
+    MarkBuilt(button("CornerButton5"));
+    connect(button("CornerButton7"), &QPushButton::clicked, this, Guarded([this] { CornerButton7Click(); }));
+    connect(button("CornerButton5"), &QPushButton::clicked, this, Guarded([this] { CornerButton5Click(); }));
 
     FloatAnimation1 = heightAnimation(PanelLevyNativita, "FloatAnimation1");
     FloatAnimation2 = heightAnimation(PanelLevyPartner, "FloatAnimation2");

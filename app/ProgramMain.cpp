@@ -4,6 +4,8 @@
 #include "app/AnimationWindow.h"
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
+#include "app/ObjectChoiceWindow.h"
+#include "app/OrbWindow.h"
 #include "app/StartupMessages.h"
 #include "core/CoreInit.h"
 
@@ -61,6 +63,8 @@ const std::vector<WindowEntry>& StartupWindows()
     static const std::vector<WindowEntry> windows = {
         {"TForm1", [] { return new TForm1; }},
         {"TFrmDotaz", [] { return FrmDotaz = new TFrmDotaz(Form1); }},
+        {"TFrmOrbisy", [] { return new TFrmOrbisy(Form1); }},
+        {"TFrmVyber", [] { return new TFrmVyber(Form1); }},
         {"TFrmAnimace", [] { return new TFrmAnimace(Form1); }},
     };
     return windows;
