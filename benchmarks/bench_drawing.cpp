@@ -1,5 +1,7 @@
 // The chart picture: whole redraws of the fixture charts at 1000 x 1000 on
-// the bitmap and on a canvas that discards its calls, and the placement of
+// the bitmap (the same chart again, which takes the kept layers of wheel
+// and lines, and a chart that turns a little at every redraw, which paints
+// every call), on a canvas that discards its calls, and the placement of
 // two crowded rings. Each benchmark checks its result, so a faster but wrong
 // build is caught.
 #include "app/DataFiles.h"
@@ -13,6 +15,7 @@
 #include "drawing/GlyphPlacement.h"
 #include "drawing/RedrawChart.h"
 #include "drawing/Wheel.h"
+#include "platform/canvas/QtCanvas.h"
 #include "tests/drawing/FixtureCharts.h"
 #include "tests/fixtures/DataFiles.h"
 
@@ -115,14 +118,46 @@ void checkSunDisc(int slot)
     check(c == QColor(u"yellow"_qs), "the Sun's disc is yellow");
 }
 
+canvas::QtCanvas& bitmapCanvas()
+{
+    Image1().setCanvas(nullptr);
+    auto* qt = dynamic_cast<canvas::QtCanvas*>(&Image1().canvas());
+    check(qt != nullptr, "the bitmap has its canvas");
+    return *qt;
+}
+
 void BM_RedrawBitmap(benchmark::State& st, int mode, bool worst)
 {
     setUpCase(mode, worst);
-    Image1().setCanvas(nullptr);
+    canvas::QtCanvas& cv = bitmapCanvas();
+    const long reused = cv.layersReused();
     for (auto _ : st) RedrawChart();
     check(Image1().bitmap().size() == QSize(1000, 1000), "the bitmap fills the image");
     checkSunDisc(2);
     if (mode == 4) checkSunDisc(4);
+    st.counters["reused"] = benchmark::Counter(double(cv.layersReused() - reused), benchmark::Counter::kAvgIterations);
+}
+
+// Every redraw with the base chart's ascendant half a degree away from the
+// one before, so the wheel turns and no layer is taken from a kept copy.
+void BM_RedrawBitmapTurning(benchmark::State& st, int mode, bool worst)
+{
+    setUpCase(mode, worst);
+    canvas::QtCanvas& cv = bitmapCanvas();
+    cv.dropLayers();
+    const long reused = cv.layersReused();
+    const double ascendant = PointPositions[2][13].delka;
+    double turn = 0.5;
+    for (auto _ : st) {
+        PointPositions[2][13].delka = ascendant + turn;
+        turn = -turn;
+        RedrawChart();
+    }
+    check(cv.layersReused() == reused, "nothing taken from a kept layer");
+    check(WheelRotation == ascendant - turn, "the wheel turned");
+    checkSunDisc(2);
+    if (mode == 4) checkSunDisc(4);
+    PointPositions[2][13].delka = ascendant;
 }
 
 void BM_RedrawDiscarding(benchmark::State& st)
@@ -183,6 +218,9 @@ void BM_PlaceCrowdedRings(benchmark::State& st)
 BENCHMARK_CAPTURE(BM_RedrawBitmap, Mode4Default, 4, false)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_RedrawBitmap, Mode2Default, 2, false)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_RedrawBitmap, Mode4Worst, 4, true)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RedrawBitmapTurning, Mode4Default, 4, false)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RedrawBitmapTurning, Mode2Default, 2, false)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RedrawBitmapTurning, Mode4Worst, 4, true)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RedrawDiscarding)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlaceCrowdedRings)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

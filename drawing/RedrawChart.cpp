@@ -102,7 +102,12 @@ void RedrawChart()
     forSlotsWithHouses(ComputeHouseCuspPoints);
 
     const bool hovered = DrawingHover() != 0;
-    if (!hovered) aspectPass();
+    if (!hovered) {
+        aspectPass();
+        // The lines stay as they are when a glyph or house colour changes
+        // and when the mouse leaves a glyph.
+        cv.markLayer();
+    }
     forSlotsWithHouses(DrawHouses);
     DrawObjectGlyphs(BaseSlot());
     if (TwoChartMode()) DrawObjectGlyphs(ChartMode);

@@ -82,7 +82,8 @@ void QtCanvas::endScene()
     layering_ = false;
     calls_.clear();
     marks_.clear();
-    matchedLayer_ = -1;
+    takenLayer_ = -1;
+    candidates_.clear();
 }
 
 void QtCanvas::clear(const QColor& color)
@@ -117,15 +118,19 @@ void QtCanvas::startLayers(const QColor& clearColor)
     base_.clearColor = clearColor;
     calls_.clear();
     marks_.clear();
-    matchedLayer_ = -1;
-    holding_ = !kept_.empty() && kept_[0].base == base_ && !kept_[0].pixels.isNull();
+    takenLayer_ = -1;
+    candidates_.clear();
+    for (size_t k = 0; k < kept_.size(); ++k)
+        if (kept_[k].base == base_) candidates_.push_back(k);
+    holding_ = !candidates_.empty();
 }
 
 void QtCanvas::dropLayers()
 {
     if (holding_ && painter_.isActive()) paintHeld();
     holding_ = false;
-    matchedLayer_ = -1;
+    takenLayer_ = -1;
+    candidates_.clear();
     kept_.clear();
     previousMarks_.clear();
     previousCalls_.clear();
@@ -136,17 +141,11 @@ bool QtCanvas::hold(Command&& command)
     if (!layering_) return false;
     calls_.push_back(std::move(command));
     if (!holding_) return false;
-    if (!heldLayerStillMatches()) paintHeld();
-    return true;
-}
-
-bool QtCanvas::heldLayerStillMatches() const
-{
-    const size_t n = marks_.size();
-    if (n >= kept_.size()) return false;
-    const std::vector<Command>& key = kept_[n].calls;
+    // Kept layers that no longer begin with the calls so far drop out.
     const size_t i = calls_.size() - 1;
-    return i < key.size() && key[i] == calls_[i];
+    std::erase_if(candidates_, [&](size_t k) { return i >= kept_[k].calls.size() || !(kept_[k].calls[i] == calls_[i]); });
+    if (candidates_.empty()) paintHeld();
+    return true;
 }
 
 void QtCanvas::markLayer()
@@ -155,48 +154,56 @@ void QtCanvas::markLayer()
     // Batches never reach across a mark, so a layer painted and a layer
     // put back leave the same pixels for what follows.
     flushLines();
-    const size_t n = marks_.size();
     marks_.push_back(calls_.size());
 
     if (holding_) {
-        if (kept_[n].calls.size() != calls_.size()) {
-            paintHeld();
-        } else {
-            matchedLayer_ = int(n);
+        // The candidates begin with every call so far; one of just these
+        // calls is the layer.
+        const auto whole = std::find_if(candidates_.begin(), candidates_.end(),
+                                        [&](size_t k) { return kept_[k].calls.size() == calls_.size(); });
+        if (whole != candidates_.end()) {
+            takenLayer_ = int(*whole);
+            kept_[*whole].lastUse = ++useClock_;
             ++layersReused_;
-            // Go on holding while the next kept layer starts with these calls.
-            const bool next = n + 1 < kept_.size() && kept_[n + 1].base == base_ && !kept_[n + 1].pixels.isNull() &&
-                              kept_[n + 1].calls.size() > calls_.size() &&
-                              std::equal(calls_.begin(), calls_.end(), kept_[n + 1].calls.begin());
-            if (!next) paintHeld();
+            // Longer kept layers may still follow.
+            std::erase_if(candidates_, [&](size_t k) { return kept_[k].calls.size() <= calls_.size(); });
+            if (candidates_.empty()) paintHeld();
             return;
         }
+        return;
     }
 
     // A layer drawn twice in a row is kept; one seen once is not, so a
     // picture that changes at every redraw costs no copies.
-    if (n < kept_.size() && kept_[n].base == base_ && kept_[n].calls == calls_ && !kept_[n].pixels.isNull()) return;
-    const bool seenBefore = previousBase_ == base_ && n < previousMarks_.size() && previousMarks_[n] == calls_.size() &&
+    const bool seenBefore = previousBase_ == base_ &&
+                            std::find(previousMarks_.begin(), previousMarks_.end(), calls_.size()) != previousMarks_.end() &&
                             std::equal(calls_.begin(), calls_.end(), previousCalls_.begin());
     if (!seenBefore || currentBase() != Base{base_.size, base_.ratio, base_.format, {}}) return;
-    if (kept_.size() <= n) kept_.resize(n + 1);
-    KeptLayer& layer = kept_[n];
+    for (const KeptLayer& layer : kept_)
+        if (layer.base == base_ && layer.calls == calls_) return;
+    // A few layers are kept (the least recently used one makes room).
+    constexpr size_t kKeptLayers = 3;
+    if (kept_.size() < kKeptLayers) kept_.emplace_back();
+    KeptLayer& layer = *std::min_element(kept_.begin(), kept_.end(),
+                                         [](const KeptLayer& a, const KeptLayer& b) { return a.lastUse < b.lastUse; });
     layer.base = base_;
     layer.calls = calls_;
     layer.pixels = target_->copy();
+    layer.lastUse = ++useClock_;
 }
 
 void QtCanvas::paintHeld()
 {
     holding_ = false;
+    candidates_.clear();
     size_t from = 0;
     const Base now = currentBase();
     const bool sameImage = now == Base{base_.size, base_.ratio, base_.format, {}};
-    if (matchedLayer_ >= 0 && sameImage) {
-        const QImage& pixels = kept_[size_t(matchedLayer_)].pixels;
+    if (takenLayer_ >= 0 && sameImage) {
+        const QImage& pixels = kept_[size_t(takenLayer_)].pixels;
         const qsizetype rowBytes = std::min(pixels.bytesPerLine(), target_->bytesPerLine());
         for (int y = 0; y < pixels.height(); ++y) std::memcpy(target_->scanLine(y), pixels.constScanLine(y), size_t(rowBytes));
-        from = kept_[size_t(matchedLayer_)].calls.size();
+        from = kept_[size_t(takenLayer_)].calls.size();
     } else if (!sameImage) {
         // The image was replaced since the clear: it starts again from the
         // clear colour.
@@ -207,6 +214,7 @@ void QtCanvas::paintHeld()
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter_.setTransform(kept);
     }
+    takenLayer_ = -1;
     const DrawState live = state_;
     for (size_t i = from; i < calls_.size(); ++i) {
         // A layer mark passed while holding breaks batches as it does when

@@ -5,15 +5,15 @@
 // draw nothing (there is no painter then), except clear().
 //
 // Layers: the canvas keeps every call since the last clear() with the state
-// it used. At the n-th markLayer() of a scene whose calls since the clear
-// are the same as at the n-th mark of the scene before, it copies the
-// pixels of that layer (clear colour and calls alike) from the image, and a
-// later scene with the same calls up to its n-th mark takes the copy
-// instead of painting them. While a kept layer still matches, calls are
-// held back and painted only at the first call that differs, or at the end
-// of the scene, after the copy is put back. The key is the calls
-// themselves with the image's size, pixel ratio and format, so no setting
-// or chart data can leave a stale layer.
+// it used. At a markLayer() whose calls since the clear are the same as at
+// a mark of the scene before, it copies the pixels of that layer (clear
+// colour and calls alike) from the image; a later scene with the same calls
+// up to a mark takes the copy instead of painting them. A few layers are
+// kept, the least recently used making room. While a kept layer still
+// matches, calls are held back and painted only at the first call that
+// differs, or at the end of the scene, after the copy is put back. The key
+// is the calls themselves with the image's size, pixel ratio and format, so
+// no setting or chart data can leave a stale layer.
 #pragma once
 
 #include "platform/canvas/Canvas.h"
@@ -83,14 +83,14 @@ private:
         Base base;
         std::vector<Command> calls;
         QImage pixels;
+        long lastUse = 0;
     };
 
     // Keeps a call; true when it is held back rather than painted now.
     bool hold(Command&& command);
     void paint(const Command& command);
-    // Puts the last matching kept layer back and paints the held calls.
+    // Puts the kept layer taken back and paints the held calls.
     void paintHeld();
-    bool heldLayerStillMatches() const;
     Base currentBase() const;
     void startLayers(const QColor& clearColor);
 
@@ -126,18 +126,21 @@ private:
 
     // Layers of the scene: every call since the clear, the base it started
     // from, the marks passed (call counts at each), whether calls are held
-    // back, and the kept layer (by mark) the held calls continue.
+    // back, the kept layers that begin with the calls so far, and the one
+    // taken at the last mark.
     bool layering_ = false;
     Base base_;
     std::vector<Command> calls_;
     std::vector<size_t> marks_;
     bool holding_ = false;
-    int matchedLayer_ = -1;
+    std::vector<size_t> candidates_;
+    int takenLayer_ = -1;
     // The calls and marks of the scene before, and the kept layers.
     Base previousBase_;
     std::vector<Command> previousCalls_;
     std::vector<size_t> previousMarks_;
     std::vector<KeptLayer> kept_;
+    long useClock_ = 0;
     long layersReused_ = 0;
 };
 

@@ -15,6 +15,28 @@ using namespace caelivo;
 
 namespace {
 
+// Equal images, or how many pixels differ, by how much at most and where
+// the first one is.
+::testing::AssertionResult samePixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format()) return ::testing::AssertionFailure() << "size or format differ";
+    long differing = 0;
+    int most = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (p[x] == q[x]) continue;
+            if (differing++ == 0) first = QPoint(x, y);
+            for (const int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(int((p[x] >> shift) & 255) - int((q[x] >> shift) & 255)));
+        }
+    }
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels differ, by up to " << most << ", the first at "
+                                         << first.x() << ", " << first.y();
+}
+
 class PictureReuse : public caelivo::testing::DrawingFixture {
 protected:
     void SetUp() override
@@ -121,18 +143,18 @@ TEST_F(PictureReuse, KeptLayersGiveThePicturePaintedCallByCall)
         const QImage expected = paintedAfresh();
         const long reusedBefore = canvas().layersReused();
         // Painted, kept, then taken from the kept layer twice.
-        for (int round = 0; round < 4; ++round) EXPECT_EQ(redrawn(), expected) << "round " << round;
+        for (int round = 0; round < 4; ++round) EXPECT_TRUE(samePixels(redrawn(), expected)) << "round " << round;
         EXPECT_GE(canvas().layersReused() - reusedBefore, 2);
 
         // Another chart in between and back again.
         const double ascendant = PointPositions[c.mode == 4 ? 2 : c.mode][13].delka;
         PointPositions[c.mode == 4 ? 2 : c.mode][13].delka = ascendant + 7;
         const QImage other = redrawn();
-        EXPECT_EQ(other, paintedAfresh());
+        EXPECT_TRUE(samePixels(other, paintedAfresh()));
         EXPECT_NE(other, expected);
         PointPositions[c.mode == 4 ? 2 : c.mode][13].delka = ascendant;
-        EXPECT_EQ(redrawn(), expected);
-        EXPECT_EQ(redrawn(), expected);
+        EXPECT_TRUE(samePixels(redrawn(), expected));
+        EXPECT_TRUE(samePixels(redrawn(), expected));
     }
 }
 
@@ -155,15 +177,15 @@ TEST_F(PictureReuse, HoverSequence)
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < std::size(sequence); ++i) {
             HoveredObject = sequence[i];
-            EXPECT_EQ(redrawn(), expected[i]) << "pass " << pass << ", step " << i;
+            EXPECT_TRUE(samePixels(redrawn(), expected[i])) << "pass " << pass << ", step " << i;
         }
     }
     EXPECT_GT(canvas().layersReused(), reusedBefore);
 }
 
-// Whatever feeds the wheel layer, changed after the layer was kept, shows
-// in the next picture.
-TEST_F(PictureReuse, NoStaleWheel)
+// Whatever feeds a layer, changed after the layers were kept, shows in the
+// next picture.
+TEST_F(PictureReuse, NoStaleLayer)
 {
     ChartMode = 2;
     caelivo::testing::ChooseObjects(caelivo::testing::DefaultObjects());
@@ -173,6 +195,9 @@ TEST_F(PictureReuse, NoStaleWheel)
         [] { WriteSetting(u"ColorP0_0"_qs, u"Ivory"_qs); },        // background
         [] { WriteSetting(u"ColorP0_1"_qs, u"Orange"_qs); },       // fire discs
         [] { WriteSettingFlag(u"ColorPoz0_2"_qs, false); },        // earth discs off
+        [] { WriteSetting(u"ColorC1_3"_qs, u"Gold"_qs); },         // trine lines
+        [] { WriteSetting(u"ColorC2_0"_qs, u"Red"_qs); },          // the Sun's glyph
+        [] { HousesShown[2] = 0; },                                 // houses off
         [] { WriteSetting(u"Orientace"_qs, u"1"_qs); },            // Aries on the left
         [] { PointPositions[2][13].delka += 0.001; },               // the ascendant
         [] { Persons[2].Jmeno = u"Jiří Šťastná"_qs; },              // the header
@@ -183,12 +208,12 @@ TEST_F(PictureReuse, NoStaleWheel)
     for (size_t i = 0; i < std::size(changes); ++i) {
         SCOPED_TRACE(i);
         const QImage before = redrawn();
-        EXPECT_EQ(redrawn(), before);
-        EXPECT_EQ(redrawn(), before);
+        EXPECT_TRUE(samePixels(redrawn(), before));
+        EXPECT_TRUE(samePixels(redrawn(), before));
         changes[i]();
         const QImage after = redrawn();
         EXPECT_NE(after, before);
-        EXPECT_EQ(after, paintedAfresh());
+        EXPECT_TRUE(samePixels(after, paintedAfresh()));
     }
 }
 
@@ -211,23 +236,23 @@ TEST_F(PictureReuse, CanvasLayersFollowTheirCalls)
         return image.copy();
     };
     const QImage plain = scene(Qt::white, Qt::red, false);
-    EXPECT_EQ(scene(Qt::white, Qt::red, false), plain);
+    EXPECT_TRUE(samePixels(scene(Qt::white, Qt::red, false), plain));
     EXPECT_EQ(cv.layersReused(), 0);
 
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(scene(Qt::white, Qt::red, true), plain);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(samePixels(scene(Qt::white, Qt::red, true), plain));
     EXPECT_EQ(cv.layersReused(), 1);
     const QImage green = scene(Qt::green, Qt::red, true);
     EXPECT_EQ(green.pixelColor(38, 2), QColor(Qt::green));
     const QImage yellowDisc = scene(Qt::white, Qt::yellow, true);
     EXPECT_EQ(yellowDisc.pixelColor(10, 20), QColor(Qt::yellow));
     // The red layer is still kept.
-    EXPECT_EQ(scene(Qt::white, Qt::red, true), plain);
+    EXPECT_TRUE(samePixels(scene(Qt::white, Qt::red, true), plain));
     EXPECT_EQ(cv.layersReused(), 2);
 
     // Another image of the same size: the kept layer still fits it.
     QImage second(40, 30, QImage::Format_ARGB32_Premultiplied);
     second.fill(Qt::black);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(scene(Qt::white, Qt::red, true), plain);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(samePixels(scene(Qt::white, Qt::red, true), plain));
     const long reused = cv.layersReused();
     canvas::QtCanvas other(&second);
     other.clear(Qt::white);
@@ -237,7 +262,7 @@ TEST_F(PictureReuse, CanvasLayersFollowTheirCalls)
     other.markLayer();
     other.endScene();
     EXPECT_EQ(other.layersReused(), 0);
-    EXPECT_EQ(scene(Qt::white, Qt::red, true), plain);
+    EXPECT_TRUE(samePixels(scene(Qt::white, Qt::red, true), plain));
     EXPECT_EQ(cv.layersReused(), reused + 1);
 
     // An image of another size: nothing kept fits.
