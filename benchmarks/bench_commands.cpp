@@ -1,0 +1,126 @@
+// bench_commands - the partner section's chart commands on the main window
+// shown offscreen at 1000 x 800: the combined chart, the composite chart and
+// the swap of natal and partner, each with its computation and redraw. Each
+// benchmark checks the chart it made.
+#include "app/MainWindow.h"
+#include "app/MessageBox.h"
+#include "app/StartupMessages.h"
+#include "core/Composite.h"
+#include "core/CoreInit.h"
+#include "drawing/DrawingState.h"
+#include "platform/db/Connection.h"
+#include "tests/fixtures/DataFiles.h"
+#include "tests/fixtures/OfflineServices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace caelivo;
+
+namespace {
+
+// The main window over freshly built data files with a natal person (with a
+// birth time) and a partner (without one), the partner section open.
+struct PartnerSession {
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> window;
+
+    PartnerSession()
+    {
+        const QString error = caelivo::testing::buildDataFiles(dir.path());
+        if (!error.isEmpty()) qFatal("%s", qPrintable(error));
+        QDir::setCurrent(dir.path());
+        {
+            db::Connection c;
+            c.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
+            c.exec(u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) values "
+                   "(5001, 'Natal', 1, 36526.5, 479, 1, 0), (5002, 'Partner', 0, 32000.25, 479, 1, 1)"_qs);
+        }
+        ResetCoreState();
+        ResetDrawingState();
+        InitCore();
+        net::SetServices(caelivo::testing::OfflineServices());
+        window = std::make_unique<TForm1>();
+        if (!window->FormCreate()) qFatal("the data files did not open");
+        FrmDotaz = new TFrmDotaz(window.get());
+        window->resize(1000, 800);
+        window->show();
+        QApplication::processEvents();
+        window->TimerTadyTed->stop();
+        load(5001);
+        window->Label4Click();
+        load(5002);
+        QApplication::processEvents();
+        if (ChartMode != 3 || Persons[2].ID != 5001 || Persons[3].ID != 5002) qFatal("no natal and partner charts");
+    }
+    ~PartnerSession()
+    {
+        window.reset();
+        FrmDotaz = nullptr;
+    }
+    void load(int id)
+    {
+        if (!window->tables().TableOsoby().locate(u"ID"_qs, id)) qFatal("person %d missing", id);
+        window->Button1Click();
+    }
+};
+
+void BM_CombinedChart(benchmark::State& state)
+{
+    PartnerSession session;
+    const double mean = (Persons[2].JD + Persons[3].JD) / 2;
+    for (auto _ : state) {
+        // From the second run on, the combine starts again from the natal
+        // chart it replaced: every run does the same work.
+        session.window->CornerButton13Click();
+        if (Persons[2].ID != -2 || Persons[2].JD != mean || session.window->CombinedNatalId != 5001)
+            state.SkipWithError("not the combined chart of natal and partner");
+    }
+}
+BENCHMARK(BM_CombinedChart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CompositeChart(benchmark::State& state)
+{
+    PartnerSession session;
+    for (auto _ : state) {
+        session.window->CornerButton14Click();
+        if (ChartMode != 1 ||
+            BodyPositions[1][1].delka != Midpoint(BodyPositions[2][1].delka, BodyPositions[3][1].delka))
+            state.SkipWithError("not the composite chart");
+    }
+}
+BENCHMARK(BM_CompositeChart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SwapNatalAndPartner(benchmark::State& state)
+{
+    PartnerSession session;
+    std::int64_t natal = 5001;
+    for (auto _ : state) {
+        session.window->CornerButton15Click();
+        natal = natal == 5001 ? 5002 : 5001;
+        // The partner without a birth time has no houses as the natal chart.
+        if (Persons[2].ID != natal || bool(HousesKnown[2]) != (natal == 5001))
+            state.SkipWithError("natal and partner not swapped");
+    }
+}
+BENCHMARK(BM_SwapNatalAndPartner)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    StartupMessageSink = [](const StartupMessage& m) { fprintf(stderr, "%s\n", qPrintable(m.text)); };
+    ::benchmark::Initialize(&argc, argv);
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}
