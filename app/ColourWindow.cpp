@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,7 +33,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <array>
+#include <cstdint>
 #include <initializer_list>
 
 namespace caelivo {
@@ -48,40 +47,40 @@ constexpr int kSkippedPhrase = 2175;
 constexpr int kDeleteQuestionPhrase = 2177;
 constexpr int kDeletePhrase = 2178;
 
-// Texts of the entries of group 0: phrases joined by " - ", then the rest
-// joined by blanks; a negative number is a literal suffix.
-struct ElementText {
-    std::initializer_list<int> dashed;
-    std::initializer_list<int> spaced;
+// The text of a list entry: up to two phrases joined by " - ", up to two
+// more each after a blank, then a literal suffix; 0 marks an unused place.
+struct EntryText {
+    int dashed[2];
+    int spaced[2];
     const char* suffix;
 };
-const ElementText kElementTexts[11] = {
-    {{kChartPhrase}, {}, ""},
-    {{132, 1442}, {}, ""},
-    {{132, 1443}, {}, ""},
-    {{132, 1444}, {}, ""},
-    {{132, 147}, {}, ""},
-    {{161}, {}, ""},
-    {{1445}, {}, ""},
+const EntryText kElementTexts[11] = {
+    {{kChartPhrase, 0}, {0, 0}, ""},
+    {{132, 1442}, {0, 0}, ""},
+    {{132, 1443}, {0, 0}, ""},
+    {{132, 1444}, {0, 0}, ""},
+    {{132, 147}, {0, 0}, ""},
+    {{161, 0}, {0, 0}, ""},
+    {{1445, 0}, {0, 0}, ""},
     {{161, 1446}, {517, 315}, ""},
-    {{1448}, {}, ""},
-    {{316}, {}, " (R)"},
-    {{1453}, {}, ""},
+    {{1448, 0}, {0, 0}, ""},
+    {{316, 0}, {0, 0}, " (R)"},
+    {{1453, 0}, {0, 0}, ""},
 };
 
 // Group 2 after the twenty objects: the five asteroids with glyphs of their
 // own by name, then phrase texts.
 const char* const kAsteroidNames[5] = {"Ceres", "Pallas", "Juno", "Vesta", "Chiron"};
-const ElementText kGlyphTexts[5] = {
-    {{409, 157}, {}, ""}, {{857}, {}, ""}, {{1447}, {}, ""}, {{415, 157}, {}, ""}, {{416}, {}, ""},
+const EntryText kGlyphTexts[5] = {
+    {{409, 157}, {0, 0}, ""}, {{857, 0}, {0, 0}, ""}, {{1447, 0}, {0, 0}, ""}, {{415, 157}, {0, 0}, ""}, {{416, 0}, {0, 0}, ""},
 };
 
-QString textOf(const ElementText& t)
+QString textOf(const EntryText& t)
 {
-    QStringList dashed;
-    for (int p : t.dashed) dashed << PhraseText(p);
-    QString s = dashed.join(QStringLiteral(" - "));
-    for (int p : t.spaced) s += u' ' + PhraseText(p);
+    QString s = PhraseText(t.dashed[0]);
+    if (t.dashed[1]) s += QStringLiteral(" - ") + PhraseText(t.dashed[1]);
+    for (int p : t.spaced)
+        if (p) s += u' ' + PhraseText(p);
     return s + QLatin1String(t.suffix);
 }
 
@@ -634,13 +633,13 @@ void FillColourEntryList()
     const int g = f.group();
     QStringList texts;
     if (g == 0) {
-        for (const ElementText& t : kElementTexts) texts << textOf(t);
+        for (const EntryText& t : kElementTexts) texts << textOf(t);
     } else if (g == 1) {
         for (int k = 1; k <= 20; ++k) texts << QStringLiteral("%1 (%2°)").arg(AspectList[k].Nazev).arg(int(AspectList[k].Uhel));
     } else {
         for (int n = 1; n <= 20; ++n) texts << ObjectNames[n];
         for (const char* name : kAsteroidNames) texts << QLatin1String(name);
-        for (const ElementText& t : kGlyphTexts) texts << textOf(t);
+        for (const EntryText& t : kGlyphTexts) texts << textOf(t);
     }
     const QSignalBlocker block(f.ListBox1);
     f.ListBox1->clear();

@@ -465,6 +465,19 @@ TEST_F(ColourWindowTest, DeletingAskesAndKeepsTheLastScheme)
     EXPECT_EQ(colourRowCount(1), int(everyColourKey().size()));
 }
 
+TEST_F(ColourWindowTest, SchemeNamesInCzechOrder)
+{
+    setting(u"jazyk"_qs, u"0"_qs);
+    sql("color.dbm", u"delete from Color; delete from Seznam"_qs);
+    for (const char* name : {"Indigo", "chladné", "Hnědé", "Čisté", "cyan", "Zelené", "Žluté"})
+        sql("color.dbm", u"insert into Seznam (NazevCZ, NazevSK, NazevEN) values (?1, ?1, ?1)"_qs, {QString::fromUtf8(name)});
+    open();
+    ASSERT_EQ(colours->SchemeNameColumn, u"NazevCZ"_qs);
+    QStringList shown;
+    for (int r = 0; r < colours->Grid1->model()->rowCount(); ++r) shown << colours->Grid1->model()->index(r, 0).data().toString();
+    EXPECT_EQ(shown, (QStringList{u"cyan"_qs, u"Čisté"_qs, u"Hnědé"_qs, u"chladné"_qs, u"Indigo"_qs, u"Zelené"_qs, u"Žluté"_qs}));
+}
+
 TEST_F(ColourWindowTest, RenamingChangesOnlyTheInterfaceLanguagesName)
 {
     open();
