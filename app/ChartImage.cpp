@@ -44,6 +44,11 @@ void ChartImage::mouseMoveEvent(QMouseEvent* event)
     if (onMouseMove) onMouseMove(event->position());
 }
 
+void ChartImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (onMouseUp) onMouseUp(event->button());
+}
+
 void ChartImage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

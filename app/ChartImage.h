@@ -22,6 +22,8 @@ public:
     std::function<void()> onResize;
     // Runs on every mouse move over the image (logical picture coordinates).
     std::function<void(QPointF)> onMouseMove;
+    // Runs when a mouse button is released over the image.
+    std::function<void(Qt::MouseButton)> onMouseUp;
 
     // Places the image inside its panel and tells the picture the sizes.
     void fitToPanel();
@@ -30,6 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -71,7 +71,9 @@ int settingInRange(const QString& key, int fallback, int low, int high)
 
 int HouseSystemForLatitude(double latitude)
 {
-    return latitude >= kPolarLatitude ? settingInRange(QStringLiteral("PreferDumKruh"), 5, 1, 16)
+    // The polar choice is one of the systems 5 to 16, which work beyond the
+    // polar circle.
+    return latitude >= kPolarLatitude ? settingInRange(QStringLiteral("PreferDumKruh"), 5, 5, 16)
                                       : settingInRange(QStringLiteral("PreferDum"), 1, 1, 16);
 }
 
@@ -102,6 +104,7 @@ void TForm1::ShowChartInPanel()
             F->TimeNativita->clear();
             for (QLabel* l : {F->LabelJDNativita, F->LabelZonaNativita, F->LabelMistoNativita, F->LabelSouradniceNativita})
                 l->clear();
+            F->LabelZonaNativita->setProperty(kZoneShown, QString());
             F->CheckCasNeznamyNativita->setChecked(Persons[1].CasNeznamy);
             F->CheckCasNeznamyNativita->setEnabled(false);
             for (QWidget* g : {F->GridPanelLayout2, F->GridPanelLayout3, F->GridPanelLayout4}) g->setEnabled(false);
@@ -127,12 +130,17 @@ void TForm1::ShowChartInPanel()
         F->TimeNativita->setTime(TimeOfDateTime(slot.Cas));
         F->CheckCasNeznamyNativita->setChecked(slot.CasNeznamy);
         F->LabelJDNativita->setText(julianDayText(slot.JD));
+        // The offset is kept apart, so that a new language keeps it.
+        F->LabelZonaNativita->setProperty(kZoneShown, FormatZoneOffset(slot.Zona));
         F->LabelZonaNativita->setText(PhraseText(222) + FormatZoneOffset(slot.Zona));
         F->LabelMistoNativita->setText(slot.MistoNazev);
         F->LabelSouradniceNativita->setText(FormatDegrees(slot.MistoSirka) + QStringLiteral(" / ") +
                                             FormatDegrees(slot.MistoDelka));
         F->ComboSex->setCurrentIndex(slot.Sex <= 2 ? slot.Sex : 2);
-        F->ComboDomyNativita->setCurrentIndex(HouseSystemForLatitude(slot.MistoSirka) - 1);
+        // The slot's own system, which the chart is computed with; a slot
+        // without one shows the system of its latitude.
+        F->ComboDomyNativita->setCurrentIndex(
+            (slot.Dum >= 1 && slot.Dum <= 16 ? slot.Dum : HouseSystemForLatitude(slot.MistoSirka)) - 1);
         F->CheckDomyNativita->setChecked(ReadSettingFlag(QStringLiteral("UkazDomy%1").arg(s), true));
         HousesShown[s] = F->CheckDomyNativita->isChecked();
         F->CheckKresliAspekty->setChecked(ReadSettingFlag(QStringLiteral("KreslitAspekty%1").arg(s), true));

@@ -25,6 +25,11 @@ namespace ui {
 class DateEdit;
 }
 
+// The dynamic property of LabelZonaNativita holding the zone offset shown
+// after its caption: unset before the frame first shows a slot, empty while
+// it shows no zone.
+inline constexpr const char* kZoneShown = "zoneShown";
+
 class TFramePravy : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 #include "app/Hover.h"
 
 #include "app/ChartImage.h"
+#include "app/InfoWindow.h"
 #include "drawing/ChartPicture.h"
 #include "app/MainWindow.h"
 #include "core/ChartModel.h"
@@ -146,6 +147,14 @@ void TForm1::Image1MouseMove(QPointF point)
     LastHoveredObject = byte(code);
     RedrawChart();
     Image1->update();
+}
+
+void TForm1::Image1MouseUp(Qt::MouseButton button)
+{
+    if (button != Qt::RightButton || HoveredObject == 0 || !FrmInfo) return;
+    // Shown again, so that it reads the item now under the mouse.
+    if (FrmInfo->isVisible()) FrmInfo->close();
+    FrmInfo->show();
 }
 
 }  // namespace caelivo

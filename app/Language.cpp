@@ -42,14 +42,15 @@ void loadNameTables()
     }
 }
 
-int preferredSystem(const char* key, int fallback)
+int preferredSystem(const char* key, int fallback, int lowest)
 {
     const int v = ReadSettingInt(QString::fromLatin1(key), fallback);
-    return v >= 1 && v <= 16 ? v : fallback;
+    return v >= lowest && v <= 16 ? v : fallback;
 }
 
 enum class Owner { Window, Frame1, Frame2, Frame3, Bar1, Bar2 };
-enum class Property { Text, Prompt, Title, Item0, Item1, Item2, Item3, Item4 };
+// ZoneText: the caption followed by the zone offset the frame shows.
+enum class Property { Text, Prompt, Title, Item0, Item1, Item2, Item3, Item4, ZoneText };
 
 struct Caption {
     Owner owner;
@@ -178,7 +179,7 @@ constexpr Caption kWindowCaptions[] = {
 constexpr Caption kFrameCaptions[] = {
     {Owner::Frame1, "LabelJmenoNativita", Property::Prompt, 1139, ""},
     {Owner::Frame1, "Label10", Property::Text, 460, ""},
-    {Owner::Frame1, "LabelZonaNativita", Property::Text, 222, ""},
+    {Owner::Frame1, "LabelZonaNativita", Property::ZoneText, 222, ""},
     {Owner::Frame1, "CheckCasNeznamyNativita", Property::Text, 1140, ""},
     {Owner::Frame1, "Label11", Property::Text, 458, ""},
     {Owner::Frame1, "CornerButton9", Property::Text, 1141, ""},
@@ -196,11 +197,15 @@ constexpr Caption kFrameCaptions[] = {
 constexpr Caption kTransitFrameCaptions[] = {
     {Owner::Frame3, "LabelJmenoNativita", Property::Prompt, 1139, ""},
     {Owner::Frame3, "Label10", Property::Text, 1434, ""},
-    {Owner::Frame3, "LabelZonaNativita", Property::Text, 222, ""},
+    {Owner::Frame3, "LabelZonaNativita", Property::ZoneText, 222, ""},
     {Owner::Frame3, "CheckCasNeznamyNativita", Property::Text, 1140, ""},
     {Owner::Frame3, "Label11", Property::Text, 1435, ""},
     {Owner::Frame3, "CornerButton9", Property::Text, 1141, ""},
     {Owner::Frame3, "CornerButton10", Property::Text, 1142, ""},
+    {Owner::Frame3, "Label12", Property::Text, 455, ""},
+    {Owner::Frame3, "ComboSex", Property::Item0, 457, ""},
+    {Owner::Frame3, "ComboSex", Property::Item1, 456, ""},
+    {Owner::Frame3, "ComboSex", Property::Item2, 1143, ""},
     {Owner::Frame3, "Label13", Property::Text, 155, ""},
     {Owner::Frame3, "CheckDomyNativita", Property::Text, 1144, ""},
     {Owner::Frame3, "CheckKresliAspekty", Property::Text, 1145, ""},
@@ -226,6 +231,13 @@ void apply(QObject* target, Property property, const QString& text)
         if (auto* b = qobject_cast<QAbstractButton*>(target)) b->setText(text);
         else if (auto* l = qobject_cast<QLabel*>(target)) l->setText(text);
         else if (auto* e = qobject_cast<QLineEdit*>(target)) e->setText(text);
+        break;
+    case Property::ZoneText:
+        if (auto* l = qobject_cast<QLabel*>(target)) {
+            const QVariant zone = l->property(kZoneShown);
+            // Never shown: the caption alone; emptied (composite chart): empty.
+            l->setText(!zone.isValid() ? text : zone.toString().isEmpty() ? QString() : text + zone.toString());
+        }
         break;
     case Property::Prompt:
         if (auto* e = qobject_cast<QLineEdit*>(target)) e->setPlaceholderText(text);
@@ -268,7 +280,7 @@ void TForm1::ApplyLanguage()
     {
         const QSignalBlocker quiet(FramePravy1->ComboDomyNativita);
         FramePravy1->ComboDomyNativita->setCurrentIndex(
-            (polar ? preferredSystem("PreferDumKruh", 5) : preferredSystem("PreferDum", 1)) - 1);
+            (polar ? preferredSystem("PreferDumKruh", 5, 5) : preferredSystem("PreferDum", 1, 1)) - 1);
     }
 
     CheckAspekty->clearItems();

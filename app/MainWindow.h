@@ -134,6 +134,8 @@ public:
     // Finds what lies under a point of the picture, fills the status bar and
     // redraws when the hovered item changes (setting MysAspekt).
     void Image1MouseMove(QPointF point);
+    // A right click on a hovered item shows the detail window (FrmInfo) anew.
+    void Image1MouseUp(Qt::MouseButton button);
 
     // ---- picture export (SavePicture.cpp) ----------------------------------
     // Saves the picture as a JPG file, on white when CheckJPGBW is set; a

@@ -362,6 +362,7 @@ QWidget* TForm1::buildChartArea()
     Image1 = new ChartImage(Panel1);
     Image1->onResize = [this] { RunHandler([this] { Image1Resize(); }); };
     Image1->onMouseMove = [this](QPointF p) { RunHandler([this, p] { Image1MouseMove(p); }); };
+    Image1->onMouseUp = [this](Qt::MouseButton b) { RunHandler([this, b] { Image1MouseUp(b); }); };
     return Panel1;
 }
 

@@ -2,6 +2,7 @@
 #include "app/ProgramMain.h"
 
 #include "app/AnimationWindow.h"
+#include "app/InfoWindow.h"
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "app/ObjectChoiceWindow.h"
@@ -66,6 +67,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmOrbisy", [] { return new TFrmOrbisy(Form1); }},
         {"TFrmVyber", [] { return new TFrmVyber(Form1); }},
         {"TFrmAnimace", [] { return new TFrmAnimace(Form1); }},
+        {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
     };
     return windows;
 }

@@ -3,6 +3,7 @@
 #include "app/ChartImage.h"
 #include "app/ComputeDriver.h"
 #include "app/Hover.h"
+#include "app/InfoWindow.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -198,6 +199,37 @@ TEST_F(HoverTest, RedrawsOncePerEnterAndLeave)
     moveTo(emptyPoint());
     EXPECT_EQ(redraws(), 2);
     Image1().setCanvas(nullptr);
+}
+
+TEST_F(HoverTest, RightClickShowsTheDetailOfTheHoveredItemAnew)
+{
+    startWithNatal();
+    TFrmInfo info(window);
+    const QPointF sun = glyphCentre(2, entryOf(1));
+    const auto release = [&](Qt::MouseButton b, QPointF p) { QTest::mouseClick(window->Image1, b, {}, p.toPoint()); };
+
+    moveTo(sun);
+    release(Qt::LeftButton, sun);
+    EXPECT_FALSE(info.isVisible());
+    release(Qt::RightButton, sun);
+    ASSERT_TRUE(info.isVisible());
+    EXPECT_EQ(info.ShownCode, entryOf(1));
+    EXPECT_EQ(info.Label1->text(), ObjectList[entryOf(1)].Nazev);
+    EXPECT_EQ(info.windowTitle(), PhraseText(462));
+    EXPECT_TRUE(info.windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // Already open: shown again for the cusp now under the mouse.
+    moveTo(cusp(2, 10));
+    release(Qt::RightButton, cusp(2, 10));
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_EQ(info.ShownCode, 40);
+    EXPECT_EQ(info.Label1->text(), u"X "_qs + PhraseText(162));
+
+    // Nothing under the mouse: nothing opens.
+    info.close();
+    moveTo(emptyPoint());
+    release(Qt::RightButton, emptyPoint());
+    EXPECT_FALSE(info.isVisible());
 }
 
 }  // namespace

@@ -278,5 +278,33 @@ TEST_F(PersonFrameTest, PolarRuleOfTheHouseSystem)
     ASSERT_FALSE(PhraseText(1254).isEmpty());
 }
 
+TEST_F(PersonFrameTest, TheSlotsHouseSystemHoldsWheneverTheSlotIsShown)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    pick(window->FramePravy1->ComboDomyNativita, 2);
+    ASSERT_EQ(Persons[2].Dum, 3);
+    const int placidusCusp = int(Houses[2][2].delka * 1000);
+
+    // Shown again by a date edit, and after a trip to the transit section.
+    typeDate(u"02/01/2000"_qs);
+    EXPECT_EQ(DateOfDateTime(Persons[2].Datum), QDate(2000, 1, 2));
+    EXPECT_EQ(Persons[2].Dum, 3);
+    EXPECT_EQ(window->FramePravy1->ComboDomyNativita->currentIndex(), 2);
+    showTransit();
+    ChartMode = 2;
+    window->ShowChartInPanel();
+    EXPECT_EQ(window->FramePravy1->ComboDomyNativita->currentIndex(), 2);
+    EXPECT_EQ(Persons[2].Dum, 3);
+    EXPECT_NE(int(Houses[2][2].delka * 1000), placidusCusp);  // a day later
+
+    // A polar choice outside 5 to 16 is no polar system: the default 5.
+    WriteSetting(u"PreferDumKruh"_qs, u"3"_qs);
+    loadPerson(110);
+    EXPECT_EQ(Persons[2].Dum, 5);
+    EXPECT_EQ(window->FramePravy1->ComboDomyNativita->currentIndex(), 4);
+}
+
 }  // namespace
 }  // namespace caelivo
