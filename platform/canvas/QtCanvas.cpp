@@ -72,13 +72,13 @@ void QtCanvas::endScene()
     holding_ = false;
     flushLines();
     if (painter_.isActive()) painter_.end();
-    if (layering_) {
-        previousBase_ = base_;
-        previousCalls_ = std::move(calls_);
-        previousMarks_ = std::move(marks_);
-    } else {
-        previousMarks_.clear();
-    }
+    // A scene without a clear has no layers; it is remembered as none.
+    constexpr size_t kPastScenes = 3;
+    if (pastScenes_.size() == kPastScenes) pastScenes_.erase(pastScenes_.begin());
+    if (layering_)
+        pastScenes_.push_back({base_, std::move(calls_), std::move(marks_)});
+    else
+        pastScenes_.push_back({});
     layering_ = false;
     calls_.clear();
     marks_.clear();
@@ -132,8 +132,7 @@ void QtCanvas::dropLayers()
     takenLayer_ = -1;
     candidates_.clear();
     kept_.clear();
-    previousMarks_.clear();
-    previousCalls_.clear();
+    pastScenes_.clear();
 }
 
 bool QtCanvas::hold(Command&& command)
@@ -173,11 +172,13 @@ void QtCanvas::markLayer()
         return;
     }
 
-    // A layer drawn twice in a row is kept; one seen once is not, so a
+    // A layer drawn again within a few scenes (a redraw, or the mouse
+    // entering and leaving a glyph) is kept; one seen once is not, so a
     // picture that changes at every redraw costs no copies.
-    const bool seenBefore = previousBase_ == base_ &&
-                            std::find(previousMarks_.begin(), previousMarks_.end(), calls_.size()) != previousMarks_.end() &&
-                            std::equal(calls_.begin(), calls_.end(), previousCalls_.begin());
+    const bool seenBefore = std::any_of(pastScenes_.begin(), pastScenes_.end(), [&](const PastScene& past) {
+        return past.base == base_ && std::find(past.marks.begin(), past.marks.end(), calls_.size()) != past.marks.end() &&
+               std::equal(calls_.begin(), calls_.end(), past.calls.begin());
+    });
     if (!seenBefore || currentBase() != Base{base_.size, base_.ratio, base_.format, {}}) return;
     for (const KeptLayer& layer : kept_)
         if (layer.base == base_ && layer.calls == calls_) return;

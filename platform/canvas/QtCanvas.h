@@ -6,9 +6,9 @@
 //
 // Layers: the canvas keeps every call since the last clear() with the state
 // it used. At a markLayer() whose calls since the clear are the same as at
-// a mark of the scene before, it copies the pixels of that layer (clear
-// colour and calls alike) from the image; a later scene with the same calls
-// up to a mark takes the copy instead of painting them. A few layers are
+// a mark of one of the last three scenes, it copies the pixels of that layer
+// (clear colour and calls alike) from the image; a later scene with the same
+// calls up to a mark takes the copy instead of painting them. A few layers are
 // kept, the least recently used making room. While a kept layer still
 // matches, calls are held back and painted only at the first call that
 // differs, or at the end of the scene, after the copy is put back. The key
@@ -135,10 +135,14 @@ private:
     bool holding_ = false;
     std::vector<size_t> candidates_;
     int takenLayer_ = -1;
-    // The calls and marks of the scene before, and the kept layers.
-    Base previousBase_;
-    std::vector<Command> previousCalls_;
-    std::vector<size_t> previousMarks_;
+    // The calls and marks of the last few scenes, newest last, and the kept
+    // layers.
+    struct PastScene {
+        Base base;
+        std::vector<Command> calls;
+        std::vector<size_t> marks;
+    };
+    std::vector<PastScene> pastScenes_;
     std::vector<KeptLayer> kept_;
     long useClock_ = 0;
     long layersReused_ = 0;

@@ -181,6 +181,20 @@ TEST_F(PictureReuse, HoverSequence)
         }
     }
     EXPECT_GT(canvas().layersReused(), reusedBefore);
+
+    // Entering and leaving one glyph again and again: once both pictures
+    // were drawn twice, each takes two kept layers (the wheel, and the lines
+    // or the glyphs under the hovered lines).
+    for (int k = 0; k < 4; ++k) {
+        HoveredObject = byte(k % 2);
+        redrawn();
+    }
+    const long before = canvas().layersReused();
+    for (int k = 0; k < 2; ++k) {
+        HoveredObject = byte(k % 2);
+        EXPECT_TRUE(samePixels(redrawn(), expected[k == 0 ? 0 : 1]));
+    }
+    EXPECT_EQ(canvas().layersReused() - before, 4);
 }
 
 // Whatever feeds a layer, changed after the layers were kept, shows in the
