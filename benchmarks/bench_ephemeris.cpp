@@ -1,12 +1,15 @@
-// The ephemeris: one chart's ten bodies, and one sample of a time search.
-// The moment moves every iteration (a fixed-seed walk inside the span), so
-// no cache of a previous moment flatters the figure; each benchmark checks
-// its positions against the known J2000 values and the range of every
-// longitude, so a faster but wrong build is caught.
+// The ephemeris: one chart's ten bodies, one sample of a time search, and
+// the inline arc tangent and arc sine beside the library's. The moment
+// moves every iteration (a fixed-seed walk inside the span), so no cache of
+// a previous moment flatters the figure; each benchmark checks its
+// positions against the known J2000 values and the range of every
+// longitude, and the inverse functions their sums against the long double
+// library, so a faster but wrong build is caught.
 #include "core/Aberration.h"
 #include "core/ChartModel.h"
 #include "core/Moon.h"
 #include "core/Planets.h"
+#include "core/SinCos.h"
 #include "core/Sun.h"
 #include "core/VenusPluto.h"
 
@@ -129,10 +132,92 @@ void BM_SearchSample(benchmark::State& state)
     }
 }
 
+// 1024 arguments of a fixed seed: directions of any quadrant and length,
+// and sines of any size; the sum of one pass is checked against the long
+// double functions (1024 values each within a few units in the last place).
+struct InverseArguments {
+    std::vector<double> x, y, sine;
+    long double atan2Sum = 0, asinSum = 0;
+    InverseArguments()
+    {
+        std::mt19937_64 random(21);
+        std::uniform_real_distribution<double> unit(-1, 1), scale(-3, 3);
+        for (int n = 0; n < 1024; ++n) {
+            x.push_back(unit(random) * std::exp2(scale(random)));
+            y.push_back(unit(random) * std::exp2(scale(random)));
+            sine.push_back(unit(random));
+            atan2Sum += std::atan2(static_cast<long double>(y.back()), static_cast<long double>(x.back()));
+            asinSum += std::asin(static_cast<long double>(sine.back()));
+        }
+    }
+};
+
+const InverseArguments& inverseArguments()
+{
+    static const InverseArguments arguments;
+    return arguments;
+}
+
+template <class F>
+void InversePass(benchmark::State& state, F f, long double reference)
+{
+    double sum = 0;
+    for (auto _ : state) {
+        sum = f();
+        benchmark::DoNotOptimize(sum);
+    }
+    if (std::fabs(sum - reference) > 1e-12) Fail("inverse function sum", static_cast<double>(sum - reference));
+    state.SetItemsProcessed(state.iterations() * 1024);
+}
+
+void BM_ArcTangent2(benchmark::State& state)
+{
+    const InverseArguments& a = inverseArguments();
+    InversePass(state, [&a] {
+        double sum = 0;
+        for (std::size_t n = 0; n < a.x.size(); ++n) sum += ArcTangent2(a.y[n], a.x[n]);
+        return sum;
+    }, a.atan2Sum);
+}
+
+void BM_LibraryAtan2(benchmark::State& state)
+{
+    const InverseArguments& a = inverseArguments();
+    InversePass(state, [&a] {
+        double sum = 0;
+        for (std::size_t n = 0; n < a.x.size(); ++n) sum += std::atan2(a.y[n], a.x[n]);
+        return sum;
+    }, a.atan2Sum);
+}
+
+void BM_ArcSineOf(benchmark::State& state)
+{
+    const InverseArguments& a = inverseArguments();
+    InversePass(state, [&a] {
+        double sum = 0;
+        for (double s : a.sine) sum += ArcSineOf(s);
+        return sum;
+    }, a.asinSum);
+}
+
+void BM_LibraryAsin(benchmark::State& state)
+{
+    const InverseArguments& a = inverseArguments();
+    InversePass(state, [&a] {
+        double sum = 0;
+        for (double s : a.sine) sum += std::asin(s);
+        return sum;
+    }, a.asinSum);
+}
+
 BENCHMARK(BM_TenBodies_1900_2100);
 BENCHMARK(BM_TenBodies_0001_0100);
 BENCHMARK(BM_TenBodies_2900_3000);
 BENCHMARK(BM_SearchSample);
+BENCHMARK(BM_ArcTangent2);
+BENCHMARK(BM_LibraryAtan2);
+BENCHMARK(BM_ArcSineOf);
+BENCHMARK(BM_LibraryAsin);
 
 }  // namespace
 

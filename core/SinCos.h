@@ -9,11 +9,12 @@
 // no call into the maths library, which also saves and restores the
 // rounding mode each time. CosSinOf reduces larger angles exactly by
 // multiples of pi/2 and stays within one unit in the last place; angles
-// beyond 2^20 rad, infinities and NaN go to the library. ArcTangent2 is
-// within one unit, ArcSineOf within 1.01 units (the worst of many millions
-// of arguments); zeros on both axes, infinities, NaN and the extremes of the
-// exponent range go to the library. tests/core/test_ephemeris.cpp measures
-// each against the long double functions over its whole domain.
+// beyond 2^20 rad, infinities and NaN go to the library. ArcTangent2 and
+// ArcSineOf are within one unit too (the worst of many millions of
+// arguments: 0.93 and 0.92 units); zeros on both axes, infinities, NaN and
+// the extremes of the exponent range go to the library.
+// tests/core/test_ephemeris.cpp measures each against the long double
+// functions over its whole domain.
 #pragma once
 
 #include <bit>
@@ -179,19 +180,18 @@ inline double Offset(double kHigh, double kLow, double sign, const Parts& a)
     return head + (error + (kLow + sign * (a.baseLow + a.small)));
 }
 
-// |atan2(y, x)| + extra, with `extra` (a correction far below the value)
-// added before the last rounding; for finite coordinates between 2^-900
-// and 2^995 in length, not both 0.
-inline double MagnitudePlus(double y, double x, double extra)
+// |atan2(y, x)| for finite coordinates between 2^-900 and 2^995 in
+// length, not both 0.
+inline double Magnitude(double y, double x)
 {
     const double ax = std::fabs(x), ay = std::fabs(y);
     constexpr double kHalfPi = 0x1.921fb54442d18p0, kHalfPiLow = 0x1.1a62633145c07p-54;
     constexpr double kPi = 0x1.921fb54442d18p1, kPiLow = 0x1.1a62633145c07p-53;
     if (ay <= ax) {
         const Parts a = OfRatio(ay, ax);
-        return x > 0 ? a.base + ((a.baseLow + extra) + a.small) : Offset(kPi, kPiLow + extra, -1, a);
+        return x > 0 ? a.base + (a.baseLow + a.small) : Offset(kPi, kPiLow, -1, a);
     }
-    return Offset(kHalfPi, kHalfPiLow + extra, x > 0 ? -1 : 1, OfRatio(ax, ay));
+    return Offset(kHalfPi, kHalfPiLow, x > 0 ? -1 : 1, OfRatio(ax, ay));
 }
 
 }  // namespace atan_detail
@@ -204,77 +204,70 @@ inline double ArcTangent2(double y, double x)
 {
     const double ax = std::fabs(x), ay = std::fabs(y);
     if (!(ax < 0x1p995 && ay < 0x1p995 && (ax >= 0x1p-900 || ay >= 0x1p-900))) return std::atan2(y, x);
-    return std::copysign(atan_detail::MagnitudePlus(y, x, 0), y);
+    return std::copysign(atan_detail::Magnitude(y, x), y);
 }
 
-namespace sincos_detail {
+namespace asin_detail {
 
-// (2n)! / (4^n n!^2 (2n + 1)), the coefficient of x^(2n+1) in asin x.
-constexpr double ArcSineCoefficient(int n)
+// asin(x) = x + x R(x^2) for |x| <= 1/2, R(t) = P(t)/Q(t) the classical
+// rational minimax fit (the coefficients of the freely distributed fdlibm);
+// returns P and Q.
+struct Ratio {
+    double p, q;
+};
+
+inline Ratio Rational(double t)
 {
-    double c = 1;
-    for (int k = 1; k <= n; ++k) c *= (2.0 * k - 1) / (2.0 * k);
-    return c / (2 * n + 1);
+    constexpr double P0 = 0x1.5555555555555p-3, P1 = -0x1.4d61203eb6f7dp-2, P2 = 0x1.9c1550e884455p-3,
+                     P3 = -0x1.48228b5688f3bp-5, P4 = 0x1.9efe07501b288p-11, P5 = 0x1.23de10dfdf709p-15;
+    constexpr double Q1 = -0x1.33a271c8a2d4bp+1, Q2 = 0x1.02ae59c598ac8p+1, Q3 = -0x1.6066c1b8d0159p-1,
+                     Q4 = 0x1.3b8c5b12e9282p-4;
+    return {t * (P0 + t * (P1 + t * (P2 + t * (P3 + t * (P4 + t * P5))))),
+            1 + t * (Q1 + t * (Q2 + t * (Q3 + t * Q4)))};
 }
 
-// Coefficients n and n + 1 of the arc sine as one term in z = x^2.
-template <int n, int last>
-inline double ArcSinePair(double z)
-{
-    constexpr double a = ArcSineCoefficient(n);
-    if constexpr (n + 1 <= last) {
-        constexpr double b = ArcSineCoefficient(n + 1);
-        return a + z * b;
-    } else {
-        return a;
-    }
-}
+}  // namespace asin_detail
 
-// The sum of coefficients n to last times z^(k - n): Horner's scheme in z^2
-// over pairs, which halves the chain of dependent operations.
-template <int n, int last>
-inline double ArcSineSum(double z, double z2)
-{
-    if constexpr (n + 2 > last) return ArcSinePair<n, last>(z);
-    else return ArcSinePair<n, last>(z) + z2 * ArcSineSum<n + 2, last>(z, z2);
-}
-
-}  // namespace sincos_detail
-
-// The arc sine of x, within 1.01 units in the last place. Below 2^-3 (the
+// The arc sine of x, within one unit in the last place. Below 2^-3 (the
 // latitudes of the planets but Pluto) by its series to x^17, whose further
-// terms stay below 1e-18 of the value; below 1/2 (the declinations of all
-// bodies but the far-off Pluto) by the series to x^53 (the rest below 1e-18
-// again), the rounding of the sum a small part of a unit added to x. Up to
-// 1 as the direction of (sqrt(1 - x^2), x): 1 - x^2 is (1 - x)(1 + x), the
-// first factor exact, the second and the product with their rounding errors
-// kept, and the square root's error taken back to first order. Beyond 1 and
-// NaN go to the library.
+// terms stay below 1e-18 of the value; up to 1/2 by the rational fit; above
+// by asin x = pi/2 - 2 asin s, s = sqrt((1 - x)/2), with s split into a head
+// of 21 bits and the exact rest of the root so that the subtraction from
+// pi/4 loses nothing (from 0.975 on the plain form is as good). Beyond 1
+// and NaN go to the library.
 inline double ArcSineOf(double x)
 {
-    using namespace sincos_detail;
     const double ax = std::fabs(x);
     if (ax < 0x1p-3) {
-        const double z = x * x;
-        return x + x * z * ArcSineSum<1, 8>(z, z * z);
+        // (2n)! / (4^n n!^2 (2n + 1)), n = 1..8.
+        constexpr double A1 = 1.0 / 6, A2 = 3.0 / 40, A3 = 5.0 / 112, A4 = 35.0 / 1152, A5 = 63.0 / 2816,
+                         A6 = 231.0 / 13312, A7 = 143.0 / 10240, A8 = 6435.0 / 557056;
+        const double z = x * x, z2 = z * z, z4 = z2 * z2;
+        return x + x * z * (((A1 + z * A2) + z2 * (A3 + z * A4)) + z4 * ((A5 + z * A6) + z2 * (A7 + z * A8)));
     }
-    if (ax < 0.5) {
-        const double z = x * x;
-        return x + x * z * ArcSineSum<1, 26>(z, z * z);
+    if (ax <= 0.5) {
+        const asin_detail::Ratio r = asin_detail::Rational(x * x);
+        return x + x * (r.p / r.q);
     }
     if (!(ax <= 1)) return std::asin(x);
-    const double a = 1 - ax, b = 1 + ax;
-    const double bLow = (1 - b) + ax;
-    const double square = a * b;
-    const double squareLow = ProductLow(a, b, square) + a * bLow;
-    const double root = std::sqrt(square);
-    // root^2 + rest = (1 - x)(1 + x): the true root is root + rest / (2 root)
-    // to first order, which turns the direction by -x rest / (2 root), as
-    // x^2 + root^2 = 1.
-    const double rootSquare = root * root;
-    const double rest = ((square - rootSquare) - ProductLow(root, root, rootSquare)) + squareLow;
-    if (root == 0) return std::copysign(0x1.921fb54442d18p0, x);
-    return std::copysign(atan_detail::MagnitudePlus(x, root, -ax * (rest / (2 * root))), x);
+    constexpr double kHalfPi = 0x1.921fb54442d18p0, kHalfPiLow = 0x1.1a62633145c07p-54;
+    constexpr double kQuarterPiHigh = 0x1.921fb54442d18p-1;
+    const double t = (1 - ax) * 0.5;  // exact
+    const asin_detail::Ratio r = asin_detail::Rational(t);
+    const double s = std::sqrt(t);
+    double a;
+    if (ax >= 0.975) {
+        a = kHalfPi - (2 * (s + s * (r.p / r.q)) - kHalfPiLow);
+    } else {
+        // s = head + rest, head with the low 32 bits of s cleared (its
+        // square is exact), rest = (t - head^2) / (s + head).
+        const double head = std::bit_cast<double>(std::bit_cast<std::uint64_t>(s) & 0xffffffff00000000u);
+        const double rest = (t - head * head) / (s + head);
+        const double p = 2 * s * (r.p / r.q) - (kHalfPiLow - 2 * rest);
+        const double q = kQuarterPiHigh - 2 * head;
+        a = kQuarterPiHigh - (p - q);
+    }
+    return std::copysign(a, x);
 }
 
 // The angle from direction (x1, y1) to direction (x2, y2), radians in

@@ -281,14 +281,16 @@ TEST(SinCos, ArcTangent2OverTheWholeDomain)
 
 TEST(SinCos, ArcSineOverTheWholeDomain)
 {
-    // The short series below 2^-3, the long one below 1/2, the direction up
-    // to 1 (also a hair below 1, where 1 - x^2 loses most digits); then the
-    // edges and what lies beyond.
+    // The series below 2^-3, the rational fit up to 1/2, the half-angle
+    // form with the split root up to 0.975 and the plain one up to 1 (also a
+    // hair below 1, where 1 - x loses most digits); then the edges and what
+    // lies beyond.
     struct Band {
         double from, to;
         bool nearOne;
     };
-    const Band bands[] = {{0, 0x1p-3, false}, {0x1p-3, 0.5, false}, {0.5, 1, false}, {1 - 1e-6, 1, true}};
+    const Band bands[] = {{0, 0x1p-3, false}, {0x1p-3, 0.5, false}, {0.5, 0.975, false}, {0.975, 1, false},
+                          {1 - 1e-6, 1, true}};
     std::mt19937_64 random(14);
     for (const Band& b : bands) {
         std::uniform_real_distribution<double> pick(b.from, b.to);
@@ -300,7 +302,7 @@ TEST(SinCos, ArcSineOverTheWholeDomain)
         for (double x : xs)
             for (double signedX : {x, -x})
                 worst = std::max(worst, UlpError(ArcSineOf(signedX), std::asin(static_cast<long double>(signedX))));
-        EXPECT_LE(worst, 1.01) << "from " << b.from << " to " << b.to;
+        EXPECT_LE(worst, 1.0) << "from " << b.from << " to " << b.to;
     }
     for (double x : {0.0, -0.0, 1.0, -1.0, std::nextafter(1.0, 2.0), -2.0, kInf, -kInf, kNaN})
         EXPECT_TRUE(SameDouble(ArcSineOf(x), std::asin(x))) << x;
