@@ -92,10 +92,11 @@ void RedrawChart()
     const Scene scene(cv);
     DrawWheel();
     if (DrawingFlag(DrawingKey::KreslitDekany, false)) DrawDecanRulers();
-    if (DrawingFlag(DrawingKey::InfoText, true)) DrawChartHeader();
-    // The wheel and the header stay as they are while the mouse moves over
-    // the chart and while aspects or glyphs change: one layer.
+    // The wheel stays as it is while the mouse moves over the chart, while
+    // aspects or glyphs change and while the outer chart of two moves: one
+    // layer (the header names the outer chart's moment).
     cv.markLayer();
+    if (DrawingFlag(DrawingKey::InfoText, true)) DrawChartHeader();
 
     PlaceGlyphsInside(BaseSlot());
     if (TwoChartMode()) PlaceGlyphsOutside(ChartMode);

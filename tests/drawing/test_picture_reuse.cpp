@@ -197,6 +197,28 @@ TEST_F(PictureReuse, HoverSequence)
     EXPECT_EQ(canvas().layersReused() - before, 4);
 }
 
+// The outer chart of two moving (a transit stepped on): the wheel of the
+// natal chart is taken from its kept copy, the rest follows the transit.
+TEST_F(PictureReuse, OuterChartMoving)
+{
+    ChartMode = 4;
+    caelivo::testing::ChooseObjects(caelivo::testing::DefaultObjects());
+    caelivo::testing::ComputeFixtureAspects(5);
+    redrawn();
+    redrawn();
+    for (int step = 1; step <= 3; ++step) {
+        Persons[4].Cas += 0.01;
+        for (int i = 1; i <= 10; ++i) BodyPositions[4][i].delka += 0.5;
+        CalcCrossAspects(4);
+        const long before = canvas().layersReused();
+        const QImage moved = redrawn();
+        EXPECT_EQ(canvas().layersReused() - before, 1) << "step " << step;
+        EXPECT_TRUE(samePixels(moved, paintedAfresh())) << "step " << step;
+        redrawn();
+        redrawn();
+    }
+}
+
 // Whatever feeds a layer, changed after the layers were kept, shows in the
 // next picture.
 TEST_F(PictureReuse, NoStaleLayer)
