@@ -55,6 +55,15 @@ QGridLayout* content(QWidget* panel)
     return grid;
 }
 
+// A box that depends on the one above it, set in under it.
+QHBoxLayout* indented(QWidget* box)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(18, 0, 0, 0);
+    row->addWidget(box);
+    return row;
+}
+
 }  // namespace
 
 void TForm1::buildSettingsPopups()
@@ -148,10 +157,10 @@ void TForm1::buildSettingsPopups()
     connect(ButtColor, &QPushButton::clicked, this, Guarded([this] { ButtColorClick(); }));
     drawing->addWidget(Label22, 0, 0, 1, 3);
     drawing->addWidget(CheckBox4, 1, 0);
-    drawing->addWidget(CheckBox6, 2, 0);
+    drawing->addLayout(indented(CheckBox6), 2, 0);
     drawing->addWidget(CheckBox5, 3, 0);
     drawing->addWidget(CheckAspektSymbol, 4, 0);
-    drawing->addWidget(CheckAspektSymbolMys, 5, 0);
+    drawing->addLayout(indented(CheckAspektSymbolMys), 5, 0);
     drawing->addWidget(CheckBox7, 1, 1);
     drawing->addWidget(CheckBox8, 2, 1);
     drawing->addWidget(CheckDekany, 3, 1);
