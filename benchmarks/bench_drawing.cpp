@@ -138,8 +138,9 @@ void BM_RedrawBitmap(benchmark::State& st, int mode, bool worst)
     st.counters["reused"] = benchmark::Counter(double(cv.layersReused() - reused), benchmark::Counter::kAvgIterations);
 }
 
-// Every redraw with the base chart's ascendant half a degree away from the
-// one before, so the wheel turns and no layer is taken from a kept copy.
+// Every redraw with the base chart's ascendant a hundredth of a degree on
+// from the one before, so the wheel turns and no layer is taken from a kept
+// copy.
 void BM_RedrawBitmapTurning(benchmark::State& st, int mode, bool worst)
 {
     setUpCase(mode, worst);
@@ -147,14 +148,13 @@ void BM_RedrawBitmapTurning(benchmark::State& st, int mode, bool worst)
     cv.dropLayers();
     const long reused = cv.layersReused();
     const double ascendant = PointPositions[2][13].delka;
-    double turn = 0.5;
+    long step = 0;
     for (auto _ : st) {
-        PointPositions[2][13].delka = ascendant + turn;
-        turn = -turn;
+        PointPositions[2][13].delka = ascendant + 0.01 * double(++step % 100000);
         RedrawChart();
     }
     check(cv.layersReused() == reused, "nothing taken from a kept layer");
-    check(WheelRotation == ascendant - turn, "the wheel turned");
+    check(WheelRotation == PointPositions[2][13].delka, "the wheel turned");
     checkSunDisc(2);
     if (mode == 4) checkSunDisc(4);
     PointPositions[2][13].delka = ascendant;
