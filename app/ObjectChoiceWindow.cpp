@@ -388,20 +388,22 @@ void TFrmVyber::Button2Click()
     reject();
 }
 
+void RecomputeAfterObjectChoice()
+{
+    CountObjectsByCategory();
+    FilterComputableObjects();
+    if (ChartMode == 1 || ChartMode == 3 || ChartMode == 4) ComputeChart(2);
+    if (ChartMode == 1) ComputeChart(3);
+    ComputeChart(ChartMode);
+    if (ChartMode != 0) ComputeChart(0);
+}
+
 void TForm1::CornerButton7Click()
 {
     HideAllPopups();
     if (!FrmVyber) new TFrmVyber(this);
     FrmVyber->exec();
-    CountObjectsByCategory();
-    FilterComputableObjects();
-    // The combined and two-chart modes read the natal slot (and the composite
-    // the partner slot too): those come first, so that objects new in the
-    // list never stand at positions computed before they were chosen.
-    if (ChartMode == 1 || ChartMode == 3 || ChartMode == 4) ComputeChart(2);
-    if (ChartMode == 1) ComputeChart(3);
-    ComputeChart(ChartMode);
-    if (ChartMode != 0) ComputeChart(0);
+    RecomputeAfterObjectChoice();
 }
 
 }  // namespace caelivo

@@ -35,6 +35,12 @@ QString ObjectNameOf(int object);
 // all in one transaction.
 void SaveObjectChoice(const QStringList& chosenCodes);
 
+// After a choice (saved or not): the object counts, what each slot can
+// compute, and the charts of the current mode computed again; the slots a
+// mode reads (natal, and the partner for the composite) go first, so that
+// no chart meets objects at positions computed before they were chosen.
+void RecomputeAfterObjectChoice();
+
 class TFrmVyber : public QDialog {
     Q_OBJECT
 public:

@@ -200,10 +200,15 @@ TFrmOrbisy::TFrmOrbisy(QWidget* parent) : QDialog(parent)
     GridOrbis->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
     GridOrbis->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long class names wrap in the header cells rather than being cut.
+    GridOrbis->setWordWrap(true);
+    GridOrbis->setTextElideMode(Qt::ElideNone);
     GridOrbis->horizontalHeader()->setMinimumSectionSize(20);
-    for (int c = 1; c <= kOrbClasses; ++c) GridOrbis->setColumnWidth(c, 44);
+    for (int c = 1; c <= kOrbClasses; ++c) GridOrbis->setColumnWidth(c, 54);
     GridOrbis->setColumnWidth(0, 190);
-    GridOrbis->setRowHeight(0, 64);
+    GridOrbis->setRowHeight(0, 84);
+    for (int r = 1; r <= kOrbClasses; ++r) GridOrbis->setRowHeight(r, 24);
+    GridOrbis->setMinimumHeight(84 + kOrbClasses * 24 + 4);
     for (int r = 0; r <= kOrbClasses; ++r)
         for (int c = 0; c <= kOrbClasses; ++c) {
             QTableWidgetItem* item = cell(GridOrbis, c, r);
@@ -257,7 +262,7 @@ TFrmOrbisy::TFrmOrbisy(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
-    resize(1100, 760);
+    resize(1200, 720);
     FrmOrbisy = this;
 }
 
