@@ -239,6 +239,27 @@ TEST_F(ObjectChoiceTest, SaveIsOneTransaction)
     EXPECT_EQ(stored(u"UkazObjekt0X21"_qs), u"1"_qs);
 }
 
+TEST_F(ObjectChoiceTest, ALockedFileIsReportedAndTheWindowStaysOpen)
+{
+    open();
+    add(301);
+    {
+        db::Connection other;  // another program holds the write lock
+        other.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
+        other.begin();
+        QTest::mouseClick(choice->Button1, Qt::LeftButton);
+        other.rollback();
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(PhraseText(1610))) << messages[0].toStdString();
+    EXPECT_TRUE(choice->isVisible());
+    EXPECT_TRUE(stored(u"Objekt21"_qs).isEmpty());
+
+    QTest::mouseClick(choice->Button1, Qt::LeftButton);
+    EXPECT_FALSE(choice->isVisible());
+    EXPECT_EQ(stored(u"Objekt21"_qs), u"301"_qs);
+}
+
 // The command recomputes the slots a mode reads before the shown one: a new
 // natal object has the position a fresh computation of the natal slot gives.
 TEST_F(ObjectChoiceTest, CommandComputesTheNatalSlotFirstInEveryMode)

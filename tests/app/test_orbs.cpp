@@ -7,6 +7,7 @@
 #include "core/Aspects.h"
 #include "core/CoreInit.h"
 #include "core/OrbDefaults.h"
+#include "core/Phrases.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QComboBox>
@@ -235,6 +236,32 @@ TEST_F(OrbsTest, SaveOnAShortTableAppendsTheMissingRows)
         for (int c = 1; c <= 18; ++c) v.push_back(before[r][c]);
         return v;
     }()) << r;
+}
+
+TEST_F(OrbsTest, ALockedFileIsReportedAndTheSaveCanBeRepeated)
+{
+    open();
+    const int shipped = OrbTable[1][2];
+    orbs->GridOrbisCellEditValidateData(2, 1, u"0"_qs);
+    orbs->TrackBar1->setValue(70);
+    {
+        db::Connection other;  // another program holds the write lock
+        other.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
+        other.begin();
+        QTest::mouseClick(orbs->Button1, Qt::LeftButton);
+        other.rollback();
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(PhraseText(1610))) << messages[0].toStdString();
+    EXPECT_FALSE(orbs->OrbsSaved);
+    EXPECT_EQ(storedOrbs()[0][1], shipped);
+    EXPECT_TRUE(stored(u"orbis_partner"_qs).isEmpty());
+
+    QTest::mouseClick(orbs->Button1, Qt::LeftButton);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(orbs->OrbsSaved);
+    EXPECT_EQ(storedOrbs()[0][1], 0);
+    EXPECT_EQ(stored(u"orbis_partner"_qs), u"70"_qs);
 }
 
 TEST_F(OrbsTest, SettingsOutOfRangeShowTheirDefaults)
