@@ -133,14 +133,13 @@ TFrameUlozOsoby::TFrameUlozOsoby(const QString& name, QWidget* parent) : QWidget
         gridOf(GridPanelLayout5)->addWidget(b, row, col);
         return b;
     };
-    // Save and save as are built; detail, new person and note open the
-    // persons window, and delete needs the here-and-now switch.
+    // Detail, new person and note open the persons window, not built yet.
     CornerButton13 = button("CornerButton13", 0, 0, true);
     CornerButton14 = button("CornerButton14", 0, 1, true);
     CornerButton15 = button("CornerButton15", 1, 0, false);
     CornerButton16 = button("CornerButton16", 1, 1, false);
     CornerButton17 = button("CornerButton17", 2, 0, false);
-    CornerButton18 = button("CornerButton18", 2, 1, false);
+    CornerButton18 = button("CornerButton18", 2, 1, true);
 }
 
 }  // namespace caelivo

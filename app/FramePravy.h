@@ -6,8 +6,8 @@
 // the drawing switches. ShowChartInPanel fills it. Its controls take input
 // (PersonFrame.cpp); the name only after a name check opens it; the places
 // window is not built yet.
-// The bar holds the person commands; save and save as are built
-// (PersonBar.cpp), the others not yet.
+// The bar holds the person commands; save, save as and delete are built
+// (PersonBar.cpp); detail, new person and note wait for the persons window.
 #pragma once
 
 #include <QWidget>

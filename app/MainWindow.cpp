@@ -101,6 +101,7 @@ void TForm1::connectHandlers()
     for (TFrameUlozOsoby* bar : {FrameUlozOsoby1, FrameUlozOsoby2}) {
         connect(bar->CornerButton13, &QPushButton::clicked, this, Guarded([this, bar] { PersonBarSaveClick(bar); }));
         connect(bar->CornerButton14, &QPushButton::clicked, this, Guarded([this, bar] { PersonBarSaveAsClick(bar); }));
+        connect(bar->CornerButton18, &QPushButton::clicked, this, Guarded([this, bar] { PersonBarDeleteClick(bar); }));
     }
     for (QLabel* header : {Label3, Label4, Label5, Label6, Label7, Label8, Label9}) header->installEventFilter(this);
     connectCommands();

@@ -156,6 +156,10 @@ public:
     // failed write ends in SilentAbort with nothing marked.
     void PersonBarSaveClick(TFrameUlozOsoby* bar);
     void PersonBarSaveAsClick(TFrameUlozOsoby* bar);
+    // Delete (CornerButton18): after a Yes, the slot's person leaves Osoby
+    // with its events; the natal chart, or the here-and-now chart with the
+    // person picker when the natal person went, is shown.
+    void PersonBarDeleteClick(TFrameUlozOsoby* bar);
     // Red shadow and focus on the frame's name edit, then SilentAbort.
     [[noreturn]] void NameCheck(TFramePravy* frame);
 
@@ -493,6 +497,9 @@ private:
     void installPeopleHost();
     void setSavingQuietly(bool quiet);
     void showNatalSection();
+    // The here-and-now chart switched on (what the here-and-now button does
+    // when its indicator becomes set): mode 0, clock running, home place.
+    void switchToHereAndNow();
     // Stores an unsaved chart of modes 0 and 1 as the temporary natal person.
     void storeTemporaryNatal();
     // The events of the natal person only.

@@ -1,6 +1,7 @@
-// app/PersonBar.cpp - save and save as of the person bar (TFrameUlozOsoby).
+// app/PersonBar.cpp - save, save as and delete of the person bar
+// (TFrameUlozOsoby).
 //
-// Both work on the current slot (Persons[ChartMode]) whichever bar was
+// They work on the current slot (Persons[ChartMode]) whichever bar was
 // clicked. Save as is also what the partner and transit switches call,
 // without the notice, to store an unsaved natal chart as a person.
 #include "app/FramePravy.h"
@@ -10,9 +11,12 @@
 #include "people/PostingRules.h"
 #include "platform/db/DbError.h"
 
+#include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace caelivo {
 
@@ -63,6 +67,53 @@ void TForm1::PersonBarSaveAsClick(TFrameUlozOsoby* bar)
     if (SaveToastEnabled) ShowSavedToast(bar->CornerButton14, PhraseText(1192));
     Persons[mode].ID = persons.value(QStringLiteral("ID")).toLongLong();
     if (mode < 2) Button1Click();
+}
+
+void TForm1::PersonBarDeleteClick(TFrameUlozOsoby* bar)
+{
+    MemoUlozeno->clear();
+    if (AskQuestion(PhraseText(1251)) != kAnswerYes) return;
+    // A person chosen in the open picker is the one meant.
+    if (PanelOsoby->isVisible()) Button1Click();
+    HideAllPopups();
+    const int mode = ChartMode;
+    db::Dataset& persons = tables_->TableOsoby();
+    persons.setFiltered(false);
+    if (Persons[mode].ID < 0 || !persons.locate(QStringLiteral("ID"), qint64(Persons[mode].ID))) {
+        ShowSavedToast(bar->CornerButton18, PhraseText(1253));
+        return;
+    }
+    const std::int64_t deleted = Persons[mode].ID;
+    // The last person is refused (with its own message) by a silent abort.
+    // The row leaves the file at once, as its events already have.
+    persons.remove();
+    ApplyPendingUpdates(persons);
+    reloadModel(personsModel, GridOsobyPopup);
+    Persons[mode].ID = -1;
+    if (TemporaryPersonId != 0 && TemporaryPersonId == deleted) TemporaryPersonId = 0;
+    if (mode != 3 || deleted == Persons[2].ID) {
+        Label3Click();
+        if (Persons[2].ID == deleted) Persons[2].ID = -1;
+        switchToHereAndNow();
+        CornerButton8Click();
+    } else {
+        // The partner went; the natal person stays.
+        Label3Click();
+    }
+    ShowSavedToast(bar->CornerButton18, PhraseText(1252));
+}
+
+void TForm1::switchToHereAndNow()
+{
+    HideAllPopups();
+    CheckTadyTed->setChecked(true);
+    ChartMode = 0;
+    TimerTadyTed->start();
+    FramePravy1->CheckCasNeznamyNativita->setChecked(false);
+    FramePravy1->CheckCasNeznamyNativita->setEnabled(false);
+    FramePravy1->CheckDomyNativita->setEnabled(true);
+    EnablePersonSaveButtons(true);
+    SetHereAndNow(true);
 }
 
 }  // namespace caelivo

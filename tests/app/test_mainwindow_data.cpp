@@ -93,9 +93,11 @@ TEST_F(MainWindowData, PersonFramesAreDisplaysAndUnbuiltCommandsStayDisabled)
     EXPECT_TRUE(frame->LabelJmenoNativita->isReadOnly());
     EXPECT_TRUE(frame->CornerButton9->isEnabled()) << "the place button opens the place picker";
     EXPECT_FALSE(frame->CornerButton10->isEnabled());
-    // Save and save as act on a stored person; the others open windows not built yet.
+    // Save, save as and delete act on a stored person; the others open
+    // windows not built yet.
     for (QPushButton* b : window->FrameUlozOsoby1->findChildren<QPushButton*>()) {
-        const bool built = b == window->FrameUlozOsoby1->CornerButton13 || b == window->FrameUlozOsoby1->CornerButton14;
+        const bool built = b == window->FrameUlozOsoby1->CornerButton13 || b == window->FrameUlozOsoby1->CornerButton14 ||
+                           b == window->FrameUlozOsoby1->CornerButton18;
         EXPECT_EQ(b->isEnabled(), built) << b->objectName().toStdString();
     }
     EXPECT_TRUE(window->CornerButton24->isEnabled()) << "the animation of a stored person";

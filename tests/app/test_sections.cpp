@@ -7,10 +7,12 @@
 #include "core/Phrases.h"
 #include "tests/app/MainWindowFixture.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace caelivo {
 namespace {
@@ -178,6 +180,63 @@ TEST_F(SectionsTest, NatalSectionOfACombinedChartOpensThePersonPicker)
     EXPECT_TRUE(window->PanelOsoby->isVisible());
     EXPECT_EQ(ChartMode, 1);
     EXPECT_EQ(Persons[2].ID, -2);
+}
+
+TEST_F(SectionsTest, DeleteOfThePersonShown)
+{
+    seedPeople();
+    sql("personal.dbm", u"insert into Event (ID, Nazev, Osoba, Misto, Zona, Datum) values (77, 'Wedding', 101, 990101, 1, 40000)"_qs);
+    start();
+    const auto stored = [&](int id) {
+        return sqlValue("personal.dbm", u"select count(*) from Osoby where ID = ?"_qs, {id}).toInt() == 1;
+    };
+    const auto remove = [&](TFrameUlozOsoby* bar) {
+        messages.clear();
+        ASSERT_TRUE(bar->CornerButton18->isEnabled());
+        bar->CornerButton18->click();
+    };
+
+    // No keeps the person.
+    loadPerson(103);
+    answer = kAnswerNo;
+    remove(window->FrameUlozOsoby1);
+    EXPECT_EQ(messages, QStringList{PhraseText(1251)});
+    EXPECT_TRUE(stored(103));
+    EXPECT_EQ(Persons[2].ID, 103);
+
+    // The partner goes, the natal person stays.
+    answer = kAnswerYes;
+    QTest::mouseClick(window->Label4, Qt::LeftButton);
+    ASSERT_EQ(ChartMode, 3);
+    loadPerson(101);
+    ASSERT_EQ(Persons[3].ID, 101);
+    remove(window->FrameUlozOsoby2);
+    EXPECT_FALSE(stored(101));
+    EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Event where Osoba = 101"_qs).toInt(), 0);
+    EXPECT_EQ(ChartMode, 2);
+    EXPECT_EQ(Persons[2].ID, 103);
+    EXPECT_EQ(Persons[3].ID, -1);
+    EXPECT_EQ(window->MemoUlozeno->toPlainText(), PhraseText(1252));
+
+    // The natal person goes: the here-and-now chart and the person picker.
+    window->TimerTadyTed->stop();
+    remove(window->FrameUlozOsoby1);
+    EXPECT_FALSE(stored(103));
+    EXPECT_EQ(Persons[2].ID, -1);
+    EXPECT_EQ(ChartMode, 0);
+    EXPECT_TRUE(window->CheckTadyTed->isChecked());
+    EXPECT_TRUE(window->TimerTadyTed->isActive());
+    EXPECT_TRUE(window->PanelOsoby->isVisible());
+    EXPECT_EQ(Persons[0].MistoID, 479);
+    EXPECT_FALSE(window->FrameUlozOsoby1->CornerButton18->isEnabled());
+
+    // The here-and-now chart is no stored person.
+    window->HideAllPopups();
+    window->FrameUlozOsoby1->CornerButton18->setEnabled(true);
+    const int before = storedPersonCount();
+    remove(window->FrameUlozOsoby1);
+    EXPECT_EQ(storedPersonCount(), before);
+    EXPECT_EQ(window->MemoUlozeno->toPlainText(), PhraseText(1253));
 }
 
 }  // namespace
