@@ -10,6 +10,7 @@
 #include "platform/ui/CheckGroup.h"
 #include "tests/app/MainWindowFixture.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QCheckBox>
@@ -237,6 +238,26 @@ TEST_F(SettingsTest, OpeningThePopupsChangesNoStoredValueAndDrawsNothing)
     EXPECT_EQ(stored(u"MysAspektOnly"_qs), "0");
     EXPECT_EQ(stored(u"AspektyAccu"_qs), "0");
     EXPECT_EQ(redraws(), 1);
+}
+
+// A box loaded off disables its dependents without clearing their stored
+// values.
+TEST_F(SettingsTest, ReopeningAfterAStoredChangeKeepsTheDependentValues)
+{
+    start();
+    window->CornerButton22Click();
+    ASSERT_TRUE(window->CheckBox5->isChecked());
+    WriteSettingFlag(u"MysAspekt"_qs, false);
+    const Snapshot before = storedSettings();
+    record();
+    window->CornerButton22Click();
+    EXPECT_EQ(storedSettings(), before);
+    EXPECT_EQ(redraws(), 0);
+    EXPECT_FALSE(window->CheckBox5->isChecked());
+    EXPECT_TRUE(window->CheckBox6->isEnabled());  // follows CheckBox4 alone on opening
+    EXPECT_TRUE(window->CheckBox6->isChecked());
+    EXPECT_FALSE(window->CheckAspektSymbolMys->isEnabled());
+    EXPECT_TRUE(window->CheckAspektSymbolMys->isChecked());
 }
 
 TEST_F(SettingsTest, MouseAspectsBoxCouplesItsTwoDependents)
@@ -499,6 +520,20 @@ TEST_F(SettingsTest, CaptionsFollowTheLanguage)
         EXPECT_EQ(window->ComboVzhled->currentIndex(), 2);
     }
     EXPECT_EQ(stored(u"vzhled"_qs), "2");
+}
+
+TEST_F(SettingsTest, StyleChoiceStoresAndAppliesTheStyle)
+{
+    start();
+    window->CornerButton1Click();
+    window->ComboVzhled->setCurrentIndex(4);  // Fusion without a sheet
+    EXPECT_EQ(stored(u"vzhled"_qs), "4");
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+    // Opening again shows the choice and stores nothing new.
+    window->CornerButton1Click();
+    EXPECT_EQ(window->ComboVzhled->currentIndex(), 4);
+    EXPECT_FALSE(window->ButtVerze3->isEnabled());  // the conversion window is not built
 }
 
 TEST_F(SettingsTest, GlyphSizeStoresTenthsAndRedraws)
