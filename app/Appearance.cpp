@@ -76,7 +76,12 @@ void ApplyAppearance()
     }
     const QString sheet = QString::fromUtf8(file.readAll());
     useFusion();
-    if (app->styleSheet() != sheet) app->setStyleSheet(sheet);
+    if (app->styleSheet() == sheet) return;
+    // Qt repolishes each widget once per level of its nesting when one
+    // application sheet replaces another, but once when a sheet is set
+    // afresh: dropping the old sheet first is several times faster.
+    if (!app->styleSheet().isEmpty()) app->setStyleSheet(QString());
+    app->setStyleSheet(sheet);
 }
 
 }  // namespace caelivo
