@@ -14,6 +14,11 @@ QTableView, QListView, QTreeView { background-color: #ffffff; alternate-backgrou
     gridline-color: #dde3ea; selection-background-color: #5b8ccf; selection-color: #ffffff; }
 QHeaderView::section { background-color: #e4e9f0; border: none; border-right: 1px solid #c8d0da; padding: 2px 4px; }
 QCheckBox, QRadioButton, QLabel { background-color: transparent; }
+QCheckBox::indicator, QRadioButton::indicator { background-color: #ffffff; border: 1px solid #8a97a8; width: 12px; height: 12px; }
+QCheckBox::indicator:checked { background-color: #3a74c2; border-color: #8a97a8; }
+QRadioButton::indicator { border-radius: 6px; }
+QRadioButton::indicator:checked { background-color: #3a74c2; border-color: #8a97a8; }
+QCheckBox:disabled, QRadioButton:disabled, QLabel:disabled { color: #9a9a9a; }
 QMenu { background-color: #ffffff; border: 1px solid #b4bfcc; }
 QMenu::item:selected { background-color: #5b8ccf; color: #ffffff; }
 QScrollBar:vertical { background: #eceff3; width: 12px; }

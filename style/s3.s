@@ -14,6 +14,11 @@ QTableView, QListView, QTreeView { background-color: #fffaf0; alternate-backgrou
     gridline-color: #e3d6b8; selection-background-color: #b5562f; selection-color: #fffaf0; }
 QHeaderView::section { background-color: #e8dcc0; border: none; border-right: 1px solid #cdb98f; padding: 2px 4px; }
 QCheckBox, QRadioButton, QLabel { background-color: transparent; }
+QCheckBox::indicator, QRadioButton::indicator { background-color: #fffaf0; border: 1px solid #a0785a; width: 12px; height: 12px; }
+QCheckBox::indicator:checked { background-color: #b5562f; border-color: #a0785a; }
+QRadioButton::indicator { border-radius: 6px; }
+QRadioButton::indicator:checked { background-color: #b5562f; border-color: #a0785a; }
+QCheckBox:disabled, QRadioButton:disabled, QLabel:disabled { color: #9a9a9a; }
 QMenu { background-color: #fffaf0; border: 1px solid #b89f7a; }
 QMenu::item:selected { background-color: #b5562f; color: #fffaf0; }
 QScrollBar:vertical { background: #eee5cf; width: 12px; }
