@@ -41,10 +41,14 @@ TEST_F(NetTest, ProbeOpensAListeningPortAndNotAClosedOne)
     net::SetServices(config);
     EXPECT_TRUE(net::HostReachable(u"127.0.0.1"_qs));
     EXPECT_TRUE(net::HostReachable(u" 127.0.0.1 "_qs));
+    // A name goes through the lookup (from /etc/hosts; ::1 first is refused
+    // and the next address is tried).
+    EXPECT_TRUE(net::HostReachable(u"localhost"_qs));
     EXPECT_FALSE(net::HostReachable(u""_qs));
 
     net::SetServices(caelivo::testing::OfflineServices());
     EXPECT_FALSE(net::HostReachable(u"127.0.0.1"_qs));
+    EXPECT_FALSE(net::HostReachable(u"localhost"_qs));
 }
 
 TEST_F(NetTest, DownloadSucceedsOnlyWithA2xxNonEmptyBodyWithinTheCap)
