@@ -213,6 +213,21 @@ TEST_F(NewsCheck, EveryFailureEndsSilentlyWithNothingChangedOrHalfWritten)
     }
 }
 
+// The news cannot be written (its name is taken by a folder): the check ends
+// as after a failed download.
+TEST_F(NewsCheck, AnUnwritableNewsFileKeepsTheSeenVersion)
+{
+    WriteSetting(u"VerzeNew"_qs, u"5"_qs);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"cv4new.rtf"_qs));
+    server.answer(u"/cv4new.txt"_qs, {200, "6\n", false});
+    server.answer(u"/cv4new.rtf"_qs, {200, kNewNews, false});
+    CheckNews();
+    EXPECT_EQ(server.requests(), (QStringList{u"/cv4new.txt"_qs, u"/cv4new.rtf"_qs}));
+    EXPECT_EQ(seen(), u"5"_qs);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(strayFiles(), QStringList());
+}
+
 TEST_F(NewsCheck, TlsErrorsAreNeverIgnored)
 {
     LocalHttpServer tlsServer(true);
