@@ -16,6 +16,7 @@
 #include "drawing/DrawingState.h"
 #include "platform/ui/CheckGroup.h"
 #include "tests/fixtures/DataFiles.h"
+#include "tests/fixtures/OfflineServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,6 +47,8 @@ struct Session {
         ResetCoreState();
         ResetDrawingState();
         InitCore();
+        // The first showing probes the news host: never beyond this machine.
+        net::SetServices(caelivo::testing::OfflineServices());
         window = std::make_unique<TForm1>();
         if (!window->FormCreate()) qFatal("the data files did not open");
         FrmDotaz = new TFrmDotaz(window.get());

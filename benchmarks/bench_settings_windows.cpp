@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "tests/fixtures/DataFiles.h"
+#include "tests/fixtures/OfflineServices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,6 +55,8 @@ struct Session {
         ResetCoreState();
         ResetDrawingState();
         InitCore();
+        // The first showing probes the news host: never beyond this machine.
+        net::SetServices(caelivo::testing::OfflineServices());
         window = std::make_unique<TForm1>();
         if (!window->FormCreate()) qFatal("the data files did not open");
         FrmDotaz = new TFrmDotaz(window.get());
