@@ -7,6 +7,7 @@
 #include "core/CoreInit.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "drawing/RedrawChart.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DatasetModel.h"
 
@@ -295,6 +296,8 @@ void TForm1::ApplyLanguage()
     LoadSumaTexts();
     personsModel->reload();
     eventsModel->reload();
+    // The picture's header and glyph names follow the new language.
+    if (MainFormReady) RedrawChart();
 }
 
 void TForm1::LocaliseMainForm()

@@ -6,6 +6,7 @@
 #include "app/FramePravy.h"
 #include "core/Formatting.h"
 #include "core/Phrases.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/ui/CheckGroup.h"
 #include "tests/app/MainWindowFixture.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -187,6 +189,24 @@ TEST_F(LanguageTest, ASwitchWritesNoSettingAndChangesNoSlot)
     // Saving afterwards stores the sex and the system the slot had.
     window->PersonBarSaveClick(window->FrameUlozOsoby1);
     EXPECT_EQ(sqlValue("personal.dbm", u"select Sex from Osoby where ID = 110"_qs).toInt(), 0);
+}
+
+TEST_F(LanguageTest, ThePictureIsDrawnAgainInTheNewLanguage)
+{
+    startWithAnimation();
+    loadPerson(103);
+    canvas::RecordingCanvas recorder;
+    Image1().setCanvas(&recorder);
+    const auto drawn = [&](const QString& text) {
+        return std::any_of(recorder.calls().begin(), recorder.calls().end(),
+                           [&](const canvas::Call& c) { return c.op == canvas::Op::Text && c.text.contains(text); });
+    };
+    switchTo(2);
+    EXPECT_TRUE(drawn(HouseSystemNames[Persons[2].Dum])) << HouseSystemNames[Persons[2].Dum].toStdString();
+    recorder.reset();
+    switchTo(1);
+    EXPECT_TRUE(drawn(HouseSystemNames[Persons[2].Dum])) << HouseSystemNames[Persons[2].Dum].toStdString();
+    Image1().setCanvas(nullptr);
 }
 
 TEST_F(LanguageTest, PlacesAndStatesSortChAfterHInCzechAndSlovak)
