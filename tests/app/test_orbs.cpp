@@ -42,20 +42,44 @@ protected:
 
     QString shown(int column, int row) { return orbs->GridOrbis->item(row, column)->text(); }
 
+    // Read back with the SQLite C API itself, apart from the program's layer.
+    std::vector<std::vector<QString>> fileRows(const char* sql, const QString& param = {})
+    {
+        sqlite3* db = nullptr;
+        const QByteArray path = dir.filePath(u"personal.dbm"_qs).toUtf8();
+        std::vector<std::vector<QString>> rows;
+        if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(db);
+            sqlite3_close(db);
+            return rows;
+        }
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        const QByteArray p = param.toUtf8();
+        if (!param.isEmpty()) sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            rows.emplace_back();
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                rows.back().push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return rows;
+    }
+
     QString stored(const QString& key)
     {
-        return sqlValue("personal.dbm", u"select Value from Sets where Klic = ?"_qs, {key}).toString();
+        const auto rows = fileRows("select Value from Sets where Klic = ?", key);
+        return rows.empty() ? QString() : rows[0][0];
     }
 
     // Table Orbis as the file holds it, rows in table order.
     std::vector<std::vector<int>> storedOrbs()
     {
-        db::Connection c;
-        c.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadOnly);
         std::vector<std::vector<int>> rows;
-        for (const QVariantList& r : c.query(u"select * from Orbis order by rowid"_qs).rows) {
+        for (const auto& r : fileRows("select * from Orbis order by rowid")) {
             rows.emplace_back();
-            for (const QVariant& v : r) rows.back().push_back(v.toInt());
+            for (const QString& v : r) rows.back().push_back(v.toInt());
         }
         return rows;
     }
