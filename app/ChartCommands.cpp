@@ -15,8 +15,6 @@
 #include "app/MainWindow.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
-#include "drawing/RedrawChart.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/DateEdit.h"
 
 #include <QAction>
