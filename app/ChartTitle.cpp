@@ -43,7 +43,9 @@ QString ChartTitle()
         if (!s.MistoNazev.isEmpty()) title += QStringLiteral(", ") + s.MistoNazev;
     }
     if (ReadSettingFlag(QStringLiteral("Sider"), false)) title += QStringLiteral(", ") + PhraseText(533);
-    return title;
+    // One line, whatever breaks a stored name holds.
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
+    return title.replace(lineBreaks, QStringLiteral(" "));
 }
 
 }  // namespace caelivo

@@ -93,6 +93,10 @@ TEST_F(ChartExportTest, TitleLineOfEachMode)
         ChartMode = byte(c.mode);
         EXPECT_EQ(ChartTitle(), c.title) << "mode " << c.mode;
     }
+    // A name with line breaks still gives one line.
+    Persons[3].Jmeno = u"Bohumil\r\nPre\n"_qs;
+    ChartMode = 3;
+    EXPECT_EQ(ChartTitle(), u"Anna Novak - Bohumil Pre "_qs);
     WriteSettingFlag(u"Sider"_qs, true);
     ChartMode = 4;
     EXPECT_EQ(ChartTitle(), cases[3].title + u", "_qs + PhraseText(533));

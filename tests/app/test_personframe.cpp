@@ -306,5 +306,19 @@ TEST_F(PersonFrameTest, TheSlotsHouseSystemHoldsWheneverTheSlotIsShown)
     EXPECT_EQ(window->FramePravy1->ComboDomyNativita->currentIndex(), 4);
 }
 
+TEST_F(PersonFrameTest, ALongNameWithLineBreaksIsShownOnOneLineAndStoredWhole)
+{
+    seedPeople();
+    const QString name = u"Jana\nNov\u00e1"_qs + QString(5000, u'y');
+    sql("personal.dbm", u"update Osoby set Jmeno = ? where ID = 103"_qs, {name});
+    start();
+    loadPerson(103);
+    EXPECT_EQ(Persons[2].Jmeno, name);
+    QLineEdit* edit = window->FramePravy1->LabelJmenoNativita;
+    EXPECT_LE(edit->sizeHint().height(), 3 * edit->fontMetrics().height());
+    window->PersonBarSaveClick(window->FrameUlozOsoby1);
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Jmeno from Osoby where ID = 103"_qs).toString(), name);
+}
+
 }  // namespace
 }  // namespace caelivo
