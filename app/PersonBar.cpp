@@ -35,7 +35,9 @@ void TForm1::NameCheck(TFramePravy* frame)
 
 void TForm1::PersonBarSaveClick(TFrameUlozOsoby* bar)
 {
-    if (Persons[ChartMode].Jmeno.isEmpty()) NameCheck(FramePravy1);
+    // The name is asked for in the frame that shows the slot: only there can
+    // the user enter it.
+    if (Persons[ChartMode].Jmeno.isEmpty()) NameCheck(ChartMode >= 3 ? FramePravy2 : FramePravy1);
     HideAllPopups();
     bool saved = false;
     try {

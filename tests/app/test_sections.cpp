@@ -122,6 +122,22 @@ TEST_F(SectionsTest, SaveWritesTheSlotBackAndAnUnstoredSlotStopsSilently)
     EXPECT_EQ(personCount(), before);
     EXPECT_FALSE(window->PanelUlozeno->isVisible());
     EXPECT_TRUE(messages.isEmpty());
+
+    // A partner without a name: asked for in the partner frame, where the
+    // name then entered reaches the slot.
+    Persons[2].ID = 101;
+    QTest::mouseClick(window->Label4, Qt::LeftButton);
+    ASSERT_EQ(ChartMode, 3);
+    Persons[3].Jmeno.clear();
+    RunHandler([this] { window->PersonBarSaveClick(window->FrameUlozOsoby2); });
+    QLineEdit* name = window->FramePravy2->LabelJmenoNativita;
+    ASSERT_FALSE(name->isReadOnly());
+    EXPECT_TRUE(window->FramePravy1->LabelJmenoNativita->isReadOnly());
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Jmeno from Osoby where ID = 101"_qs).toString(), u"Anna Novakova");
+    name->setFocus();
+    name->setText(u"Partner"_qs);
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(Persons[3].Jmeno, u"Partner");
 }
 
 TEST_F(SectionsTest, TransitKeptForTheSameNatalPersonAndResetForAnother)
