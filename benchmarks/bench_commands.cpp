@@ -1,7 +1,9 @@
 // bench_commands - the partner section's chart commands on the main window
 // shown offscreen at 1000 x 800: the combined chart, the composite chart and
-// the swap of natal and partner, each with its computation and redraw. Each
-// benchmark checks the chart it made.
+// the swap of natal and partner, each with its computation and redraw. The
+// partner moves on by an hour before each run, so every run draws a chart
+// the picture has not kept. Each benchmark checks the chart it made.
+#include "app/ComputeDriver.h"
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "app/StartupMessages.h"
@@ -72,15 +74,18 @@ struct PartnerSession {
     }
 };
 
+constexpr double kHour = 1.0 / 24;
+
 void BM_CombinedChart(benchmark::State& state)
 {
     PartnerSession session;
-    const double mean = (Persons[2].JD + Persons[3].JD) / 2;
+    const double natal = Persons[2].JD;
     for (auto _ : state) {
+        Persons[3].JD += kHour;
         // From the second run on, the combine starts again from the natal
-        // chart it replaced: every run does the same work.
+        // chart it replaced.
         session.window->CornerButton13Click();
-        if (Persons[2].ID != -2 || Persons[2].JD != mean || session.window->CombinedNatalId != 5001)
+        if (Persons[2].ID != -2 || Persons[2].JD != (natal + Persons[3].JD) / 2 || session.window->CombinedNatalId != 5001)
             state.SkipWithError("not the combined chart of natal and partner");
     }
 }
@@ -90,6 +95,10 @@ void BM_CompositeChart(benchmark::State& state)
 {
     PartnerSession session;
     for (auto _ : state) {
+        state.PauseTiming();
+        Persons[3].JD += kHour;
+        ComputeChart(3);
+        state.ResumeTiming();
         session.window->CornerButton14Click();
         if (ChartMode != 1 ||
             BodyPositions[1][1].delka != Midpoint(BodyPositions[2][1].delka, BodyPositions[3][1].delka))
@@ -103,6 +112,7 @@ void BM_SwapNatalAndPartner(benchmark::State& state)
     PartnerSession session;
     std::int64_t natal = 5001;
     for (auto _ : state) {
+        Persons[3].JD += kHour;  // computed as the natal chart by the swap
         session.window->CornerButton15Click();
         natal = natal == 5001 ? 5002 : 5001;
         // The partner without a birth time has no houses as the natal chart.
