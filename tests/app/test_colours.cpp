@@ -420,6 +420,26 @@ TEST_F(ColourWindowTest, ApplyingWritesTheSchemeInOneTransactionRedrawsAndKeepsO
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The file refuses one key halfway through the scheme: the apply is undone
+// as a whole, says so, and the settings in the file and in memory stay as
+// they were.
+TEST_F(ColourWindowTest, AnApplyThatFailsHalfwayChangesNothing)
+{
+    for (const char* event : {"insert", "update"})
+        sql("personal.dbm", u"create trigger refuse_%1 before %1 on Sets when new.Klic = 'ColorC1_5' "
+                            "begin select raise(abort, 'refused'); end"_qs.arg(QLatin1String(event)));
+    open();
+    const Rows before = settings();
+    const QString background = ReadSetting(u"ColorP0_0"_qs, u"-"_qs);
+    selectScheme(u"Dark"_qs);
+    colours->Button3->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(u"refused"_qs)) << messages[0].toStdString();
+    EXPECT_EQ(settings(), before);
+    EXPECT_EQ(ReadSetting(u"ColorP0_0"_qs, u"-"_qs), background) << "memory agrees with the file";
+    EXPECT_FALSE(window->tables().TableNastav().hasPendingUpdates());
+}
+
 TEST_F(ColourWindowTest, ApplyingSkipsAndCountsRowsThatAreNoColourSetting)
 {
     sql("color.dbm", u"insert into Color (ID, Klic, Barva) values (2, 'Jazyk', '1'), (2, 'ColorC0_99', 'Red'), "
