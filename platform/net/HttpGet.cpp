@@ -37,11 +37,12 @@ QNetworkRequest makeRequest(const QUrl& url, const QList<QSslCertificate>& extra
 HttpResult fetch(const QUrl& url, qint64 sizeCap, int timeoutMs, const QList<QSslCertificate>& extraCa)
 {
     HttpResult result;
+    // Declared before the reply, so they outlive the handlers connected to it.
+    QByteArray body;
+    QString stopped;
     QNetworkAccessManager manager;
     QEventLoop loop;
     std::unique_ptr<QNetworkReply> reply(manager.get(makeRequest(url, extraCa)));
-    QByteArray body;
-    QString stopped;
     auto stop = [&](const QString& why) {
         if (stopped.isEmpty()) stopped = why;
         reply->abort();
