@@ -271,14 +271,23 @@ void TForm1::ApplyLanguage()
     placesModel->setFields({NazevColumn});
     placesModel->selectCurrent(GridMistaPopup);
 
-    // The house systems of the three frames: refilled without any handler.
+    // The house systems of the three frames, renamed in place without any
+    // handler: each frame keeps showing the system of its slot.
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3}) {
-        const QSignalBlocker quiet(frame->ComboDomyNativita);
-        frame->ComboDomyNativita->clear();
-        for (int k = 1; k <= 16; ++k) frame->ComboDomyNativita->addItem(HouseSystemNames[k]);
+        QComboBox* combo = frame->ComboDomyNativita;
+        const QSignalBlocker quiet(combo);
+        if (combo->count() != 16) {
+            combo->clear();
+            for (int k = 1; k <= 16; ++k) combo->addItem(HouseSystemNames[k]);
+        } else {
+            for (int k = 1; k <= 16; ++k) combo->setItemText(k - 1, HouseSystemNames[k]);
+        }
     }
-    const bool polar = (ChartMode == 0 && Persons[0].MistoSirka > 66) || (ChartMode == 1 && Persons[1].MistoSirka > 66);
-    {
+    // Before the first chart is shown, the natal frame starts with the
+    // preferred system of the home place.
+    if (!MainFormReady) {
+        const bool polar =
+            (ChartMode == 0 && Persons[0].MistoSirka > 66) || (ChartMode == 1 && Persons[1].MistoSirka > 66);
         const QSignalBlocker quiet(FramePravy1->ComboDomyNativita);
         FramePravy1->ComboDomyNativita->setCurrentIndex(
             (polar ? preferredSystem("PreferDumKruh", 5, 5) : preferredSystem("PreferDum", 1, 1)) - 1);

@@ -185,6 +185,9 @@ TEST_F(LanguageTest, ASwitchWritesNoSettingAndChangesNoSlot)
         EXPECT_EQ(settings(), before) << language;
         for (int s = 0; s <= 4; ++s) EXPECT_EQ(fields(Persons[s]), shown[s]) << "slot " << s << " language " << language;
         EXPECT_EQ(window->FramePravy1->ComboSex->currentIndex(), 0);
+        // The frame shows the system the chart is computed with.
+        EXPECT_EQ(window->FramePravy1->ComboDomyNativita->currentIndex(), 2);
+        EXPECT_EQ(window->FramePravy1->ComboDomyNativita->currentText(), HouseSystemNames[3]);
     }
     // Saving afterwards stores the sex and the system the slot had.
     window->PersonBarSaveClick(window->FrameUlozOsoby1);

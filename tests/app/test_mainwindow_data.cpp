@@ -241,13 +241,16 @@ TEST_F(MainWindowData, LanguageSwitchChoosesColumnsNamesAndLists)
     EXPECT_EQ(window->CheckAspekty->itemText(16), AspectList[17].Nazev + u" - 51\u00ba"_qs);
     EXPECT_FALSE(window->CheckAspekty->isChecked(0));
 
-    // The natal frame's system at start: 66.0 is not polar here, 66.01 is.
+    // The natal frame's system at start (before the first chart is shown):
+    // 66.0 is not polar here, 66.01 is.
+    MainFormReady = 0;
     for (const double lat : {66.0, 66.01}) {
         ChartMode = 0;
         Persons[0].MistoSirka = lat;
         window->ApplyLanguage();
         EXPECT_EQ(window->FramePravy1->ComboDomyNativita->currentIndex() + 1, lat > 66 ? 5 : 1) << lat;
     }
+    MainFormReady = 1;
 
     // Captions follow, and the sex shown stays.
     Persons[0].Sex = 0;
