@@ -497,9 +497,6 @@ private:
     void installPeopleHost();
     void setSavingQuietly(bool quiet);
     void showNatalSection();
-    // The here-and-now chart switched on (what the here-and-now button does
-    // when its indicator becomes set): mode 0, clock running, home place.
-    void switchToHereAndNow();
     // Stores an unsaved chart of modes 0 and 1 as the temporary natal person.
     void storeTemporaryNatal();
     // The events of the natal person only.

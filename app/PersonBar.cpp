@@ -11,12 +11,10 @@
 #include "people/PostingRules.h"
 #include "platform/db/DbError.h"
 
-#include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace caelivo {
 
@@ -96,26 +94,13 @@ void TForm1::PersonBarDeleteClick(TFrameUlozOsoby* bar)
     if (mode != 3 || deleted == Persons[2].ID) {
         Label3Click();
         if (Persons[2].ID == deleted) Persons[2].ID = -1;
-        switchToHereAndNow();
+        CornerButton6Click();
         CornerButton8Click();
     } else {
         // The partner went; the natal person stays.
         Label3Click();
     }
     ShowSavedToast(bar->CornerButton18, PhraseText(1252));
-}
-
-void TForm1::switchToHereAndNow()
-{
-    HideAllPopups();
-    CheckTadyTed->setChecked(true);
-    ChartMode = 0;
-    TimerTadyTed->start();
-    FramePravy1->CheckCasNeznamyNativita->setChecked(false);
-    FramePravy1->CheckCasNeznamyNativita->setEnabled(false);
-    FramePravy1->CheckDomyNativita->setEnabled(true);
-    EnablePersonSaveButtons(true);
-    SetHereAndNow(true);
 }
 
 }  // namespace caelivo
