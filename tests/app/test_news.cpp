@@ -419,6 +419,24 @@ TEST_F(Appearance, AMissingSheetIsSilentAtStartAndReportedWhenChosen)
     EXPECT_EQ(qApp->styleSheet(), sheet(1));
 }
 
+// The settings' style combo: the user's choice of a style without its sheet
+// is answered, the choice of one with a sheet applies it.
+TEST_F(Appearance, ChoosingAStyleInTheProgramSettings)
+{
+    installSheets();
+    QFile::remove(dir.filePath(StyleSheetPath(3)));
+    start();
+    window->ComboVzhled->setCurrentIndex(1);
+    EXPECT_EQ(qApp->styleSheet(), sheet(1));
+    EXPECT_TRUE(messages.isEmpty());
+    window->ComboVzhled->setCurrentIndex(3);
+    EXPECT_EQ(messages, QStringList{PhraseText(1186)});
+    EXPECT_EQ(qApp->styleSheet(), sheet(1));
+    window->ComboVzhled->setCurrentIndex(4);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Value from Sets where Klic = 'vzhled'"_qs).toString(), u"4"_qs);
+}
+
 TEST_F(Appearance, AStoredStyleOutsideZeroToFourIsStyleZero)
 {
     installSheets();
