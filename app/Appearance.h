@@ -2,8 +2,8 @@
 //
 // "0" to "3": our own Qt style sheet style/s<digit>.s from the working
 // directory over the Fusion style; "4": Fusion without a sheet. A missing
-// sheet leaves the current style as it is; once the main window is ready
-// (MainFormReady) the user is told so (message 1186). The sheets never set
+// sheet leaves the current style as it is; once the main window's first
+// showing has finished the user is told so (message 1186). The sheets never set
 // the colours of the chart picture, the red shadows or the message text.
 #pragma once
 
