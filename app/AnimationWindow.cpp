@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -138,6 +139,9 @@ TFrmAnimace::TFrmAnimace(TForm1* mainWindow) : QWidget(mainWindow, Qt::Tool | Qt
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
     connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(); }));
+    // Button1 is the window's cancel button: Escape closes too.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            Guarded([this] { Button1Click(); }));
     FrmAnimace = this;
 }
 

@@ -179,6 +179,17 @@ TEST_F(AnimationTest, StopWhileRunningAndCloseGiveTheClockBack)
     EXPECT_FALSE(animation->Timer1->isActive());
     EXPECT_TRUE(window->TimerTadyTed->isActive());
     EXPECT_TRUE(animation->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // Escape is the close button.
+    animation->show();
+    QTest::mouseClick(animation->Button4, Qt::LeftButton);
+    ASSERT_TRUE(animation->Timer1->isActive());
+    animation->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(animation));
+    QTest::keyClick(animation, Qt::Key_Escape);
+    EXPECT_FALSE(animation->isVisible());
+    EXPECT_FALSE(animation->Timer1->isActive());
+    EXPECT_TRUE(window->TimerTadyTed->isActive());
 }
 
 }  // namespace
