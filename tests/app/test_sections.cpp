@@ -255,5 +255,19 @@ TEST_F(SectionsTest, DeleteOfThePersonShown)
     EXPECT_EQ(window->MemoUlozeno->toPlainText(), PhraseText(1253));
 }
 
+TEST_F(SectionsTest, TheLastPersonIsNotDeleted)
+{
+    seedPeople();
+    sql("personal.dbm", u"delete from Osoby where ID <> 103"_qs);
+    start();
+    loadPerson(103);
+    window->FrameUlozOsoby1->CornerButton18->click();
+    EXPECT_EQ(messages, (QStringList{PhraseText(1251), PhraseText(1209)}));
+    EXPECT_EQ(storedPersonCount(), 1);
+    EXPECT_EQ(Persons[2].ID, 103);
+    EXPECT_EQ(ChartMode, 2);
+    EXPECT_FALSE(window->PanelUlozeno->isVisible());
+}
+
 }  // namespace
 }  // namespace caelivo
