@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace caelivo {
@@ -329,12 +330,14 @@ void TFrmOrbisy::FormClose()
 
 void TFrmOrbisy::writeHeaders()
 {
+    // The full names also as tool tips: a narrow column may not show them all.
     for (int k = 1; k <= kOrbClasses; ++k) {
         const QString text = classHeader(k);
-        cell(GridOrbis, k, 0)->setText(text);
-        cell(GridOrbis, 0, k)->setText(text);
+        for (QTableWidgetItem* header : {cell(GridOrbis, k, 0), cell(GridOrbis, 0, k)}) {
+            header->setText(text);
+            header->setToolTip(text);
+        }
     }
-    for (int k = 1; k <= kOrbClasses; ++k) cell(GridOrbis, k, 0)->setToolTip(classHeader(k));
 }
 
 void TFrmOrbisy::FillOrbGrid(int g)
