@@ -3,7 +3,8 @@
 //
 // The program reads the configuration through Services(); tests point it at
 // a server of their own on 127.0.0.1 with SetServices() (and give back the
-// defaults with SetServices(ServiceConfig{})).
+// defaults with SetServices(ServiceConfig{})). The environment variable
+// CAELIVO_SERVICES_HOST, read once, replaces the hosts of the defaults.
 #pragma once
 
 #include <QList>

@@ -29,6 +29,8 @@ TEST(Program, StartsInAFreshDirectoryAndEndsCleanlyOnSigterm)
     program.setWorkingDirectory(home.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    // The first showing probes the news host: keep it on this machine.
+    env.insert(u"CAELIVO_SERVICES_HOST"_qs, u"127.0.0.1"_qs);
     program.setProcessEnvironment(env);
     program.setProgram(QStringLiteral(CAELIVO_BINARY));
     program.start();
