@@ -9,21 +9,14 @@
 #include "app/ComputeDriver.h"
 #include "app/DataFileGuard.h"
 #include "app/Hover.h"
-#include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/StartupMessages.h"
 #include "core/CoreInit.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "drawing/ChartPicture.h"
-#include "drawing/DrawingState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "tests/fixtures/DataFiles.h"
-#include "tests/fixtures/OfflineServices.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +26,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include "MainWindowBenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -45,8 +40,7 @@ const QTemporaryDir& shipped()
 {
     static QTemporaryDir dir;
     static const bool built = [] {
-        const QString error = caelivo::testing::buildDataFiles(dir.path());
-        if (!error.isEmpty()) qFatal("%s", qPrintable(error));
+        bench::BuildShippedFiles(dir.path());
         return true;
     }();
     (void)built;
@@ -76,34 +70,11 @@ void addPersonsAndEvents(const QString& personal)
     c.commit();
 }
 
-// A fresh working directory with the shipped files, the main window not yet made.
-struct Session {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> window;
-
-    Session()
-    {
-        copyShipped(dir.path());
-        QDir::setCurrent(dir.path());
-    }
-    void start()
-    {
-        ResetCoreState();
-        ResetDrawingState();
-        InitCore();
-        // The first showing probes the news host: never beyond this machine.
-        net::SetServices(caelivo::testing::OfflineServices());
-        window = std::make_unique<TForm1>();
-        if (!window->FormCreate()) qFatal("the data files did not open");
-        FrmDotaz = new TFrmDotaz(window.get());
-        window->resize(1280, 800);
-        window->show();
-    }
-    ~Session()
-    {
-        window.reset();
-        FrmDotaz = nullptr;
-    }
+// A fresh working directory with the shipped files, the main window not yet
+// made; start() opens it at 1280 x 800 without waiting for its first paint.
+struct Session : bench::MainWindowSession {
+    Session() : bench::MainWindowSession(copyShipped) {}
+    void start() { MainWindowSession::start({1280, 800}, false); }
 };
 
 void BM_StartToFirstDrawnChart(benchmark::State& state)
@@ -225,9 +196,7 @@ BENCHMARK(BM_FilterTenThousandPersons)->Unit(benchmark::kMillisecond);
 struct ChartSession : Session {
     explicit ChartSession(int mode)
     {
-        start();
-        window->resize(1000, 800);
-        QApplication::processEvents();
+        MainWindowSession::start({1000, 800});
         db::Dataset& persons = window->tables().TableOsoby();
         persons.first();
         window->Button1Click();
@@ -335,12 +304,5 @@ BENCHMARK(BM_ApplyLanguageAndCaptions)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Start-up messages would wait for a click; here they only print.
-    StartupMessageSink = [](const StartupMessage& m) { fprintf(stderr, "%s\n", qPrintable(m.text)); };
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv);
 }

@@ -3,69 +3,38 @@
 // shown again, the chart redrawn) and one colour chosen (stored and
 // redrawn). Each checks the background pixel of the redrawn picture.
 #include "app/ColourWindow.h"
-#include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/StartupMessages.h"
 #include "core/ChartModel.h"
-#include "core/CoreInit.h"
 #include "drawing/ChartPicture.h"
-#include "drawing/DrawingState.h"
 #include "platform/ui/ColorCombo.h"
-#include "tests/fixtures/DataFiles.h"
-#include "tests/fixtures/OfflineServices.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
+#include "MainWindowBenchEnvironment.h"
 
 using namespace caelivo;
 
 namespace {
 
-// The shipped data files in a fresh working directory, the main window
-// shown at 1000 x 800 and the colour window open on it.
-struct Session {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> window;
+// The main window shown at 1000 x 800 with the colour window open on it.
+struct Session : bench::MainWindowSession {
     TFrmColor* colours = nullptr;
 
     Session()
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path());
-        if (!error.isEmpty()) qFatal("%s", qPrintable(error));
-        QDir::setCurrent(dir.path());
-        ResetCoreState();
-        ResetDrawingState();
-        InitCore();
-        // The first showing probes the news host: never beyond this machine.
-        net::SetServices(caelivo::testing::OfflineServices());
-        window = std::make_unique<TForm1>();
-        if (!window->FormCreate()) qFatal("the data files did not open");
-        FrmDotaz = new TFrmDotaz(window.get());
-        window->resize(1000, 800);
-        window->show();
-        QApplication::processEvents();
+        start();
         colours = new TFrmColor(window.get());
         colours->show();
         QApplication::processEvents();
         if (!colours->schemesAvailable()) qFatal("color.dbm did not open");
     }
-    ~Session()
-    {
-        delete colours;
-        window.reset();
-        FrmDotaz = nullptr;
-    }
+    ~Session() { delete colours; }
     // Grid row of a scheme by its English name.
     int schemeRow(const QString& name) const
     {
@@ -113,11 +82,5 @@ BENCHMARK(BM_ChooseOneColour)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    StartupMessageSink = [](const StartupMessage& m) { std::fprintf(stderr, "%s\n", qPrintable(m.text)); };
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv);
 }

@@ -4,25 +4,17 @@
 // partner moves on by an hour before each run, so every run draws a chart
 // the picture has not kept. Each benchmark checks the chart it made.
 #include "app/ComputeDriver.h"
-#include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/StartupMessages.h"
 #include "core/Composite.h"
-#include "core/CoreInit.h"
-#include "drawing/DrawingState.h"
 #include "platform/db/Connection.h"
-#include "tests/fixtures/DataFiles.h"
-#include "tests/fixtures/OfflineServices.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
+
+#include "MainWindowBenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -30,31 +22,10 @@ namespace {
 
 // The main window over freshly built data files with a natal person (with a
 // birth time) and a partner (without one), the partner section open.
-struct PartnerSession {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> window;
-
-    PartnerSession()
+struct PartnerSession : bench::MainWindowSession {
+    PartnerSession() : bench::MainWindowSession(addPersons)
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path());
-        if (!error.isEmpty()) qFatal("%s", qPrintable(error));
-        QDir::setCurrent(dir.path());
-        {
-            db::Connection c;
-            c.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
-            c.exec(u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) values "
-                   "(5001, 'Natal', 1, 36526.5, 479, 1, 0), (5002, 'Partner', 0, 32000.25, 479, 1, 1)"_qs);
-        }
-        ResetCoreState();
-        ResetDrawingState();
-        InitCore();
-        net::SetServices(caelivo::testing::OfflineServices());
-        window = std::make_unique<TForm1>();
-        if (!window->FormCreate()) qFatal("the data files did not open");
-        FrmDotaz = new TFrmDotaz(window.get());
-        window->resize(1000, 800);
-        window->show();
-        QApplication::processEvents();
+        start();
         window->TimerTadyTed->stop();
         load(5001);
         window->Label4Click();
@@ -62,10 +33,13 @@ struct PartnerSession {
         QApplication::processEvents();
         if (ChartMode != 3 || Persons[2].ID != 5001 || Persons[3].ID != 5002) qFatal("no natal and partner charts");
     }
-    ~PartnerSession()
+    static void addPersons(const QString& folder)
     {
-        window.reset();
-        FrmDotaz = nullptr;
+        bench::BuildShippedFiles(folder);
+        db::Connection c;
+        c.open(folder + u"/personal.dbm"_qs, db::OpenMode::ReadWrite);
+        c.exec(u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) values "
+               "(5001, 'Natal', 1, 36526.5, 479, 1, 0), (5002, 'Partner', 0, 32000.25, 479, 1, 1)"_qs);
     }
     void load(int id)
     {
@@ -126,11 +100,5 @@ BENCHMARK(BM_SwapNatalAndPartner)->Unit(benchmark::kMillisecond)->Repetitions(5)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    StartupMessageSink = [](const StartupMessage& m) { fprintf(stderr, "%s\n", qPrintable(m.text)); };
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv);
 }

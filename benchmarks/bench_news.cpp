@@ -3,26 +3,19 @@
 // reachability probe of a closed local port, and a switch between two style
 // sheets of the shown main window. Each benchmark checks its result.
 #include "app/Appearance.h"
-#include "app/MainWindow.h"
-#include "app/MessageBox.h"
 #include "app/News.h"
-#include "core/CoreInit.h"
 #include "core/Settings.h"
-#include "drawing/DrawingState.h"
 #include "platform/net/HostProbe.h"
 #include "platform/net/ServiceConfig.h"
-#include "tests/fixtures/DataFiles.h"
 #include "tests/fixtures/LocalHttpServer.h"
-#include "tests/fixtures/OfflineServices.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include "MainWindowBenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -30,34 +23,15 @@ namespace {
 
 // The main window over fresh data files in its own folder, with the style
 // sheets installed, shown offscreen.
-struct Session {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> window;
-
-    Session()
+struct Session : bench::MainWindowSession {
+    Session() : bench::MainWindowSession(withStyles) { start({1280, 800}); }
+    ~Session() { qApp->setStyleSheet(QString()); }
+    static void withStyles(const QString& folder)
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path());
-        if (!error.isEmpty()) qFatal("%s", qPrintable(error));
-        QDir::setCurrent(dir.path());
-        QDir(dir.path()).mkpath(u"style"_qs);
+        bench::BuildShippedFiles(folder);
+        QDir(folder).mkpath(u"style"_qs);
         for (int s = 0; s <= 3; ++s)
-            QFile::copy(QStringLiteral(CAELIVO_STYLE_SOURCES "/s%1.s").arg(s), dir.filePath(StyleSheetPath(s)));
-        net::SetServices(caelivo::testing::OfflineServices());
-        ResetCoreState();
-        ResetDrawingState();
-        InitCore();
-        window = std::make_unique<TForm1>();
-        if (!window->FormCreate()) qFatal("the data files did not open");
-        FrmDotaz = new TFrmDotaz(window.get());
-        window->resize(1280, 800);
-        window->show();
-        QApplication::processEvents();
-    }
-    ~Session()
-    {
-        window.reset();
-        FrmDotaz = nullptr;
-        qApp->setStyleSheet(QString());
+            QFile::copy(QStringLiteral(CAELIVO_STYLE_SOURCES "/s%1.s").arg(s), folder + u'/' + StyleSheetPath(s));
     }
 };
 
@@ -123,10 +97,5 @@ BENCHMARK(BM_StyleSwitch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv);
 }

@@ -7,26 +7,15 @@
 // is committed to personal.dbm before it returns (on a loaded disk most of
 // the wall time; the CPU column shows the work of the program).
 #include "app/ComputeDriver.h"
-#include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/StartupMessages.h"
-#include "core/CoreInit.h"
 #include "core/Settings.h"
 #include "drawing/ChartPicture.h"
-#include "drawing/DrawingState.h"
 #include "platform/ui/CheckGroup.h"
-#include "tests/fixtures/DataFiles.h"
-#include "tests/fixtures/OfflineServices.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
+#include "MainWindowBenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -35,26 +24,10 @@ namespace {
 // The shipped data files in a fresh working directory and the main window
 // showing the first stored person's chart in mode 2, or with the transit
 // slot around it in mode 4.
-struct Session {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> window;
-
+struct Session : bench::MainWindowSession {
     explicit Session(int mode)
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path());
-        if (!error.isEmpty()) qFatal("%s", qPrintable(error));
-        QDir::setCurrent(dir.path());
-        ResetCoreState();
-        ResetDrawingState();
-        InitCore();
-        // The first showing probes the news host: never beyond this machine.
-        net::SetServices(caelivo::testing::OfflineServices());
-        window = std::make_unique<TForm1>();
-        if (!window->FormCreate()) qFatal("the data files did not open");
-        FrmDotaz = new TFrmDotaz(window.get());
-        window->resize(1000, 800);
-        window->show();
-        QApplication::processEvents();
+        start();
         window->tables().TableOsoby().first();
         window->Button1Click();
         if (mode == 4) {
@@ -62,11 +35,6 @@ struct Session {
             ChartMode = 4;
             window->ShowChartInPanel();
         }
-    }
-    ~Session()
-    {
-        window.reset();
-        FrmDotaz = nullptr;
     }
 };
 
@@ -118,11 +86,5 @@ BENCHMARK(BM_OpenDrawingPopup)->Unit(benchmark::kMicrosecond)->Repetitions(5)->R
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    StartupMessageSink = [](const StartupMessage& m) { std::fprintf(stderr, "%s\n", qPrintable(m.text)); };
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv);
 }

@@ -6,30 +6,20 @@
 // Each checks its result: the saved list and a fresh position of the new
 // object in the natal slot; the orb read back from the file; the grid's
 // cells against OrbTable.
-#include "app/MainWindow.h"
-#include "app/MessageBox.h"
 #include "app/ObjectChoiceWindow.h"
 #include "app/OrbWindow.h"
-#include "app/StartupMessages.h"
 #include "core/ChartModel.h"
-#include "core/CoreInit.h"
 #include "core/DateCodec.h"
-#include "drawing/DrawingState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "tests/fixtures/DataFiles.h"
-#include "tests/fixtures/OfflineServices.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
+#include "MainWindowBenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -37,43 +27,26 @@ namespace {
 
 constexpr int kPersonId = 4242;
 
-struct Session {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> window;
-
-    Session()
+// A stored person as the natal chart with the transit chart shown, the orb
+// and object choice windows made (hidden).
+struct Session : bench::MainWindowSession {
+    Session() : bench::MainWindowSession(addPerson)
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path());
-        if (!error.isEmpty()) qFatal("%s", qPrintable(error));
-        QDir::setCurrent(dir.path());
-        {
-            db::Connection c;
-            c.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
-            c.exec(u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) values (?, 'Bench', 1, ?, 479, 1, 0)"_qs,
-                   {kPersonId, EncodeDateTime(CalendarMoment{1975, 4, 12, 14, 30, 0, 0})});
-        }
-        ResetCoreState();
-        ResetDrawingState();
-        InitCore();
-        // The first showing probes the news host: never beyond this machine.
-        net::SetServices(caelivo::testing::OfflineServices());
-        window = std::make_unique<TForm1>();
-        if (!window->FormCreate()) qFatal("the data files did not open");
-        FrmDotaz = new TFrmDotaz(window.get());
+        start();
         new TFrmOrbisy(window.get());
         new TFrmVyber(window.get());
-        window->resize(1000, 800);
-        window->show();
-        QApplication::processEvents();
         if (!window->tables().TableOsoby().locate(u"ID"_qs, kPersonId)) qFatal("the person is missing");
         window->Button1Click();
         window->Label5Click();
         if (ChartMode != 4) qFatal("the transit chart is not shown");
     }
-    ~Session()
+    static void addPerson(const QString& folder)
     {
-        window.reset();
-        FrmDotaz = nullptr;
+        bench::BuildShippedFiles(folder);
+        db::Connection c;
+        c.open(folder + u"/personal.dbm"_qs, db::OpenMode::ReadWrite);
+        c.exec(u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) values (?, 'Bench', 1, ?, 479, 1, 0)"_qs,
+               {kPersonId, EncodeDateTime(CalendarMoment{1975, 4, 12, 14, 30, 0, 0})});
     }
 };
 
@@ -151,12 +124,5 @@ BENCHMARK(BM_OrbGroupSwitch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Start-up messages would wait for a click; here they only print.
-    StartupMessageSink = [](const StartupMessage& m) { fprintf(stderr, "%s\n", qPrintable(m.text)); };
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv);
 }

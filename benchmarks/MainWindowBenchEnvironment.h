@@ -1,0 +1,87 @@
+// benchmarks/MainWindowBenchEnvironment.h - the main window over the data
+// files of a fresh working directory, shown offscreen: the common ground of
+// the benchmarks of the windows and commands. RunWindowBenchmarks is their
+// main: an offscreen QApplication, start-up messages printed instead of
+// waiting for a click.
+#pragma once
+
+#include "app/MainWindow.h"
+#include "app/MessageBox.h"
+#include "app/StartupMessages.h"
+#include "core/ChartModel.h"
+#include "core/CoreInit.h"
+#include "drawing/DrawingState.h"
+#include "platform/net/ServiceConfig.h"
+#include "tests/fixtures/DataFiles.h"
+#include "tests/fixtures/OfflineServices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace caelivo::bench {
+
+// Fills a folder with the data files built from their sources.
+inline void BuildShippedFiles(const QString& folder)
+{
+    const QString error = caelivo::testing::buildDataFiles(folder);
+    if (!error.isEmpty()) qFatal("%s", qPrintable(error));
+}
+
+struct MainWindowSession {
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> window;
+
+    // A fresh working directory filled by `fill` (by default the data files
+    // built from their sources); the window is not made yet.
+    explicit MainWindowSession(const std::function<void(const QString&)>& fill = BuildShippedFiles)
+    {
+        fill(dir.path());
+        QDir::setCurrent(dir.path());
+    }
+    ~MainWindowSession()
+    {
+        window.reset();
+        FrmDotaz = nullptr;
+    }
+    MainWindowSession(const MainWindowSession&) = delete;
+    MainWindowSession& operator=(const MainWindowSession&) = delete;
+
+    // The core started afresh and the main window opened over the folder's
+    // files and shown at `size`; with `settle` the pending events (layout,
+    // first paint) are handled before it returns.
+    void start(QSize size = {1000, 800}, bool settle = true)
+    {
+        ResetCoreState();
+        ResetDrawingState();
+        InitCore();
+        // The first showing probes the news host: never beyond this machine.
+        net::SetServices(caelivo::testing::OfflineServices());
+        window = std::make_unique<TForm1>();
+        if (!window->FormCreate()) qFatal("the data files did not open");
+        FrmDotaz = new TFrmDotaz(window.get());
+        window->resize(size);
+        window->show();
+        if (settle) QApplication::processEvents();
+    }
+};
+
+inline int RunWindowBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    StartupMessageSink = [](const StartupMessage& m) { std::fprintf(stderr, "%s\n", qPrintable(m.text)); };
+    ::benchmark::Initialize(&argc, argv);
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace caelivo::bench
