@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "app/OnDemandWindow.h"
+#include "app/WidgetNames.h"
 #include "core/ChartModel.h"
 #include "core/CoreTables.h"
 #include "core/Phrases.h"
@@ -229,16 +230,8 @@ TFrmColor::TFrmColor(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
 
-    const auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
+    const auto label = [this](const char* name) { return named(new QLabel(this), name); };
+    const auto button = [this](const char* name) { return named(new QPushButton(this), name); };
     Label1 = label("Label1");
     ColorCary = new ui::ColorCombo(this);
     ColorCary->setObjectName(QStringLiteral("ColorCary"));

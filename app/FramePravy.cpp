@@ -2,6 +2,7 @@
 #include "app/FramePravy.h"
 
 #include "app/Commands.h"
+#include "app/WidgetNames.h"
 #include "platform/ui/DateEdit.h"
 
 #include <QCheckBox>
@@ -15,13 +16,6 @@
 
 namespace caelivo {
 namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QWidget* group(QWidget* parent, const char* name)
 {

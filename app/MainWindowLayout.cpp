@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/FramePravy.h"
 #include "app/HandlerGuard.h"
+#include "app/WidgetNames.h"
 #include "core/Settings.h"
 #include "drawing/RedrawChart.h"
 #include "platform/ui/CheckGroup.h"
@@ -39,13 +40,6 @@ constexpr int kSideWidth = 220;
 constexpr int kCollapsed = 40;
 const QColor kOpenCircle(255, 255, 0);
 const QColor kClosedCircle(135, 206, 235);
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QVBoxLayout* column(QWidget* w, int margin = 0, int spacing = 1)
 {

@@ -4,6 +4,7 @@
 #include "app/HandlerGuard.h"
 #include "app/MainWindow.h"
 #include "app/SaveTogether.h"
+#include "app/WidgetNames.h"
 #include "core/Aspects.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
@@ -157,20 +158,14 @@ TFrmOrbisy::TFrmOrbisy(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmOrbisy"));
     setModal(true);
-    const auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
+    const auto label = [this](const char* name) { return named(new QLabel(this), name); };
     const auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QLatin1String(name));
+        auto* b = named(new QPushButton(this), name);
         b->setAutoDefault(false);
         return b;
     };
     const auto trackBar = [this](const char* name) {
-        auto* t = new QSlider(Qt::Horizontal, this);
-        t->setObjectName(QLatin1String(name));
+        auto* t = named(new QSlider(Qt::Horizontal, this), name);
         t->setRange(0, 100);
         t->setTickInterval(10);
         t->setTickPosition(QSlider::TicksBelow);

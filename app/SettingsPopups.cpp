@@ -8,6 +8,7 @@
 
 #include "app/Commands.h"
 #include "app/HandlerGuard.h"
+#include "app/WidgetNames.h"
 #include "platform/ui/CheckGroup.h"
 
 #include <QButtonGroup>
@@ -25,13 +26,6 @@
 
 namespace caelivo {
 namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QLabel* title(QWidget* parent, const char* name)
 {
