@@ -97,15 +97,6 @@ QList<int> ObjectsOfType(int type)
     return objects;
 }
 
-QString ObjectNameOf(int object)
-{
-    if (!IsValidObjectNumber(object)) return {};
-    if (object <= 20) return ObjectNames[object];
-    if (object <= 126) return AsteroidNames[object - 100];
-    if (object <= 272) return PartNames[object - 200];
-    return StarList[object - 300].Nazev;
-}
-
 void SaveObjectChoice(const QStringList& chosenCodes)
 {
     // The objects each slot hides now, by number, so that they stay hidden

@@ -26,8 +26,6 @@ inline constexpr int kMaxChosenObjects = 30;
 // The object numbers of item 0..4 of Radio1 in ascending order: bodies,
 // points, asteroids with a row in table Asteroid, Arabic parts, fixed stars.
 QList<int> ObjectsOfType(int type);
-// The name of any valid object number from the core's name tables.
-QString ObjectNameOf(int object);
 
 // Stores a chosen set of object numbers as the object list: ascending order,
 // names, settings Objekt1..30, the visibility of every slot carried over by

@@ -94,21 +94,18 @@ void LoadAspectVisibility()
                 ReadSetting(slotKey("UkazAspekt", s, n), n <= 5 ? QStringLiteral("1") : QStringLiteral("0")) == u"1";
 }
 
+QString ObjectNameOf(int object)
+{
+    if (!IsValidObjectNumber(object)) return {};
+    if (object <= 20) return ObjectNames[object];
+    if (object <= 126) return AsteroidNames[object - 100];
+    if (object <= 272) return PartNames[object - 200];
+    return StarList[object - 300].Nazev;
+}
+
 void FillObjectNames()
 {
-    for (Objekt& entry : ObjectList) {
-        const int n = entry.Cislo;
-        if (!IsValidObjectNumber(n))
-            entry.Nazev.clear();
-        else if (n <= 20)
-            entry.Nazev = ObjectNames[n];
-        else if (n <= 126)
-            entry.Nazev = AsteroidNames[n - 100];
-        else if (n <= 272)
-            entry.Nazev = PartNames[n - 200];
-        else
-            entry.Nazev = StarList[n - 300].Nazev;
-    }
+    for (Objekt& entry : ObjectList) entry.Nazev = ObjectNameOf(entry.Cislo);
 }
 
 void LoadOrbTable()

@@ -2,6 +2,8 @@
 // list, the visibility flags, the object names and the orb table.
 #pragma once
 
+#include <QString>
+
 namespace caelivo {
 
 // Runs once before any window exists: start values, the language columns
@@ -17,6 +19,10 @@ void InitAspectTable();
 void LoadObjectVisibility();
 // AspectVisible[0..4][1..20] from settings UkazAspekt<slot>X<aspect>.
 void LoadAspectVisibility();
+// The name of object number `object` from the name tables (bodies and
+// points, asteroids, Arabic parts, fixed stars); empty for a number that
+// names no object.
+QString ObjectNameOf(int object);
 // ObjectList[1..30].Nazev from the name tables; numbers that name no object
 // get an empty name.
 void FillObjectNames();
