@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AnimationWindow.h"
+#include "app/ColourWindow.h"
 #include "app/FramePravy.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -307,6 +309,16 @@ void TForm1::ApplyLanguage()
     eventsModel->reload();
     // The picture's header and glyph names follow the new language.
     if (MainFormReady) RedrawChart();
+    // An open colour window follows too. The entry being edited stays
+    // chosen: the colours it shows are that entry's, and a choice made next
+    // is written to the chosen entry's key.
+    if (FrmColor) {
+        const int entry = FrmColor->entry();
+        LocaliseColourWindow();
+        FillColourEntryList();
+        const QSignalBlocker quiet(FrmColor->ListBox1);
+        FrmColor->ListBox1->setCurrentRow(entry);
+    }
 }
 
 void TForm1::LocaliseMainForm()

@@ -4,6 +4,7 @@
 // color.dbm. Settings and schemes are read back from the files with the
 // SQLite C API.
 #include "app/ColourWindow.h"
+#include "core/ChartModel.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/ChartPicture.h"
@@ -258,6 +259,34 @@ TEST_F(ColourWindowTest, OpensOnGroupZeroEntryZeroWithCaptionsAndEntryTexts)
     EXPECT_TRUE(colours->ListBox1->item(9)->text().endsWith(u" (R)"_qs));
     choose(1, 0);
     EXPECT_TRUE(colours->ListBox1->item(0)->text().endsWith(u"(0°)"_qs)) << colours->ListBox1->item(0)->text().toStdString();
+}
+
+// A language switch while the window is open renames its captions and
+// entries and keeps the entry being edited, so that the next choice is
+// written to the entry whose colours are shown.
+TEST_F(ColourWindowTest, FollowsALanguageSwitchKeepingTheChosenEntry)
+{
+    open();
+    choose(2, 3);
+    const QString czechTitle = colours->windowTitle();
+    const QString czechEntry = colours->ListBox1->item(3)->text();
+    UiLanguage = 2;
+    window->ApplyLanguage();
+    ASSERT_TRUE(colours);
+    EXPECT_EQ(colours->windowTitle(), PhraseText(1437));
+    EXPECT_NE(colours->windowTitle(), czechTitle);
+    EXPECT_EQ(colours->Label1->text(), PhraseText(1438) + u':');
+    EXPECT_EQ(colours->RadioTypItems->button(1)->text(), PhraseText(318));
+    EXPECT_EQ(colours->ListBox1->count(), 30);
+    EXPECT_EQ(colours->ListBox1->item(3)->text(), ObjectNames[4]);
+    EXPECT_NE(colours->ListBox1->item(3)->text(), czechEntry);
+    EXPECT_EQ(colours->group(), 2);
+    EXPECT_EQ(colours->entry(), 3);
+    const Rows before = settings();
+    pick(colours->ColorCary, u"Crimson"_qs);
+    Rows written = settings();
+    EXPECT_EQ(written["ColorC2_3"], "Crimson");
+    EXPECT_EQ(written["ColorC2_0"], before.count("ColorC2_0") ? before.at("ColorC2_0") : "") << "the first entry took the choice";
 }
 
 TEST_F(ColourWindowTest, FillControlsByEntry)
