@@ -73,6 +73,30 @@ TEST_F(MainWindowTest, EnglishHereAndNowAtTheHomePlaceDrawnAtWindowSize)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The here-and-now switch sits beside its button inside the natal panel at
+// the default panel width, whatever the language of the button's caption.
+TEST_F(MainWindowTest, HereAndNowSwitchFitsTheNatalPanel)
+{
+    for (const char* language : {"0", "1", "2"}) {
+        setting(u"jazyk"_qs, QString::fromLatin1(language));
+        start();
+        QWidget* panel = window->PanelPravy;
+        ASSERT_TRUE(window->PanelPravyNat->isVisible()) << language;
+        QCheckBox* box = window->CheckTadyTed;
+        const QRect inPanel(box->mapTo(panel, QPoint(0, 0)), box->size());
+        EXPECT_TRUE(panel->rect().contains(inPanel)) << language << ": box at " << inPanel.x() << "+" << inPanel.width()
+                                                     << " in a panel " << panel->width() << " wide";
+        EXPECT_GE(box->width(), box->sizeHint().width()) << language;
+        EXPECT_GE(window->CornerButton6->width(), window->CornerButton6->sizeHint().width()) << language;
+        delete window;
+        window = nullptr;
+        FrmDotaz = nullptr;
+        ResetCoreState();
+        ResetDrawingState();
+        InitCore();
+    }
+}
+
 TEST_F(MainWindowTest, APersonPickedByKeysIsDrawn)
 {
     seedPeople();
