@@ -4,6 +4,7 @@
 #include "app/HandlerGuard.h"
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
+#include "app/WidgetNames.h"
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
@@ -116,8 +117,7 @@ TFrmAnimace::TFrmAnimace(TForm1* mainWindow) : QWidget(mainWindow, Qt::Tool | Qt
     column->addWidget(CheckKrokovat);
     auto* buttons = new QHBoxLayout;
     const auto button = [this, buttons](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QLatin1String(name));
+        auto* b = named(new QPushButton(this), name);
         buttons->addWidget(b);
         return b;
     };

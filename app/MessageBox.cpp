@@ -2,6 +2,7 @@
 #include "app/MessageBox.h"
 
 #include "app/StartupMessages.h"
+#include "app/WidgetNames.h"
 #include "core/Phrases.h"
 
 #include <QPushButton>
@@ -40,8 +41,7 @@ TFrmDotaz::TFrmDotaz(QWidget* parent) : QDialog(parent)
     Memo1->setFont(font);
 
     const auto button = [this](const char* name, int x) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = named(new QPushButton(this), name);
         b->setGeometry(x, 124, 90, 30);
         b->setAutoDefault(true);
         return b;
