@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace caelivo {
@@ -219,8 +220,10 @@ double AscendantOf(const CosSin& t, double tanLatitude, const CosSin& eps, doubl
     double c = HalfTurnAngle(t.c, -(t.s * eps.c + tanLatitude * eps.s));
     if (c < 0) c += 180;
     double d = c - after;
-    while (d < 0) d += 360;
-    while (d >= 360) d -= 360;
+    // A reference that is no number gives no point; any finite one is
+    // reduced in one step (the same value as adding or taking 360 once).
+    if (!std::isfinite(d)) return std::numeric_limits<double>::quiet_NaN();
+    if (d < 0 || d >= 360) d -= 360 * std::floor(d / 360);
     if (!(d > 0 && d < 180)) c += 180;
     return Wrap360(c);
 }

@@ -186,3 +186,20 @@ TEST(HouseCases, PreparedRuleAnswersAsInArc)
         }
     }
 }
+
+// The reference point of the ascendant's half circle: a finite one far out
+// of range gives the same point as its value within one turn (no endless
+// reduction), one that is no number gives no point.
+TEST(HouseCases, AscendantReferenceOutOfRange)
+{
+    const double rad = M_PI / 180;
+    const double ramc = 123.4, tanLat = std::tan(50.0 * rad), eps = 23.44 * rad;
+    const double mc = MidheavenOf(ramc, eps);
+    const double asc = AscendantOf(ramc, tanLat, eps, mc);
+    EXPECT_NEAR(AscendantOf(ramc, tanLat, eps, mc + 360 * 1e6), asc, 1e-6);
+    EXPECT_NEAR(AscendantOf(ramc, tanLat, eps, mc - 360 * 1e6), asc, 1e-6);
+    for (double bad : {1e300, -1e300})
+        EXPECT_TRUE(std::isfinite(AscendantOf(ramc, tanLat, eps, bad)));
+    for (double bad : {INFINITY, -INFINITY, NAN})
+        EXPECT_TRUE(std::isnan(AscendantOf(ramc, tanLat, eps, bad)));
+}
