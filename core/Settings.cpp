@@ -61,6 +61,15 @@ double ReadSettingReal(const QString& key, double defaultValue)
 void WriteSetting(const QString& key, const QString& value)
 {
     db::Dataset& t = settingsTable();
+    // The very text already stored, with nothing pending: no write, so
+    // handlers that store what they just loaded cost no disk sync.
+    if (!t.hasPendingUpdates()) {
+        const int row = t.findRow(kKey, key, kAnyCase);
+        if (row >= 0) {
+            const QVariant stored = t.valueAt(row, t.requireField(kValue));
+            if (!stored.isNull() && stored.toString() == value) return;
+        }
+    }
     if (t.locate(kKey, key, kAnyCase)) {
         t.edit();
     } else {

@@ -5,6 +5,8 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 
+#include <sqlite3.h>
+
 using namespace caelivo;
 using caelivo::testing::CoreFixture;
 
@@ -70,6 +72,36 @@ TEST_F(Settings, AWriteIsInTheFileBeforeItReturns)
     other.close();
     reopenTables();
     EXPECT_EQ(ReadSetting(u"Domov"_qs, u"479"_qs), u"480"_qs);
+}
+
+int countCommit(void* commits)
+{
+    ++*static_cast<int*>(commits);
+    return 0;
+}
+
+// Storing the text a key already holds writes nothing; any other text, a
+// NULL row turned empty, or a retry after a failed write still commits.
+TEST_F(Settings, TheSameTextAgainIsNotWrittenAgain)
+{
+    WriteSetting(u"JPGBW"_qs, u"1"_qs);
+    personal.exec(u"insert into Sets values ('Nic', NULL)"_qs);
+    reopenTables();
+    int commits = 0;
+    sqlite3_commit_hook(personal.handle(), countCommit, &commits);
+    const struct {
+        const char* key;
+        const char* value;
+        int commitsAfter;
+    } steps[] = {
+        {"JPGBW", "1", 0}, {"jpgbw", "1", 0}, {"JPGBW", "0", 1}, {"JPGBW", "0", 1},
+        {"JPGBW", "0 ", 2}, {"Nic", "", 3}, {"Nic", "", 3}, {"Nove", "", 4},
+    };
+    for (const auto& step : steps) {
+        WriteSetting(QString::fromUtf8(step.key), QString::fromUtf8(step.value));
+        EXPECT_EQ(commits, step.commitsAfter) << step.key << "=" << step.value;
+    }
+    sqlite3_commit_hook(personal.handle(), nullptr, nullptr);
 }
 
 TEST_F(Settings, DuplicateKeysInADamagedFileReadAndWriteTheSameRow)
