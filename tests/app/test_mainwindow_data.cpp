@@ -290,16 +290,23 @@ TEST_F(MainWindowData, SidePanelsAndPopupsKeepTheirPlaces)
     // The place picker stands at the chart area's right edge and follows it.
     QTest::mouseClick(window->FramePravy1->CornerButton9, Qt::LeftButton);
     ASSERT_TRUE(window->PanelMista->isVisible());
+    // Layout and the picker's move follow through posted events; a busy
+    // machine may need more than one round of them.
+    const auto pickerAtEdge = [&] { return window->PanelMista->x() + window->PanelMista->width() == window->Panel1->width(); };
+    QTest::qWaitFor(pickerAtEdge, 2000);
     EXPECT_EQ(window->PanelMista->x() + window->PanelMista->width(), window->Panel1->width());
     const int edge = window->Panel1->width();
     window->resize(1100, 700);
     QApplication::processEvents();
     ASSERT_NE(window->Panel1->width(), edge);
+    QTest::qWaitFor(pickerAtEdge, 2000);
     EXPECT_EQ(window->PanelMista->x() + window->PanelMista->width(), window->Panel1->width());
     // Never below the chart area: its bottom a status bar's height above it.
     EXPECT_LE(window->PanelMista->y() + window->PanelMista->height(), window->Panel1->height());
     window->resize(1100, 420);
     QApplication::processEvents();
+    QTest::qWaitFor([&] { return window->PanelMista->y() + window->PanelMista->height()
+                                 == window->Panel1->height() - window->PanelStatus->height(); }, 2000);
     EXPECT_EQ(window->PanelMista->y() + window->PanelMista->height(),
               window->Panel1->height() - window->PanelStatus->height());
 }
