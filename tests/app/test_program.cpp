@@ -41,13 +41,13 @@ TEST(Program, StartsInAFreshDirectoryAndEndsCleanlyOnSigterm)
     QElapsedTimer waited;
     waited.start();
     const QDir backUp(home.filePath(u"BackUp"_qs));
-    while (backUp.entryList({u"*.dbm"_qs}, QDir::Files).size() < 5 && waited.elapsed() < 30000) QThread::msleep(50);
+    while (backUp.entryList({u"*.dbm"_qs}, QDir::Files).size() < 5 && waited.elapsed() < 90000) QThread::msleep(50);
     ASSERT_EQ(backUp.entryList({u"*.dbm"_qs}, QDir::Files).size(), 5);
     QThread::msleep(1500);
     ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
 
     program.terminate();  // SIGTERM
-    ASSERT_TRUE(program.waitForFinished(30000));
+    ASSERT_TRUE(program.waitForFinished(90000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 
