@@ -14,9 +14,12 @@
 namespace caelivo::net {
 
 struct ServiceConfig {
-    // The news files: scheme://newsHost:newsPort/<file>.
+    // The news files: scheme://newsHost:newsPort/<file>. Until the news
+    // server's address is settled the host is a reserved name that never
+    // resolves, so the start-up probe fails at once and nobody else's
+    // server is asked.
     QString newsScheme = QStringLiteral("https");
-    QString newsHost = QStringLiteral("www.caelivo.cz");
+    QString newsHost = QStringLiteral("news.caelivo.invalid");
     int newsPort = 443;
     // The reachability probe connects to this port of a host.
     int probePort = 80;
