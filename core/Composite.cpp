@@ -41,33 +41,30 @@ void CompositeCusps()
     }
 }
 
+// A body or asteroid of the composite chart: the midpoint of the two
+// longitudes, the means of latitude and declination, sign, ruler and house.
+template <class Position>
+void MidpointBody(Position& c, const Position& x, const Position& y, const HouseFinder& house)
+{
+    c.delka = Midpoint(x.delka, y.delka);
+    c.sirka = (x.sirka + y.sirka) / 2;
+    c.deklinace = (x.deklinace + y.deklinace) / 2;
+    c.znameni = static_cast<byte>(SignOf(c.delka));
+    c.Vladce = SignRulers[c.znameni];
+    if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
+}
+
 void CompositeObject(int n, const HouseFinder& house)
 {
     if (n <= 10) {
-        PL& c = BodyPositions[kComposite][n];
-        const PL& x = BodyPositions[kNatal][n];
-        const PL& y = BodyPositions[kPartner][n];
-        c.delka = Midpoint(x.delka, y.delka);
-        c.sirka = (x.sirka + y.sirka) / 2;
-        c.deklinace = (x.deklinace + y.deklinace) / 2;
-        c.znameni = static_cast<byte>(SignOf(c.delka));
-        c.Vladce = SignRulers[c.znameni];
-        if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
+        MidpointBody(BodyPositions[kComposite][n], BodyPositions[kNatal][n], BodyPositions[kPartner][n], house);
     } else if (n <= 20) {
         PointRecord& c = PointPositions[kComposite][n];
         c.delka = Midpoint(PointPositions[kNatal][n].delka, PointPositions[kPartner][n].delka);
         if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
     } else if (n <= 126) {
         const int k = n - 100;
-        AsteroidPosition& c = AsteroidPositions[kComposite][k];
-        const AsteroidPosition& x = AsteroidPositions[kNatal][k];
-        const AsteroidPosition& y = AsteroidPositions[kPartner][k];
-        c.delka = Midpoint(x.delka, y.delka);
-        c.sirka = (x.sirka + y.sirka) / 2;
-        c.deklinace = (x.deklinace + y.deklinace) / 2;
-        c.znameni = static_cast<byte>(SignOf(c.delka));
-        c.Vladce = SignRulers[c.znameni];
-        if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
+        MidpointBody(AsteroidPositions[kComposite][k], AsteroidPositions[kNatal][k], AsteroidPositions[kPartner][k], house);
     } else {
         PointRecord& c = n <= 272 ? ArabicParts[kComposite][n - 200] : StarPositions[kComposite][n - 300];
         const PointRecord& x = n <= 272 ? ArabicParts[kNatal][n - 200] : StarPositions[kNatal][n - 300];
