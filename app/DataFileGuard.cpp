@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include <sqlite3.h>
+#include <span>
 
 namespace caelivo {
 namespace {
@@ -20,27 +20,10 @@ constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
 
 // Damage (restore from the copy) or a file that merely cannot be used now
 // (locked, no permission, disk trouble: leave it alone).
-DataFileState classify(int code)
+DataFileCheck failure(const DbError& e)
 {
-    switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-        return DataFileState::Damaged;
-    default:
-        return code == SQLITE_IOERR_SHORT_READ ? DataFileState::Damaged : DataFileState::Unusable;
-    }
-}
-
-class Handle {
-public:
-    ~Handle() { sqlite3_close_v2(db); }
-    sqlite3* db = nullptr;
-};
-
-DataFileCheck failure(sqlite3* db, int code)
-{
-    return {classify(code), db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code))};
+    const bool damaged = e.kind() == DbError::Kind::NotADatabase || e.kind() == DbError::Kind::Damaged;
+    return {damaged ? DataFileState::Damaged : DataFileState::Unusable, e.cause()};
 }
 
 QString dataPath(const QString& dir, const QString& name)
@@ -120,31 +103,20 @@ DataFileCheck CheckDataFile(const QString& path, const QString& name)
     if (!info.exists()) return {DataFileState::Missing, QStringLiteral("the file does not exist")};
     if (info.isDir()) return {DataFileState::Unusable, QStringLiteral("it is a folder, not a file")};
 
-    Handle h;
-    // Read-write: the first read rolls back a hot journal left by a crash.
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h.db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) return failure(h.db, rc);
-    sqlite3_extended_result_codes(h.db, 1);
-    sqlite3_busy_timeout(h.db, 2000);
-
-    sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(h.db, "PRAGMA integrity_check", -1, &st, nullptr);
-    if (rc != SQLITE_OK) return failure(h.db, rc);
     QStringList report;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        report << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) return failure(h.db, rc);
+    QStringList tables;
+    try {
+        db::Connection c;
+        // Read-write: the first read rolls back a hot journal left by a crash.
+        c.open(path, db::OpenMode::ReadWrite);
+        c.forEachRow(QStringLiteral("PRAGMA integrity_check"), {},
+                     [&](std::span<QVariant> row) { report << row[0].toString(); });
+        if (report == QStringList{QStringLiteral("ok")}) tables = c.tableNames();
+    } catch (const DbError& e) {
+        return failure(e);
+    }
     if (report != QStringList{QStringLiteral("ok")})
         return {DataFileState::Damaged, QStringLiteral("the integrity check reports: ") + report.join(QStringLiteral("; "))};
-
-    QStringList tables;
-    rc = sqlite3_prepare_v2(h.db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
-    if (rc != SQLITE_OK) return failure(h.db, rc);
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) return failure(h.db, rc);
     QStringList missing;
     for (const QString& t : RequiredTables(name))
         if (!tables.contains(t, Qt::CaseInsensitive)) missing << t;

@@ -37,7 +37,7 @@ void ReportNotSaved(const DbError& cause)
 {
     if (PeopleWindows)
         PeopleWindows->showInformation(notSavedText(cause.message()));
-    throw ChangeNotSaved(cause.message());
+    throw ChangeNotSaved(cause.message(), cause.kind(), cause.cause());
 }
 
 bool ApplyPendingAtClose(std::initializer_list<db::Dataset*> tables)

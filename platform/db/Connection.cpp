@@ -25,6 +25,32 @@ namespace {
 
 QString sqliteCause(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
+// The kind of a failure, from SQLite's (extended) result code.
+DbError::Kind kindOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+        return DbError::Kind::NotADatabase;
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+        return DbError::Kind::Damaged;
+    case SQLITE_IOERR:
+        // A read past the end: the file is shorter than its pages say.
+        return code == SQLITE_IOERR_SHORT_READ ? DbError::Kind::Damaged : DbError::Kind::Other;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbError::Kind::Busy;
+    case SQLITE_READONLY:
+        return DbError::Kind::ReadOnly;
+    case SQLITE_FULL:
+        return DbError::Kind::Full;
+    case SQLITE_CONSTRAINT:
+        return DbError::Kind::Constraint;
+    default:
+        return DbError::Kind::Other;
+    }
+}
+
 // Statement texts appear in messages only when they cannot be prepared (a
 // programming fault); they are shortened so the message stays readable.
 QString shortSql(const QString& sql)
@@ -186,23 +212,23 @@ void Connection::open(const QString& path, OpenMode mode)
     if (info.isDir())
         throw DbError(failure.arg(path, QStringLiteral("it is a folder, not a file")));
     if (const QString fault = truncationFault(path); !fault.isEmpty())
-        throw DbError(failure.arg(path, fault));
+        throw DbError(failure.arg(path, fault), DbError::Kind::Damaged, fault);
 
     const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr); rc != SQLITE_OK) {
         const QString cause = db ? sqliteCause(db) : QStringLiteral("out of memory");
         sqlite3_close(db);
-        throw DbError(failure.arg(path, cause));
+        throw DbError(failure.arg(path, cause), kindOf(rc), cause);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs_);
     // Reading the schema is the cheapest query that fails for a file that is
     // not a database or whose first pages are damaged.
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
         const QString cause = sqliteCause(db);
         sqlite3_close(db);
-        throw DbError(failure.arg(path, cause));
+        throw DbError(failure.arg(path, cause), kindOf(rc), cause);
     }
     db_ = db;
     path_ = path;
@@ -230,7 +256,8 @@ void Connection::setBusyTimeout(int milliseconds)
 
 void Connection::fail(const QString& what) const
 {
-    throw DbError(QStringLiteral("%1 %2: %3").arg(what, path_, sqliteCause(db_)));
+    const QString cause = sqliteCause(db_);
+    throw DbError(QStringLiteral("%1 %2: %3").arg(what, path_, cause), kindOf(sqlite3_extended_errcode(db_)), cause);
 }
 
 void Connection::requireOpen() const
@@ -504,18 +531,19 @@ void Connection::backupTo(const QString& target) const
         QFile::remove(temp + QLatin1String(suffix));
 
     sqlite3* dest = nullptr;
-    auto abandon = [&](const QString& cause) {
+    auto abandon = [&](const QString& cause, DbError::Kind kind) {
         sqlite3_close(dest);
         for (const char* suffix : {"", "-journal", "-wal", "-shm"})
             QFile::remove(temp + QLatin1String(suffix));
-        throw DbError(failure.arg(path_, target, cause));
+        throw DbError(failure.arg(path_, target, cause), kind, cause);
     };
-    if (sqlite3_open_v2(temp.toUtf8().constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        abandon(dest ? sqliteCause(dest) : QStringLiteral("out of memory"));
+    if (const int rc = sqlite3_open_v2(temp.toUtf8().constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc != SQLITE_OK)
+        abandon(dest ? sqliteCause(dest) : QStringLiteral("out of memory"), kindOf(rc));
 
     sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db_, "main");
     if (!backup)
-        abandon(sqliteCause(dest));
+        abandon(sqliteCause(dest), kindOf(sqlite3_extended_errcode(dest)));
     // Another connection writing the source makes a step busy; wait for it as
     // long as a write would.
     const QDeadlineTimer deadline(busyTimeoutMs_);
@@ -527,15 +555,16 @@ void Connection::backupTo(const QString& target) const
     }
     const int finish = sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE)
-        abandon(finish != SQLITE_OK ? sqliteCause(dest) : QString::fromUtf8(sqlite3_errstr(rc)));
-    if (sqlite3_close(dest) != SQLITE_OK)
-        abandon(sqliteCause(dest));
+        abandon(finish != SQLITE_OK ? sqliteCause(dest) : QString::fromUtf8(sqlite3_errstr(rc)),
+                kindOf(finish != SQLITE_OK ? finish : rc));
+    if (const int closed = sqlite3_close(dest); closed != SQLITE_OK)
+        abandon(sqliteCause(dest), kindOf(closed));
     dest = nullptr;
 
     // rename() replaces the old copy in one step: a reader sees the old or the
     // new file, never a mixture.
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0)
-        abandon(QString::fromLocal8Bit(std::strerror(errno)));
+        abandon(QString::fromLocal8Bit(std::strerror(errno)), DbError::Kind::Other);
 }
 
 QString Connection::quoteIdentifier(const QString& name)

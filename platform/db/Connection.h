@@ -2,7 +2,8 @@
 //
 // Opens an existing file by path (never creates one), runs SQL with bound
 // parameters, lists tables and columns, checks integrity and writes an online
-// backup. Every failure raises DbError naming the file and SQLite's cause.
+// backup. Every failure raises DbError naming the file and SQLite's cause,
+// with the kind of failure read from SQLite's result code.
 // Identifiers are always quoted: user rule tables are named by numbers.
 #pragma once
 

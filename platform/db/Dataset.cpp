@@ -640,7 +640,7 @@ struct Dataset::Impl {
                                           l.values.push_back(std::move(row[i]));
                                   });
         } catch (const DbError& e) {
-            throw DbError(QStringLiteral("Cannot load table \"%1\". %2").arg(tableName, e.message()));
+            throw DbError(QStringLiteral("Cannot load table \"%1\". %2").arg(tableName, e.message()), e.kind(), e.cause());
         }
         return l;
     }
@@ -1144,7 +1144,8 @@ struct Dataset::Impl {
             conn->commit();
         } catch (const DbError& e) {
             rollbackAfterFailure();
-            throw DbError(QStringLiteral("Changes to table \"%1\" were not saved. %2").arg(table, e.message()));
+            throw DbError(QStringLiteral("Changes to table \"%1\" were not saved. %2").arg(table, e.message()), e.kind(),
+                          e.cause());
         } catch (...) {
             rollbackAfterFailure();
             throw;

@@ -1,6 +1,7 @@
 // tests/platform/test_connection.cpp - opening, statements, transactions,
 // integrity check and backup of one SQLite data file.
 #include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
 #include "tests/platform/DbTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -293,4 +294,95 @@ TEST(Connection, ANestedTransactionUndoesOnlyItsOwnPart)
     EXPECT_EQ(r.rows[0][0].toInt(), 1);
     EXPECT_EQ(r.rows[1][0].toInt(), 3);
     EXPECT_TRUE(throwsMentioning([&] { c.commit(); }, {"No transaction"}));
+}
+
+// Each way a file fails, made for real, gives its kind. The cause is SQLite's
+// words alone; the message names the file (and the table) as well.
+TEST(Connection, AFailureTellsItsKind)
+{
+    using Kind = DbError::Kind;
+    struct Case {
+        const char* what;
+        Kind kind;
+        const char* cause;
+        std::function<void(TestFile&)> fail;
+    };
+    const Case cases[] = {
+        {"a text file", Kind::NotADatabase, "file is not a database",
+         [](TestFile& t) {
+             writeFile(t.file, QByteArray("Jméno;Příjmení\nJan;Novák\n").repeated(200));
+             t.connection.open(t.file, OpenMode::ReadWrite);
+         }},
+        {"a file cut short", Kind::Damaged, "truncated",
+         [](TestFile& t) {
+             makeDatabase(t.file, kManyPages);
+             const QByteArray bytes = readFile(t.file);
+             writeFile(t.file, bytes.left(bytes.size() / 2));
+             t.connection.open(t.file, OpenMode::ReadOnly);
+         }},
+        {"a table page overwritten", Kind::Damaged, "malformed",
+         [](TestFile& t) {
+             // Header and schema (page 1) stay whole, so the file opens and
+             // the damage shows when the table is read.
+             makeDatabase(t.file, kManyPages);
+             QByteArray bytes = readFile(t.file);
+             for (qsizetype i = 4096; i < bytes.size(); ++i)
+                 bytes[i] = char(i * 37);
+             writeFile(t.file, bytes);
+             t.connection.open(t.file, OpenMode::ReadOnly);
+             t.connection.query("SELECT sum(length(Nazev)) FROM Mista");
+         }},
+        {"a file another connection is writing", Kind::Busy, "database is locked",
+         [](TestFile& t) {
+             t.create("CREATE TABLE T(a);");
+             Locker locker(t.file);
+             t.connection.exec("INSERT INTO T VALUES (1)");
+         }},
+        {"a file opened read-only", Kind::ReadOnly, "readonly",
+         [](TestFile& t) {
+             t.create("CREATE TABLE T(a);", OpenMode::ReadOnly);
+             t.connection.exec("INSERT INTO T VALUES (1)");
+         }},
+        {"a row the table refuses", Kind::Constraint, "UNIQUE constraint failed: T.a",
+         [](TestFile& t) {
+             t.create("CREATE TABLE T(a UNIQUE); INSERT INTO T VALUES (1);");
+             t.connection.exec("INSERT INTO T VALUES (1)");
+         }},
+        {"a file at its page limit", Kind::Full, "full",
+         [](TestFile& t) {
+             t.create("CREATE TABLE T(a);");
+             const qint64 pages = t.connection.query("PRAGMA page_count").rows[0][0].toLongLong();
+             t.connection.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+             t.connection.exec("INSERT INTO T VALUES (?)", {QByteArray(100000, 'x')});
+         }},
+        {"a row a dataset applies that the table refuses", Kind::Constraint, "UNIQUE constraint failed: T.a",
+         [](TestFile& t) {
+             t.create("CREATE TABLE T(a UNIQUE); INSERT INTO T VALUES (1);");
+             Dataset ds;
+             ds.setCachedUpdates(true);
+             ds.openTable(t.connection, "T");
+             ds.insert();
+             ds.setValue("a", 1);
+             ds.post();
+             ds.applyUpdates();
+         }},
+        {"a table that is not there", Kind::Other, "no such table: Nowhere",
+         [](TestFile& t) {
+             t.create("CREATE TABLE T(a);");
+             t.connection.exec("INSERT INTO Nowhere VALUES (1)");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFile t;
+        try {
+            c.fail(t);
+            ADD_FAILURE() << "no DbError";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << e.message().toStdString();
+            EXPECT_TRUE(e.cause().contains(c.cause)) << e.cause().toStdString();
+            EXPECT_FALSE(e.cause().contains(t.file)) << e.cause().toStdString();
+            EXPECT_TRUE(e.message().contains(t.file)) << e.message().toStdString();
+        }
+    }
 }
