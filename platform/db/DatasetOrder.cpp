@@ -1,0 +1,233 @@
+// platform/db/DatasetOrder.cpp - the order of a dataset: texts compared
+// case-insensitively by the collation of their column's language (sort keys
+// made once per row and column), numbers by value, NULL first, ties in load
+// order; and the view of the rows the filter lets through, in that order.
+#include "platform/db/DatasetImpl.h"
+
+#include <QLocale>
+
+#include <array>
+#include <atomic>
+#include <limits>
+
+namespace caelivo::db {
+
+using namespace detail;
+
+namespace {
+
+// ---- languages and collation ------------------------------------------------
+
+enum Language { kCzech = 0, kSlovak = 1, kEnglish = 2, kInterface = -1 };
+
+std::atomic<int> gInterfaceLanguage{kCzech};
+
+int resolvedLanguage(int columnLanguage)
+{
+    if (columnLanguage != kInterface)
+        return columnLanguage;
+    const int ui = gInterfaceLanguage.load(std::memory_order_relaxed);
+    return ui == 0 ? kCzech : ui == 1 ? kSlovak : kEnglish;
+}
+
+struct Collation {
+    QCollator collator;
+    QCollatorSortKey emptyKey;  // stands in for values that are not texts
+};
+
+Collation makeCollation(QLocale locale)
+{
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QCollatorSortKey empty = collator.sortKey(QString());
+    return {collator, empty};
+}
+
+const Collation& collation(int language)
+{
+    static const std::array<Collation, 3> collations{
+        makeCollation(QLocale(QLocale::Czech, QLocale::Czechia)),
+        makeCollation(QLocale(QLocale::Slovak, QLocale::Slovakia)),
+        makeCollation(QLocale(QLocale::English, QLocale::UnitedStates)),
+    };
+    return collations[size_t(language)];
+}
+
+}  // namespace
+
+namespace detail {
+
+// The suffix is matched with its letter case: Czech column names end in
+// lower-case "en" often enough ("Den", "Stupen").
+int languageOfColumn(const QString& name)
+{
+    if (name.endsWith(u"CZ"))
+        return kCzech;
+    if (name.endsWith(u"SK"))
+        return kSlovak;
+    if (name.endsWith(u"EN"))
+        return kEnglish;
+    return kInterface;
+}
+
+}  // namespace detail
+
+// Resolves the order names against the fields; throws before changing
+// anything when one is unknown.
+void Dataset::Impl::resolveOrder(const QStringList& names)
+{
+    std::vector<int> resolved;
+    for (const QString& n : names)
+        resolved.push_back(requireField(n));
+    orderNames = names;
+    orderFields = std::move(resolved);
+    ensureSortKeys();
+}
+
+QCollatorSortKey Dataset::Impl::sortKeyFor(int field, int lang, int slot) const
+{
+    const QVariant& v = at(slot, field);
+    const Collation& c = collation(lang);
+    return v.typeId() == QMetaType::QString ? c.collator.sortKey(stringOf(v)) : c.emptyKey;
+}
+
+void Dataset::Impl::ensureSortKeys()
+{
+    orderKeys.assign(orderFields.size(), -1);
+    for (size_t k = 0; k < orderFields.size(); ++k) {
+        const int field = orderFields[k];
+        const int lang = resolvedLanguage(language[size_t(field)]);
+        auto it = std::find_if(sortKeys.begin(), sortKeys.end(), [&](const SortKeys& s) { return s.field == field; });
+        if (it == sortKeys.end()) {
+            sortKeys.push_back({field, -1, {}});
+            it = sortKeys.end() - 1;
+        }
+        if (it->language != lang || int(it->keys.size()) != slotCount()) {
+            it->language = lang;
+            it->keys.clear();
+            it->keys.reserve(size_t(slotCount()));
+            for (int s = 0; s < slotCount(); ++s)
+                it->keys.push_back(sortKeyFor(field, lang, s));
+        }
+        orderKeys[k] = int(it - sortKeys.begin());
+    }
+}
+
+int Dataset::Impl::rank(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Double: return 1;
+    case QMetaType::QString: return 2;
+    case QMetaType::QByteArray: return 3;
+    default: return 0;
+    }
+}
+
+int Dataset::Impl::compareNumbers(const QVariant& a, const QVariant& b)
+{
+    const bool ai = a.typeId() == QMetaType::LongLong;
+    const bool bi = b.typeId() == QMetaType::LongLong;
+    if (ai && bi)
+        return intOf(a) < intOf(b) ? -1 : intOf(a) > intOf(b);
+    // long double holds every qint64 exactly.
+    const long double x = ai ? static_cast<long double>(intOf(a)) : doubleOf(a);
+    const long double y = bi ? static_cast<long double>(intOf(b)) : doubleOf(b);
+    return x < y ? -1 : x > y;
+}
+
+// The current order: NULL first, then numbers, texts by collation, blobs;
+// ties in load order. With no order fields, rowid order (pending inserts last).
+bool Dataset::Impl::less(int a, int b) const
+{
+    for (size_t k = 0; k < orderFields.size(); ++k) {
+        const int f = orderFields[k];
+        const QVariant& x = at(a, f);
+        const QVariant& y = at(b, f);
+        const int rx = rank(x);
+        const int ry = rank(y);
+        if (rx != ry)
+            return rx < ry;
+        int c = 0;
+        if (rx == 1) {
+            c = compareNumbers(x, y);
+        } else if (rx == 2) {
+            const auto& keys = sortKeys[size_t(orderKeys[k])].keys;
+            c = keys[size_t(a)].compare(keys[size_t(b)]);
+        } else if (rx == 3) {
+            c = bytesOf(x).compare(bytesOf(y));
+        }
+        if (c != 0)
+            return c < 0;
+    }
+    if (orderFields.empty()) {
+        const qint64 ra = rowids[size_t(a)] ? rowids[size_t(a)] : std::numeric_limits<qint64>::max();
+        const qint64 rb = rowids[size_t(b)] ? rowids[size_t(b)] : std::numeric_limits<qint64>::max();
+        if (ra != rb)
+            return ra < rb;
+    }
+    return a < b;
+}
+
+void Dataset::Impl::resort()
+{
+    order.clear();
+    for (int s = 0; s < slotCount(); ++s)
+        if (alive[size_t(s)])
+            order.push_back(s);
+    std::sort(order.begin(), order.end(), [this](int a, int b) { return less(a, b); });
+    rebuildView();
+}
+
+// Moves one slot to its place in the order (the view is rebuilt by the caller).
+void Dataset::Impl::placeInOrder(int slot)
+{
+    if (auto it = std::find(order.begin(), order.end(), slot); it != order.end())
+        order.erase(it);
+    const auto at = std::lower_bound(order.begin(), order.end(), slot, [this](int a, int b) { return less(a, b); });
+    order.insert(at, slot);
+}
+
+void Dataset::Impl::rebuildView()
+{
+    view.clear();
+    view.reserve(order.size());
+    for (int s : order) {
+        if (passes[size_t(s)]) {
+            pos[size_t(s)] = int(view.size());
+            view.push_back(s);
+        } else {
+            pos[size_t(s)] = -1;
+        }
+    }
+}
+
+// ---- ordering ------------------------------------------------------------------------------
+
+void Dataset::setOrder(const QStringList& fields)
+{
+    QStringList names;
+    for (const QString& f : fields)
+        if (!f.trimmed().isEmpty())
+            names << f.trimmed();
+    if (!isOpen()) {
+        d->orderNames = names;  // checked against the fields on open
+        return;
+    }
+    d->checkBrowseMode();
+    const int slot = d->currentSlot();
+    d->resolveOrder(names);
+    d->resort();
+    d->placeCursor(slot, d->cur);
+}
+
+void Dataset::setOrder(const QString& fieldsSeparatedBySemicolon)
+{
+    setOrder(fieldsSeparatedBySemicolon.split(u';', Qt::SkipEmptyParts));
+}
+
+QStringList Dataset::order() const { return d->orderNames; }
+
+void Dataset::setInterfaceLanguage(int language) { gInterfaceLanguage.store(language, std::memory_order_relaxed); }
+
+}  // namespace caelivo::db
