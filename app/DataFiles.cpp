@@ -1,9 +1,7 @@
-// app/DataFiles.cpp - data files and the shared tables of the core.
+// app/DataFiles.cpp - the data files of the working directory.
 #include "app/DataFiles.h"
 
-#include "core/CoreTables.h"
-#include "people/PostingRules.h"
-
+#include <QHash>
 
 namespace caelivo {
 
@@ -27,41 +25,6 @@ const QStringList& RequiredTables(const QString& fileName)
     static const QStringList none;
     const auto it = tables.find(fileName);
     return it == tables.end() ? none : *it;
-}
-
-void TableNastavAfterPost(db::Dataset& sets)
-{
-    ApplyPendingUpdates(sets);
-}
-
-void OpenCoreTables(db::Connection& personal, db::Connection& program, CoreDatasets& tables)
-{
-    tables.TableNastav.setCachedUpdates(true);
-    tables.TableNastav.afterPost = TableNastavAfterPost;
-    tables.TableNastav.openTable(personal, u"Sets"_qs);
-    tables.TableNastav.setOrder(u"Klic"_qs);
-
-    // Orbis is addressed by row position only: table order, no index.
-    tables.TableOrbis.setCachedUpdates(true);
-    tables.TableOrbis.openTable(personal, u"Orbis"_qs);
-
-    tables.TableFraze.openTable(program, u"Fraze"_qs);
-    tables.TableFraze.setOrder(u"ID"_qs);
-
-    tables.TableSuma.setCachedUpdates(true);
-    tables.TableSuma.openTable(program, u"Suma"_qs);
-    tables.TableSuma.setOrder(u"ID"_qs);
-
-    CoreTables = {&tables.TableNastav, &tables.TableFraze, &tables.TableSuma, &tables.TableOrbis};
-}
-
-void CloseCoreTables(CoreDatasets& tables)
-{
-    CoreTables = {};
-    tables.TableNastav.close();
-    tables.TableOrbis.close();
-    tables.TableFraze.close();
-    tables.TableSuma.close();
 }
 
 }  // namespace caelivo

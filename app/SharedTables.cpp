@@ -36,7 +36,7 @@ QString OpenSharedTables(SharedTables& t)
     MainTables = &t;
 
     openTable(t.TablePoznObjekt, t.FDConnectionPesrsonal, QStringLiteral("PoznObjekt"), {}, true);
-    OpenCoreTables(t.FDConnectionPesrsonal, t.FDConnectionProgram, t.core);
+    OpenCoreTables(t.FDConnectionPesrsonal, t.FDConnectionProgram, t.core, TableNastavAfterPost);
     OpenPeopleTables(t.FDConnectionPesrsonal, t.people);
     openTable(t.TableAsteroid, t.FDConnectionProgram, QStringLiteral("Asteroid"), QStringLiteral("ID"), true);
     openTable(t.TableSymbol, t.FDConnectionTexty, QStringLiteral("Symbol"), QStringLiteral("Uhel;Typ"), true);

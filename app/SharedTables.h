@@ -5,7 +5,7 @@
 // the others through MainTables.
 #pragma once
 
-#include "app/DataFiles.h"
+#include "core/CoreTables.h"
 #include "people/PeopleTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"

@@ -4,9 +4,10 @@
 // phrases and orbs. `prepare` runs on personal.dbm before the tables open.
 #pragma once
 
-#include "app/DataFiles.h"
 #include "core/CoreInit.h"
+#include "core/CoreTables.h"
 #include "core/Phrases.h"
+#include "people/PostingRules.h"
 #include "tests/fixtures/DataFiles.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ struct CoreBenchEnvironment {
         personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
         program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadWrite);
         if (prepare) prepare(personal);
-        OpenCoreTables(personal, program, tables);
+        OpenCoreTables(personal, program, tables, TableNastavAfterPost);
         SelectLanguageColumns(2);
     }
 };

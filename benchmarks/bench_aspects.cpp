@@ -2,7 +2,6 @@
 // chart over the shipped data files (orbs, settings, phrases, Suma).
 // Each benchmark checks its grid or texts against the values this chart
 // gives, so a faster but wrong build is caught.
-#include "app/DataFiles.h"
 #include "core/Aspects.h"
 #include "core/Balance.h"
 #include "core/ChartModel.h"

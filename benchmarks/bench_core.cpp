@@ -1,6 +1,5 @@
 // Settings, phrases and formatters of the core over real data files.
 // Each benchmark checks its result, so a faster but wrong build is caught.
-#include "app/DataFiles.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
 #include "core/Formatting.h"

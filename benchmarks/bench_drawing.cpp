@@ -4,7 +4,6 @@
 // every call), on a canvas that discards its calls, and the placement of
 // two crowded rings. Each benchmark checks its result, so a faster but wrong
 // build is caught.
-#include "app/DataFiles.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
 #include "core/Formatting.h"

@@ -4,7 +4,6 @@
 // a fixed-seed list so no cache of a previous moment flatters a figure, and
 // every benchmark checks its results (ranges, known values, counts of
 // events found), so a faster but wrong build is caught.
-#include "app/DataFiles.h"
 #include "core/Aberration.h"
 #include "core/Angles.h"
 #include "core/ArabicParts.h"
@@ -12,6 +11,7 @@
 #include "core/ChartModel.h"
 #include "core/Composite.h"
 #include "core/CoreInit.h"
+#include "core/CoreTables.h"
 #include "core/DateCodec.h"
 #include "core/Houses.h"
 #include "core/Moon.h"
@@ -23,6 +23,7 @@
 #include "core/Sun.h"
 #include "core/SunRise.h"
 #include "core/TimeSearch.h"
+#include "people/PostingRules.h"
 #include "tests/fixtures/DataFiles.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ struct Environment {
         InitCore();
         personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
         program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadWrite);
-        OpenCoreTables(personal, program, tables);
+        OpenCoreTables(personal, program, tables, TableNastavAfterPost);
         asteroids.openTable(program, u"Asteroid"_qs);
         LoadAsteroids(asteroids);
         InitStarPositions();

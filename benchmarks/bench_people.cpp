@@ -1,11 +1,12 @@
 // Zone offsets over the shipped states and clock changes, opening those
 // tables, and posts and deletes of persons and clock changes reaching the file.
 // Each benchmark checks its result, so a faster but wrong build is caught.
-#include "app/DataFiles.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
+#include "core/CoreTables.h"
 #include "core/DateCodec.h"
 #include "people/PeopleTables.h"
+#include "people/PostingRules.h"
 #include "people/ZoneOffset.h"
 #include "tests/fixtures/DataFiles.h"
 
@@ -57,7 +58,7 @@ struct Environment {
         ThisYear = 2025;
         personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
         program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadWrite);
-        OpenCoreTables(personal, program, core);
+        OpenCoreTables(personal, program, core, TableNastavAfterPost);
         OpenPeopleTables(personal, people);
         czechia = personal.query(u"SELECT ID FROM Stat WHERE Kod = 'CZ'"_qs).rows.value(0).value(0).toInt();
         for (const QVariantList& row : personal.query(u"SELECT ID FROM Stat"_qs).rows)

@@ -55,4 +55,9 @@ bool ApplyPendingAtClose(std::initializer_list<db::Dataset*> tables)
     return all;
 }
 
+void TableNastavAfterPost(db::Dataset& sets)
+{
+    ApplyPendingUpdates(sets);
+}
+
 }  // namespace caelivo

@@ -41,4 +41,8 @@ void ApplyPendingUpdates(db::Dataset& table);
 // their files.
 bool ApplyPendingAtClose(std::initializer_list<db::Dataset*> tables);
 
+// After every post of Sets: apply and commit the pending change, so that
+// each settings write reaches personal.dbm before the writer returns.
+void TableNastavAfterPost(db::Dataset& sets);
+
 }  // namespace caelivo

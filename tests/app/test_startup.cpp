@@ -2,6 +2,7 @@
 // of the data directory never replaces the user's files.
 #include "app/DataFiles.h"
 #include "app/DataFileGuard.h"
+#include "platform/db/Connection.h"
 #include "tests/fixtures/DataFiles.h"
 
 #include <QCryptographicHash>

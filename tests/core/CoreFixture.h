@@ -2,9 +2,10 @@
 // files in a temporary working directory.
 #pragma once
 
-#include "app/DataFiles.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
+#include "core/CoreTables.h"
+#include "people/PostingRules.h"
 #include "tests/fixtures/DataFiles.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ protected:
         personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
         personal.setBusyTimeout(50);
         program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadWrite);
-        OpenCoreTables(personal, program, tables);
+        OpenCoreTables(personal, program, tables, TableNastavAfterPost);
     }
 
     void reopenTables()

@@ -102,7 +102,7 @@ TEST_F(Orbis, MissingTableOrColumnsAreCreated)
     personal.exec(u"DROP TABLE Orbis"_qs);
     personal.exec(u"CREATE TABLE Orbis (o1 INTEGER, o2 INTEGER)"_qs);
     personal.exec(u"INSERT INTO Orbis VALUES (5, 6)"_qs);
-    OpenCoreTables(personal, program, tables);
+    OpenCoreTables(personal, program, tables, TableNastavAfterPost);
     LoadOrbTable();
     EXPECT_EQ(OrbTable[1][1], 5);
     EXPECT_EQ(OrbTable[1][18], DefaultOrb(1, 18));

@@ -118,7 +118,7 @@ TEST_F(CoreStart, OrbTableWithMissingColumns)
     personal.exec(u"drop table Orbis"_qs);
     personal.exec(u"create table Orbis (o1 INTEGER, o2 INTEGER)"_qs);
     personal.exec(u"insert into Orbis values (5, 6)"_qs);
-    OpenCoreTables(personal, program, tables);
+    OpenCoreTables(personal, program, tables, TableNastavAfterPost);
     LoadOrbTable();
     EXPECT_EQ(OrbTable[1][2], 6);
     EXPECT_EQ(OrbTable[1][3], DefaultOrb(1, 3));

@@ -110,7 +110,7 @@ TEST_F(Settings, DuplicateKeysInADamagedFileReadAndWriteTheSameRow)
     personal.exec(u"drop table Sets"_qs);
     personal.exec(u"create table Sets (Klic TEXT, Value TEXT)"_qs);
     personal.exec(u"insert into Sets values ('jazyk', '1'), ('JAZYK', '2'), (NULL, 'x')"_qs);
-    OpenCoreTables(personal, program, tables);
+    OpenCoreTables(personal, program, tables, TableNastavAfterPost);
 
     const QString first = ReadSetting(u"Jazyk"_qs, u"0"_qs);
     WriteSetting(u"Jazyk"_qs, u"5"_qs);

@@ -3,12 +3,13 @@
 // a fake of the windows that records what the rules ask of them.
 #pragma once
 
-#include "app/DataFiles.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
+#include "core/CoreTables.h"
 #include "core/DateCodec.h"
 #include "people/PeopleHost.h"
 #include "people/PeopleTables.h"
+#include "people/PostingRules.h"
 #include "tests/fixtures/DataFiles.h"
 
 #include <QDir>
@@ -68,7 +69,7 @@ protected:
         personal.setBusyTimeout(50);
         program.open(path(u"program.dbm"), db::OpenMode::ReadWrite);
         prepareFile(personal);
-        OpenCoreTables(personal, program, core);
+        OpenCoreTables(personal, program, core, TableNastavAfterPost);
         OpenPeopleTables(personal, people);
         PeopleWindows = &windows;
     }

@@ -136,7 +136,7 @@ TEST_F(Posting, AReadOnlyFileKeepsEveryChange)
     CloseCoreTables(core);
     personal.close();
     personal.open(path(u"personal.dbm"), db::OpenMode::ReadOnly);
-    OpenCoreTables(personal, program, core);
+    OpenCoreTables(personal, program, core, TableNastavAfterPost);
     OpenPeopleTables(personal, people);
 
     EXPECT_THROW(editNote(QStringLiteral("z")), ChangeNotSaved);
