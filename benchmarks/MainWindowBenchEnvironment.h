@@ -1,8 +1,8 @@
 // benchmarks/MainWindowBenchEnvironment.h - the main window over the data
-// files of a fresh working directory, shown offscreen: the common ground of
-// the benchmarks of the windows and commands. RunWindowBenchmarks is their
-// main: an offscreen QApplication, start-up messages printed instead of
-// waiting for a click.
+// files of a fresh working directory (BenchEnvironment.h), shown offscreen:
+// the common ground of the benchmarks of the windows and commands.
+// RunWindowBenchmarks is their main: an offscreen QApplication, start-up
+// messages printed instead of waiting for a click.
 #pragma once
 
 #include "app/MainWindow.h"
@@ -12,13 +12,10 @@
 #include "core/CoreInit.h"
 #include "drawing/DrawingState.h"
 #include "platform/net/ServiceConfig.h"
-#include "tests/fixtures/DataFiles.h"
 #include "tests/fixtures/OfflineServices.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QSize>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -26,25 +23,18 @@
 #include <functional>
 #include <memory>
 
+#include "BenchEnvironment.h"
+
 namespace caelivo::bench {
 
-// Fills a folder with the data files built from their sources.
-inline void BuildShippedFiles(const QString& folder)
-{
-    const QString error = caelivo::testing::buildDataFiles(folder);
-    if (!error.isEmpty()) qFatal("%s", qPrintable(error));
-}
-
-struct MainWindowSession {
-    QTemporaryDir dir;
+struct MainWindowSession : WorkingDirectory {
     std::unique_ptr<TForm1> window;
 
     // A fresh working directory filled by `fill` (by default the data files
     // built from their sources); the window is not made yet.
     explicit MainWindowSession(const std::function<void(const QString&)>& fill = BuildShippedFiles)
+        : WorkingDirectory(fill)
     {
-        fill(dir.path());
-        QDir::setCurrent(dir.path());
     }
     ~MainWindowSession()
     {

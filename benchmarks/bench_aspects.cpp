@@ -8,10 +8,7 @@
 #include "core/CoreInit.h"
 #include "core/Dignities.h"
 #include "core/Phrases.h"
-#include "tests/fixtures/DataFiles.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,7 +16,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "CoreBenchEnvironment.h"
+#include "BenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -29,6 +26,7 @@ namespace {
 struct Environment : bench::CoreBenchEnvironment {
     Environment()
     {
+        SelectLanguageColumns(2);
         LoadOrbTable();
         LoadSumaTexts();
         for (int b = 1; b <= 10; ++b) ObjectNames[b] = PhraseText(832 + b);

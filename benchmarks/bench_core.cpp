@@ -5,10 +5,7 @@
 #include "core/Formatting.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
-#include "tests/fixtures/DataFiles.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,7 +13,7 @@
 #include <memory>
 #include <random>
 
-#include "CoreBenchEnvironment.h"
+#include "BenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -26,7 +23,11 @@ constexpr int kSettingKeys = 2000;
 
 // The data files of a temporary working directory with 2,000 settings.
 struct Environment : bench::CoreBenchEnvironment {
-    Environment() : CoreBenchEnvironment(addSettings) { SetFormatLocale(QLocale::c()); }
+    Environment() : CoreBenchEnvironment(addSettings)
+    {
+        SelectLanguageColumns(2);
+        SetFormatLocale(QLocale::c());
+    }
 
     static void addSettings(db::Connection& personal)
     {

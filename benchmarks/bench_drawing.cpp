@@ -16,17 +16,14 @@
 #include "drawing/Wheel.h"
 #include "platform/canvas/QtCanvas.h"
 #include "tests/drawing/FixtureCharts.h"
-#include "tests/fixtures/DataFiles.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "CoreBenchEnvironment.h"
+#include "BenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -36,6 +33,7 @@ namespace {
 struct Environment : bench::CoreBenchEnvironment {
     Environment()
     {
+        SelectLanguageColumns(2);
         SetFormatLocale(QLocale::c());
         MainFormReady = 1;
         Image1().setPanelSize(1014, 1014);

@@ -11,7 +11,6 @@
 #include "core/ChartModel.h"
 #include "core/Composite.h"
 #include "core/CoreInit.h"
-#include "core/CoreTables.h"
 #include "core/DateCodec.h"
 #include "core/Houses.h"
 #include "core/Moon.h"
@@ -23,11 +22,7 @@
 #include "core/Sun.h"
 #include "core/SunRise.h"
 #include "core/TimeSearch.h"
-#include "people/PostingRules.h"
-#include "tests/fixtures/DataFiles.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -35,6 +30,8 @@
 #include <cstdlib>
 #include <random>
 #include <vector>
+
+#include "BenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -60,22 +57,11 @@ void ClearUpperVectorState()
 #endif
 }
 
-struct Environment {
-    QTemporaryDir dir;
-    db::Connection personal;
-    db::Connection program;
-    CoreDatasets tables;
+struct Environment : bench::CoreBenchEnvironment {
     db::Dataset asteroids{u"Asteroid"_qs};
 
     Environment()
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path(), {u"personal"_qs, u"program"_qs});
-        Check(error.isEmpty(), "the data files could not be built");
-        QDir::setCurrent(dir.path());
-        InitCore();
-        personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
-        program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadWrite);
-        OpenCoreTables(personal, program, tables, TableNastavAfterPost);
         asteroids.openTable(program, u"Asteroid"_qs);
         LoadAsteroids(asteroids);
         InitStarPositions();

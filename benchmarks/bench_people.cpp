@@ -3,21 +3,18 @@
 // Each benchmark checks its result, so a faster but wrong build is caught.
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
-#include "core/CoreTables.h"
 #include "core/DateCodec.h"
 #include "people/PeopleTables.h"
-#include "people/PostingRules.h"
 #include "people/ZoneOffset.h"
-#include "tests/fixtures/DataFiles.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <vector>
+
+#include "BenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -37,28 +34,14 @@ double local(int y, int mo, int d, int h = 12)
 }
 
 // The shipped data files in a temporary working directory, all tables open.
-struct Environment {
-    QTemporaryDir dir;
-    db::Connection personal;
-    db::Connection program;
-    CoreDatasets core;
+struct Environment : bench::CoreBenchEnvironment {
     PeopleDatasets people;
     int czechia = 0;
     std::vector<int> states;
 
     Environment()
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path(), {u"personal"_qs, u"program"_qs});
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            std::exit(1);
-        }
-        QDir::setCurrent(dir.path());
-        InitCore();
         ThisYear = 2025;
-        personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
-        program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadWrite);
-        OpenCoreTables(personal, program, core, TableNastavAfterPost);
         OpenPeopleTables(personal, people);
         czechia = personal.query(u"SELECT ID FROM Stat WHERE Kod = 'CZ'"_qs).rows.value(0).value(0).toInt();
         for (const QVariantList& row : personal.query(u"SELECT ID FROM Stat"_qs).rows)

@@ -4,7 +4,6 @@
 // place and a prefix search), so a faster but wrong build is caught.
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
-#include "tests/fixtures/DataFiles.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -14,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include "BenchEnvironment.h"
 
 using namespace caelivo;
 
@@ -34,11 +35,7 @@ struct Environment {
 
     Environment()
     {
-        const QString error = caelivo::testing::buildDataFiles(dir.path(), {u"personal"_qs});
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            std::exit(1);
-        }
+        bench::BuildDataFiles(dir.path(), {u"personal"_qs});
         personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadOnly);
         places = personal.query(u"SELECT count(*) FROM Mista"_qs).rows.value(0).value(0).toInt();
         check(places > 20000, "the shipped places");
