@@ -1,8 +1,8 @@
 // app/SharedTables.h - the connections and shared tables of the main window.
 //
 // The main window owns them from its creation to its end; the core and the
-// routines of subsystem 4 reach theirs through CoreTables and PeopleTables,
-// the others through MainTables.
+// routines of persons, events and places (people/) reach theirs through
+// CoreTables and PeopleTables, the others through MainTables.
 #pragma once
 
 #include "core/CoreTables.h"

@@ -1,5 +1,5 @@
-// people/PeopleTables.cpp - opening the shared tables of subsystem 4 with
-// their rules.
+// people/PeopleTables.cpp - opening the shared tables of states, places,
+// clock changes, persons and events with their rules.
 #include "people/PeopleTables.h"
 
 #include "core/ChartModel.h"

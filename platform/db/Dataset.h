@@ -1,12 +1,12 @@
 // platform/db/Dataset.h - a table or query held in memory with a cursor.
 //
-// The windows and the core work on datasets the way the data components of
-// the original platform offered them: rows loaded in rowid order, an ordering
-// that can be switched at run time (texts compared case-insensitively by the
-// collation of the column's language), a current row, exact and prefix
-// locates, filters given as predicates (never SQL built from user text),
-// browse/edit/insert states with post, cancel and delete, before/after events,
-// and cached updates that are applied to the file in one transaction.
+// What the windows and the core read and edit their tables through: rows
+// loaded in rowid order, an ordering that can be switched at run time (texts
+// compared case-insensitively by the collation of the column's language), a
+// current row, exact and prefix locates, filters given as predicates (never
+// SQL built from user text), browse/edit/insert states with post, cancel and
+// delete, before/after events, and cached updates that are applied to the
+// file in one transaction.
 //
 // Rows are identified by SQLite's rowid; an edited or deleted row is written
 // back by rowid, an inserted row gets its rowid (and its INTEGER PRIMARY KEY
