@@ -282,9 +282,11 @@ struct Dataset::Impl {
     void resolveOrder(const QStringList& names);
     QCollatorSortKey sortKeyFor(int field, int lang, int slot) const;
     void ensureSortKeys();
-    static int rank(const QVariant& v);
-    static int compareNumbers(const QVariant& a, const QVariant& b);
-    bool less(int a, int b) const;
+    // Inline, defined in DatasetOrder.cpp only: the sort calls them for every
+    // comparison.
+    static inline int rank(const QVariant& v);
+    static inline int compareNumbers(const QVariant& a, const QVariant& b);
+    inline bool less(int a, int b) const;
     void resort();
     void placeInOrder(int slot);
     void rebuildView();

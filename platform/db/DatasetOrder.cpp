@@ -113,7 +113,7 @@ void Dataset::Impl::ensureSortKeys()
     }
 }
 
-int Dataset::Impl::rank(const QVariant& v)
+inline int Dataset::Impl::rank(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::LongLong:
@@ -124,7 +124,7 @@ int Dataset::Impl::rank(const QVariant& v)
     }
 }
 
-int Dataset::Impl::compareNumbers(const QVariant& a, const QVariant& b)
+inline int Dataset::Impl::compareNumbers(const QVariant& a, const QVariant& b)
 {
     const bool ai = a.typeId() == QMetaType::LongLong;
     const bool bi = b.typeId() == QMetaType::LongLong;
@@ -138,7 +138,7 @@ int Dataset::Impl::compareNumbers(const QVariant& a, const QVariant& b)
 
 // The current order: NULL first, then numbers, texts by collation, blobs;
 // ties in load order. With no order fields, rowid order (pending inserts last).
-bool Dataset::Impl::less(int a, int b) const
+inline bool Dataset::Impl::less(int a, int b) const
 {
     for (size_t k = 0; k < orderFields.size(); ++k) {
         const int f = orderFields[k];
