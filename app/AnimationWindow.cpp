@@ -9,6 +9,7 @@
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "people/SlotRecords.h"
 #include "people/ZoneOffset.h"
 
 #include <QButtonGroup>
@@ -32,18 +33,12 @@ namespace {
 constexpr int kMaxima[] = {60, 24, 365};
 constexpr double kMsPerDay = 86400000.0;
 
-double zoneOf(const Clovek& slot, double local)
-{
-    return slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, local);
-}
-
 // Sets the slot to a local reading and makes zone and JD agree with it.
 void setLocal(Clovek& slot, double local)
 {
     slot.Datum = DatePart(local);
     slot.Cas = TimePart(local);
-    slot.Zona = zoneOf(slot, CombineDateTime(slot.Datum, slot.Cas));
-    slot.JD = LocalToJulianDay(CombineDateTime(slot.Datum, slot.Cas), slot.Zona);
+    SetSlotMoment(slot);
 }
 
 double localJulianDayOf(int year, int month, int day, int hour, int minute)
@@ -81,8 +76,7 @@ int StepSlotInTime(int slot, double step)
     const double local = JulianDayToDateTime(localJd);
     s.Datum = DatePart(local);
     s.Cas = TimePart(local);
-    s.Zona = zone;
-    s.JD = LocalToJulianDay(CombineDateTime(s.Datum, s.Cas), s.Zona);
+    SetSlotMoment(s, zone);
     return 0;
 }
 

@@ -14,7 +14,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "people/PersonsStore.h"
-#include "people/ZoneOffset.h"
+#include "people/SlotRecords.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DatasetModel.h"
@@ -212,9 +212,11 @@ void TForm1::SetHereAndNow(bool atHome)
         if (!places.isEmpty()) readPlaceRow(0);
         if (wasFiltered) reloadModel(placesModel, GridMistaPopup);
     }
+    // While a window edits the zone data the slot keeps its zone.
     if (!PlacesFormOpen && !TimeChangesFormOpen)
-        slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, CombineDateTime(slot.Datum, slot.Cas));
-    slot.JD = LocalToJulianDay(CombineDateTime(slot.Datum, slot.Cas), slot.Zona);
+        SetSlotMoment(slot);
+    else
+        SetSlotMoment(slot, slot.Zona);
     slot.CasNeznamy = 0;
     const int shown = FramePravy1->ComboDomyNativita->currentIndex() + 1;
     slot.Dum = byte(atHome || shown < 1 || shown > 16 ? HouseSystemForLatitude(slot.MistoSirka) : shown);
@@ -238,8 +240,9 @@ void TForm1::TimerTadyTedTimer()
     slot.Datum = DatePart(moment);
     slot.Cas = TimePart(moment);
     if (!PlacesFormOpen && !TimeChangesFormOpen)
-        slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, CombineDateTime(slot.Datum, slot.Cas));
-    slot.JD = LocalToJulianDay(CombineDateTime(slot.Datum, slot.Cas), slot.Zona);
+        SetSlotMoment(slot);
+    else
+        SetSlotMoment(slot, slot.Zona);
     FilterComputableObjects();
     ComputeChart(0);  // ends with the silent abort: the shown chart stays
 }
@@ -256,11 +259,11 @@ bool TForm1::SaveEventFromSlot(bool asNew)
         if (!events.locate(QStringLiteral("ID"), qint64(Persons[s].ID))) throw SilentAbort();
         events.edit();
     }
-    events.setValue(QStringLiteral("Nazev"), Persons[4].Jmeno);
-    events.setValue(QStringLiteral("Osoba"), qint64(Persons[2].ID));
-    events.setValue(QStringLiteral("Misto"), Persons[4].MistoID);
-    events.setValue(QStringLiteral("Zona"), Persons[4].Zona);
-    events.setValue(QStringLiteral("Datum"), CombineDateTime(Persons[s].Datum, Persons[s].Cas));
+    // The transit slot's event at the current slot's moment.
+    Clovek event = Persons[4];
+    event.Datum = Persons[s].Datum;
+    event.Cas = Persons[s].Cas;
+    StoreEventRow(events, event, Persons[2].ID);
     if (events.value(QStringLiteral("ID")).toLongLong() == 0) events.setValue(QStringLiteral("ID"), qint64(NewEventKey(ClockSecond())));
     events.post();
     reloadModel(eventsModel, GridEvent);
@@ -277,12 +280,7 @@ bool TForm1::SavePersonFromSlot(bool asNew)
         persons.insert();
     else
         persons.edit();
-    persons.setValue(QStringLiteral("Jmeno"), slot.Jmeno);
-    persons.setValue(QStringLiteral("Sex"), int(slot.Sex));
-    persons.setValue(QStringLiteral("Misto"), slot.MistoID);
-    persons.setValue(QStringLiteral("Zona"), slot.Zona);
-    persons.setValue(QStringLiteral("Necas"), int(slot.CasNeznamy));
-    persons.setValue(QStringLiteral("Datum"), CombineDateTime(slot.Datum, slot.Cas));
+    StorePersonRow(persons, slot);
     persons.post();
     reloadModel(personsModel, GridOsobyPopup);
     return true;

@@ -15,7 +15,7 @@
 #include "core/Settings.h"
 #include "drawing/RedrawChart.h"
 #include "platform/ui/CheckGroup.h"
-#include "people/ZoneOffset.h"
+#include "people/SlotRecords.h"
 #include "platform/ui/DateEdit.h"
 
 #include <QCheckBox>
@@ -70,9 +70,7 @@ void TForm1::DateNativitaChange(TFramePravy* frame)
     const QTime t = frame->TimeNativita->time();
     slot.Datum = EncodeDateTime(CalendarMoment{d.year(), d.month(), d.day(), 0, 0, 0, 0});
     slot.Cas = t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0;
-    const double local = CombineDateTime(slot.Datum, slot.Cas);
-    slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, local);
-    slot.JD = LocalToJulianDay(local, slot.Zona);
+    SetSlotMoment(slot);
     ShowChartInPanel();
 }
 
@@ -103,9 +101,7 @@ void TForm1::CheckCasNeznamyNativitaChange(TFramePravy* frame)
                        static_cast<QWidget*>(frame->CheckDomyNativita)})
         w->setEnabled(!unknown);
     slot.Cas = frame->TimeNativita->time().msecsSinceStartOfDay() / 86400000.0;
-    const double local = CombineDateTime(slot.Datum, slot.Cas);
-    slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, local);
-    slot.JD = LocalToJulianDay(local, slot.Zona);
+    SetSlotMoment(slot);
     ShowChartInPanel();
 }
 

@@ -11,7 +11,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "people/PostingRules.h"
-#include "people/ZoneOffset.h"
+#include "people/SlotRecords.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
 
@@ -25,9 +25,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTimeEdit>
-
-#include <cmath>
-#include <optional>
 
 namespace caelivo {
 namespace {
@@ -44,22 +41,6 @@ db::RecordFilter containsFilter(const QString& field, const QString& text)
 db::RecordFilter ofPerson(std::int64_t person)
 {
     return [person](const db::Record& r) { return r.value(QStringLiteral("Osoba")).toLongLong() == person; };
-}
-
-// The calendar date and time of day of a stored date-time value, when it is
-// a date of the supported years.
-std::optional<std::pair<double, double>> storedMoment(const QVariant& value)
-{
-    bool ok = false;
-    const double v = value.toDouble(&ok);
-    if (value.isNull() || !ok || !std::isfinite(v)) return std::nullopt;
-    try {
-        const int year = DecodeDateTime(v).year;
-        if (year < MinYear || year > MaxYear) return std::nullopt;
-    } catch (const DateRangeError&) {
-        return std::nullopt;
-    }
-    return std::make_pair(DatePart(v), TimePart(v));
 }
 
 void setEventFilter(db::Dataset& events, db::RecordFilter filter)
@@ -119,8 +100,10 @@ void TForm1::Button1Click()
     db::Dataset& persons = tables_->TableOsoby();
     // An empty or fully filtered list has no row to read.
     if (persons.isEmpty()) return;
-    const auto moment = storedMoment(persons.value(QStringLiteral("Datum")));
-    if (!moment) {
+    // Into the natal slot from the sections of one chart, else into the
+    // current slot.
+    const int s = ChartMode < 3 ? 2 : ChartMode;
+    if (!LoadPersonRow(persons, Persons[s])) {
         ShowDateRangeMessage();
         return;
     }
@@ -135,16 +118,6 @@ void TForm1::Button1Click()
                                FrameUlozOsoby1->CornerButton17, FrameUlozOsoby1->CornerButton18})
             SetCommandEnabled(b, true);
     }
-    const int s = ChartMode;
-    Clovek& slot = Persons[s];
-    slot.ID = persons.value(QStringLiteral("ID")).toLongLong();
-    slot.Jmeno = persons.text(QStringLiteral("Jmeno"));
-    const int sex = persons.value(QStringLiteral("Sex")).toInt();
-    slot.Sex = byte(sex >= 0 && sex <= 2 ? sex : 2);
-    slot.Datum = moment->first;
-    slot.Cas = moment->second;
-    slot.MistoID = persons.value(QStringLiteral("Misto")).toInt();
-    slot.CasNeznamy = persons.value(QStringLiteral("Necas")).toInt() != 0;
     locatePlaceOf(s);
     finishLoadedSlot(s);
     ShowChartInPanel();
@@ -154,13 +127,7 @@ void TForm1::Button1Click()
 
 void TForm1::readPlaceRow(int s)
 {
-    const db::Dataset& places = tables_->TableMista();
-    Clovek& slot = Persons[s];
-    slot.MistoID = places.value(QStringLiteral("ID")).toInt();
-    slot.stat = places.value(QStringLiteral("Stat")).toInt();
-    slot.MistoNazev = places.text(NazevColumn);
-    slot.MistoSirka = places.value(QStringLiteral("Sirka")).toDouble();
-    slot.MistoDelka = places.value(QStringLiteral("Delka")).toDouble();
+    LoadPlaceRow(tables_->TableMista(), Persons[s]);
 }
 
 bool TForm1::locatePlaceOf(int s)
@@ -188,9 +155,7 @@ bool TForm1::locatePlaceOf(int s)
 void TForm1::finishLoadedSlot(int s)
 {
     Clovek& slot = Persons[s];
-    const double local = CombineDateTime(slot.Datum, slot.Cas);
-    slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, local);
-    slot.JD = LocalToJulianDay(local, slot.Zona);
+    SetSlotMoment(slot);
     slot.Dum = byte(HouseSystemForLatitude(slot.MistoSirka));
 }
 
@@ -281,19 +246,10 @@ void TForm1::ButtOKEventClick()
 {
     db::Dataset& events = tables_->TableEvent();
     if (events.isEmpty()) return;
-    const auto moment = storedMoment(events.value(QStringLiteral("Datum")));
-    if (!moment) {
+    if (!LoadEventRow(events, Persons[4])) {
         ShowDateRangeMessage();
         return;
     }
-    Clovek& slot = Persons[4];
-    slot.ID = events.value(QStringLiteral("ID")).toLongLong();
-    slot.Jmeno = events.text(QStringLiteral("Nazev"));
-    slot.Sex = 2;
-    slot.Datum = moment->first;
-    slot.Cas = moment->second;
-    slot.MistoID = events.value(QStringLiteral("Misto")).toInt();
-    slot.CasNeznamy = 0;
     locatePlaceOf(4);
     finishLoadedSlot(4);
     ShowChartInPanel();
@@ -386,8 +342,7 @@ void TForm1::InitTransitSlot()
     transit.MistoDelka = natal.MistoDelka;
     transit.stat = natal.stat;
     transit.Jmeno = PhraseText(534) + QStringLiteral(": ") + natal.Jmeno;
-    transit.Zona = transit.stat < 0 ? 0 : ZoneOffsetAt(transit.stat, now);
-    transit.JD = LocalToJulianDay(now, transit.Zona);
+    SetSlotMoment(transit);
 }
 
 void TForm1::UpdateEventButtons()
