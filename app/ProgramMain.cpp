@@ -14,8 +14,12 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,27 +30,40 @@ int signalPipe[2] = {-1, -1};
 
 void onSignal(int)
 {
+    const int saved = errno;
     const char one = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &one, 1);
+    errno = saved;
 }
 
-// SIGTERM and SIGINT reach the event loop through a socket pair, where they
-// close the main window; nothing else may run inside a signal handler.
-void closeOnSignals()
+// SIGTERM and SIGINT are caught from the program's first moment: a signal
+// that comes while the program starts waits in a socket pair until the main
+// window is up, so it is never lost and never kills the program. Nothing
+// else may run inside a signal handler.
+void catchEndSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-        char c;
-        [[maybe_unused]] const auto got = ::read(signalPipe[0], &c, 1);
-        if (Form1) Form1->close();
-    });
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
+    // A full pipe drops a signal rather than blocking in the handler; one
+    // waiting byte is enough to close the window.
+    ::fcntl(signalPipe[1], F_SETFL, ::fcntl(signalPipe[1], F_GETFL) | O_NONBLOCK);
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+// Once the main window is up, a caught signal closes it as the user would.
+void closeOnSignals()
+{
+    if (signalPipe[0] < 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char c;
+        [[maybe_unused]] const auto got = ::read(signalPipe[0], &c, 1);
+        if (Form1) Form1->close();
+    });
 }
 
 // The platform's own message box for the start-up messages.
@@ -74,6 +91,7 @@ const std::vector<WindowEntry>& StartupWindows()
 
 int ProgramMain(int argc, char* argv[])
 {
+    catchEndSignals();
     InitCore();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Caelivo"));
@@ -84,10 +102,15 @@ int ProgramMain(int argc, char* argv[])
         windows.emplace_back(entry.create());
         if (windows.size() == 1 && !Form1->FormCreate()) return 1;
     }
-    closeOnSignals();
     // Maximised also where no window manager does it.
     Form1->setGeometry(Form1->screen()->availableGeometry());
     Form1->showMaximized();
+    closeOnSignals();
+    // Once the event loop runs, the first showing is done.
+    QTimer::singleShot(0, qApp, [] {
+        std::fputs("Caelivo ready\n", stdout);
+        std::fflush(stdout);
+    });
     const int code = app.exec();
     // Owned windows (the message box) go with the main window.
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)

@@ -23,7 +23,9 @@ const std::vector<WindowEntry>& StartupWindows();
 
 // Runs the program in the working directory: returns the exit code (1 when
 // the data files do not let it start). SIGTERM and SIGINT close the main
-// window as the user would.
+// window as the user would, also when they come while the program starts.
+// The line "Caelivo ready" goes to standard output once the main window is
+// up, for whoever started the program and waits to talk to it.
 int ProgramMain(int argc, char* argv[]);
 
 }  // namespace caelivo

@@ -18,18 +18,22 @@
 #include "platform/db/Connection.h"
 #include "tests/fixtures/DataFiles.h"
 #include "tests/fixtures/OfflineServices.h"
+#include "tests/fixtures/Waiting.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <gtest/gtest.h>
 
 namespace caelivo::testing {
 
 class MainWindowFixture : public ::testing::Test {
 protected:
+    static constexpr int kHangMs = caelivo::testing::kHangMs;
+
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -145,7 +149,42 @@ protected:
         FrmDotaz = new TFrmDotaz(window);
         window->resize(size);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kHangMs));
+        settle();
+    }
+
+    // Brings the main window to rest, as the user sees it a moment later:
+    // the accordion's height animations end at their final heights (they
+    // run on the wall clock, which a busy machine lets run out before the
+    // event loop catches up), and the layouts run until none asks again.
+    void settle()
+    {
+        for (QVariantAnimation* a : {window->FloatAnimation1, window->FloatAnimation2, window->FloatAnimation3,
+                                     window->FloatAnimation4, window->FloatAnimation5, window->FloatAnimation6,
+                                     window->FloatAnimation7})
+            if (a->state() != QAbstractAnimation::Stopped) a->setCurrentTime(a->duration());
+        runPostedLayouts();
+    }
+
+    // Handles posted layout requests until a round handles none: a layout
+    // that changes its widget's size hint posts the next one to the parent,
+    // and a round leaves the requests posted during it for the next.
+    static void runPostedLayouts()
+    {
+        struct Counter : QObject {
+            int seen = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::LayoutRequest) ++seen;
+                return false;
+            }
+        } counter;
+        QCoreApplication::instance()->installEventFilter(&counter);
+        do {
+            counter.seen = 0;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        } while (counter.seen > 0);
+        QCoreApplication::instance()->removeEventFilter(&counter);
     }
 
     // Moves the persons cursor to a person and loads it as the picker does.

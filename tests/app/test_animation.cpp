@@ -123,7 +123,7 @@ TEST_F(AnimationTest, DaysForwardStopAtTheLastMinuteOfTheLastYear)
     window->ShowChartInPanel();
     chooseUnit(2, 365);
     QTest::mouseClick(animation->Button4, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!animation->Timer1->isActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!animation->Timer1->isActive(), kHangMs);
     const CalendarMoment m = localOf(2);
     EXPECT_EQ((std::array{m.year, m.month, m.day, m.hour, m.minute}), (std::array{3000, 12, 31, 23, 59}));
     EXPECT_DOUBLE_EQ(Persons[2].JD, LocalToJulianDay(CombineDateTime(Persons[2].Datum, Persons[2].Cas), Persons[2].Zona));
@@ -138,7 +138,7 @@ TEST_F(AnimationTest, DaysBackwardStopAtTheFirstMomentOfYearOne)
     loadPerson(105);
     chooseUnit(2, 1);
     QTest::mouseClick(animation->Button2, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!animation->Timer1->isActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!animation->Timer1->isActive(), kHangMs);
     const CalendarMoment m = localOf(2);
     EXPECT_EQ((std::array{m.year, m.month, m.day, m.hour, m.minute}), (std::array{1, 1, 1, 0, 0}));
     ASSERT_EQ(messages.size(), 1);
@@ -154,7 +154,7 @@ TEST_F(AnimationTest, SingleStepsAndAFrameThatFollowsInLocalTime)
     EXPECT_FALSE(animation->Button3->isEnabled());
     for (int minute = 1; minute <= 3; ++minute) {
         QTest::mouseClick(animation->Button4, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!animation->Timer1->isActive(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!animation->Timer1->isActive(), kHangMs);
         EXPECT_EQ(window->FramePravy1->TimeNativita->time(), QTime(12, minute));
         EXPECT_TRUE(window->FramePravy1->LabelZonaNativita->text().endsWith(u"+1:00"_qs));
     }
@@ -165,10 +165,11 @@ TEST_F(AnimationTest, StopWhileRunningAndCloseGiveTheClockBack)
     startWithAnimation();
     ASSERT_EQ(ChartMode, 0);
     ASSERT_TRUE(window->TimerTadyTed->isActive());
+    const double before = Persons[0].JD;
     QTest::mouseClick(animation->Button4, Qt::LeftButton);
     EXPECT_TRUE(animation->Timer1->isActive());
     EXPECT_FALSE(window->TimerTadyTed->isActive());
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(Persons[0].JD != before, kHangMs);  // a step made, the next one coming
     QTest::mouseClick(animation->Button3, Qt::LeftButton);
     EXPECT_FALSE(animation->Timer1->isActive());
     EXPECT_TRUE(window->TimerTadyTed->isActive());
@@ -185,7 +186,7 @@ TEST_F(AnimationTest, StopWhileRunningAndCloseGiveTheClockBack)
     QTest::mouseClick(animation->Button4, Qt::LeftButton);
     ASSERT_TRUE(animation->Timer1->isActive());
     animation->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(animation));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(animation, kHangMs));
     QTest::keyClick(animation, Qt::Key_Escape);
     EXPECT_FALSE(animation->isVisible());
     EXPECT_FALSE(animation->Timer1->isActive());

@@ -47,7 +47,7 @@ QRgb decodedPixel(const QString& file, int x, int y)
 {
     QProcess djpeg;
     djpeg.start(u"djpeg"_qs, {u"-pnm"_qs, file});
-    if (!djpeg.waitForFinished(10000) || djpeg.exitCode() != 0) return 0;
+    if (!djpeg.waitForFinished(caelivo::testing::kHangMs) || djpeg.exitCode() != 0) return 0;
     const QByteArray ppm = djpeg.readAllStandardOutput();
     // P6 header: magic, width, height, maximum, each followed by one blank.
     QList<QByteArray> fields;

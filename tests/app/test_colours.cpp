@@ -153,7 +153,7 @@ protected:
         if (!window) start({1000, 800});
         colours = new TFrmColor(window);
         colours->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(colours));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(colours, kHangMs));
     }
     void TearDown() override
     {
@@ -560,13 +560,13 @@ TEST_F(ColourWindowTest, TheDrawingPopupsButtonOpensOneWindowAnewEachTime)
     first->RadioTypItems->button(2)->click();
 
     window->ButtColor->click();
-    QTRY_VERIFY(!first);
+    QTRY_VERIFY_WITH_TIMEOUT(!first, kHangMs);
     ASSERT_TRUE(FrmColor);
     EXPECT_EQ(FrmColor->group(), 0) << "each opening starts on group 0, entry 0";
     EXPECT_EQ(FrmColor->entry(), 0);
     EXPECT_EQ(window->findChildren<TFrmColor*>().size(), 1);
     FrmColor->Button1->click();
-    QTRY_VERIFY(!FrmColor);
+    QTRY_VERIFY_WITH_TIMEOUT(!FrmColor, kHangMs);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -588,7 +588,7 @@ TEST_F(ColourWindowTest, WithoutAUsableSchemeFileColoursStayEditable)
         }
         messages.clear();
         open();
-        QTRY_COMPARE(messages.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, kHangMs);
         EXPECT_TRUE(messages[0].contains(u"color.dbm"_qs)) << c.what;
         EXPECT_FALSE(colours->schemesAvailable());
         for (QWidget* w : {static_cast<QWidget*>(colours->Edit1), static_cast<QWidget*>(colours->Button2),

@@ -38,7 +38,7 @@ protected:
     void press(QKeyCombination key)
     {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kHangMs));
         QTest::keyClick(window, key.key(), key.keyboardModifiers());
     }
     // Natal person 103 (Millennium) and partner 101 (Anna Novak), the

@@ -280,7 +280,7 @@ TEST_F(MainWindowData, SidePanelsAndPopupsKeepTheirPlaces)
     // A collapsed right panel whose stored width is too small comes back at
     // 230 (in a window wide enough for it beside the chart area).
     window->resize(1280, 700);
-    QApplication::processEvents();
+    settle();
     window->ButtPravyClick();
     EXPECT_EQ(window->PanelPravy->width(), 0);
     WriteSetting(u"PanelPravy"_qs, u"5"_qs);
@@ -288,25 +288,23 @@ TEST_F(MainWindowData, SidePanelsAndPopupsKeepTheirPlaces)
     EXPECT_EQ(window->PanelPravy->width(), 230);
 
     // The place picker stands at the chart area's right edge and follows it.
-    QTest::mouseClick(window->FramePravy1->CornerButton9, Qt::LeftButton);
+    // It is opened from the transit frame, whose place button stands low
+    // enough for the picker to meet the bottom of the shortest window (the
+    // open natal section holds the window taller than that).
+    QTest::mouseClick(window->Label5, Qt::LeftButton);
+    settle();
+    QTest::mouseClick(window->FramePravy3->CornerButton9, Qt::LeftButton);
     ASSERT_TRUE(window->PanelMista->isVisible());
-    // Layout and the picker's move follow through posted events; a busy
-    // machine may need more than one round of them.
-    const auto pickerAtEdge = [&] { return window->PanelMista->x() + window->PanelMista->width() == window->Panel1->width(); };
-    QTest::qWaitFor(pickerAtEdge, 2000);
     EXPECT_EQ(window->PanelMista->x() + window->PanelMista->width(), window->Panel1->width());
     const int edge = window->Panel1->width();
     window->resize(1100, 700);
-    QApplication::processEvents();
+    settle();
     ASSERT_NE(window->Panel1->width(), edge);
-    QTest::qWaitFor(pickerAtEdge, 2000);
     EXPECT_EQ(window->PanelMista->x() + window->PanelMista->width(), window->Panel1->width());
     // Never below the chart area: its bottom a status bar's height above it.
     EXPECT_LE(window->PanelMista->y() + window->PanelMista->height(), window->Panel1->height());
     window->resize(1100, 420);
-    QApplication::processEvents();
-    QTest::qWaitFor([&] { return window->PanelMista->y() + window->PanelMista->height()
-                                 == window->Panel1->height() - window->PanelStatus->height(); }, 2000);
+    settle();
     EXPECT_EQ(window->PanelMista->y() + window->PanelMista->height(),
               window->Panel1->height() - window->PanelStatus->height());
 }

@@ -44,7 +44,7 @@ protected:
         start();
         choice = new TFrmVyber(window);
         choice->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(choice));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(choice, kHangMs));
     }
 
     static int typeOf(int n) { return n <= 10 ? 0 : n <= 20 ? 1 : n <= 126 ? 2 : n <= 272 ? 3 : 4; }

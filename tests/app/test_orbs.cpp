@@ -37,7 +37,7 @@ protected:
         if (!window) start();
         if (!orbs) orbs = new TFrmOrbisy(window);
         orbs->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(orbs));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(orbs, kHangMs));
     }
 
     QString shown(int column, int row) { return orbs->GridOrbis->item(row, column)->text(); }

@@ -35,7 +35,7 @@ protected:
     void typeDate(const QString& text)
     {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kHangMs));
         ui::DateEdit* date = window->FramePravy1->DateNativita;
         date->setFocus();
         date->selectAll();
@@ -270,7 +270,6 @@ TEST_F(PersonFrameTest, PolarRuleOfTheHouseSystem)
         messages.clear();
         Persons[2].MistoSirka = c.latitude;
         pick(window->FramePravy1->ComboDomyNativita, 0);
-        QTest::qWait(20);
         EXPECT_EQ(Persons[2].Dum, c.dum) << c.latitude << " " << c.preferDumKruh;
         EXPECT_EQ(window->FramePravy1->ComboDomyNativita->currentIndex(), c.dum - 1);
         EXPECT_EQ(messages, c.told ? QStringList{PhraseText(1254)} : QStringList{}) << c.latitude;

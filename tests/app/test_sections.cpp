@@ -24,12 +24,9 @@ protected:
     void press(Qt::Key key)
     {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kHangMs));
         QTest::keyClick(window, key);
     }
-    // The sections open animated; the picture is redrawn at its final size.
-    void waitForTheAccordion() { QTest::qWait(kAccordionMs); }
-    static constexpr int kAccordionMs = 600;
     int storedPersonCount() { return sqlValue("personal.dbm", u"select count(*) from Osoby"_qs).toInt(); }
 };
 
@@ -171,7 +168,7 @@ TEST_F(SectionsTest, NatalSectionAfterAnOuterHoverDrawsNoOuterItem)
     loadPerson(103);
     press(Qt::Key_F7);
     ASSERT_EQ(ChartMode, 4);
-    waitForTheAccordion();
+    settle();  // the sections open animated; the picture is redrawn at its final size
     int sun = 0;
     for (int j = 1; j <= 30 && !sun; ++j)
         if (ObjectList[j].Cislo == 1) sun = j;

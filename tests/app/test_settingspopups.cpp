@@ -85,7 +85,7 @@ protected:
     void focus(QWidget* w)
     {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kHangMs));
         w->setFocus();
         ASSERT_TRUE(w->hasFocus());
     }

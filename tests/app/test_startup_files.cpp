@@ -5,6 +5,7 @@
 #include "app/StartupMessages.h"
 #include "platform/db/Connection.h"
 #include "tests/fixtures/DataFiles.h"
+#include "tests/fixtures/Waiting.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace caelivo;
+using caelivo::testing::kHangMs;
 
 namespace {
 
@@ -260,7 +262,7 @@ TEST_F(DataFilesAtStart, HotJournalOfAKilledWriterIsRolledBackWithoutRestore)
     writer.setProgram(u"sqlite3"_qs);
     writer.setArguments({path});
     writer.start();
-    ASSERT_TRUE(writer.waitForStarted());
+    ASSERT_TRUE(writer.waitForStarted(kHangMs));
     // One committed row, then a large transaction that spills into the file,
     // killed before it ends.
     writer.write("insert into Osoby (Jmeno) values ('committed');\n"
@@ -269,10 +271,11 @@ TEST_F(DataFilesAtStart, HotJournalOfAKilledWriterIsRolledBackWithoutRestore)
                  "with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000)\n"
                  "  insert into Osoby (Jmeno, Adresa) select 'uncommitted', printf('%0500d', i) from n;\n"
                  "select 'ready';\n");
-    ASSERT_TRUE(writer.waitForReadyRead(20000));
-    ASSERT_TRUE(writer.readAll().contains("ready"));
+    QByteArray said;
+    while (!said.contains("ready\n") && writer.waitForReadyRead(kHangMs)) said += writer.readAll();
+    ASSERT_TRUE(said.contains("ready\n")) << said.toStdString();
     writer.kill();
-    writer.waitForFinished();
+    writer.waitForFinished(kHangMs);
     ASSERT_TRUE(QFileInfo::exists(path + u"-journal"_qs)) << "the writer left a hot journal";
 
     const DataFilesOutcome out = start();

@@ -2,6 +2,7 @@
 // and mkdbm's refusal of bad sources. Each test builds what it needs into its
 // own temporary folder through the fixture, the same step as the build.
 #include "tests/fixtures/DataFiles.h"
+#include "tests/fixtures/Waiting.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -469,7 +470,7 @@ RunResult runMkdbm(const QString& source, const QString& output)
 {
     QProcess p;
     p.start(mkdbmPath(), {source, output});
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(caelivo::testing::kHangMs))
         throw std::runtime_error("mkdbm did not finish: " + p.errorString().toStdString());
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardError()).toStdString()};

@@ -3,6 +3,7 @@
 // generator's zdump), and the generator itself.
 #include "people/ZoneOffset.h"
 #include "tests/people/PeopleFixture.h"
+#include "tests/fixtures/Waiting.h"
 
 #include <QFile>
 #include <QProcess>
@@ -296,7 +297,7 @@ GeneratorRun generate(const QStringList& args)
     QProcess p;
     p.start(QStringLiteral(CAELIVO_TZDATA_STATES), args);
     GeneratorRun r;
-    if (!p.waitForFinished(120000))
+    if (!p.waitForFinished(caelivo::testing::kHangMs))
         return r;
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.errors = QString::fromLocal8Bit(p.readAllStandardError());

@@ -1,6 +1,8 @@
 // The places generator on a small fixture of its inputs: which places it
 // keeps, their names, states and IDs, a rerun, and the inputs that stop it
 // before it writes anything.
+#include "tests/fixtures/Waiting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -100,7 +102,7 @@ protected:
                  QStringLiteral("--ids"), in("ids.tsv"), QStringLiteral("--out"), in("Mista.tsv"),
                  QStringLiteral("--report"), in("report.txt")});
         GeneratorRun r;
-        if (!p.waitForFinished(60000))
+        if (!p.waitForFinished(caelivo::testing::kHangMs))
             return r;
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         r.errors = QString::fromUtf8(p.readAllStandardError());

@@ -1,5 +1,6 @@
 // tests/platform/DbTestFiles.cpp - SQLite files for the dataset-layer tests.
 #include "tests/platform/DbTestFiles.h"
+#include "tests/fixtures/Waiting.h"
 
 #include <sqlite3.h>
 
@@ -36,7 +37,7 @@ QString dumpOf(const QString& path)
 {
     QProcess sqlite;
     sqlite.start(QStringLiteral("sqlite3"), {path, QStringLiteral(".dump")});
-    if (!sqlite.waitForFinished(30000) || sqlite.exitCode() != 0)
+    if (!sqlite.waitForFinished(caelivo::testing::kHangMs) || sqlite.exitCode() != 0)
         throw std::runtime_error("sqlite3 .dump failed");
     return QString::fromUtf8(sqlite.readAllStandardOutput());
 }
