@@ -256,7 +256,7 @@ TEST_F(MainWindowData, LanguageSwitchChoosesColumnsNamesAndLists)
     Persons[0].Sex = 0;
     window->LocaliseMainForm();
     EXPECT_EQ(window->FramePravy1->ComboSex->currentIndex(), 0);
-    EXPECT_EQ(window->FramePravy1->ComboSex->currentText(), u"female");
+    EXPECT_EQ(window->FramePravy1->ComboSex->currentText(), u"Female");
     UiLanguage = 0;
     window->ApplyLanguage();
     window->LocaliseMainForm();
