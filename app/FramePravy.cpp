@@ -92,7 +92,7 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
 
     GridPanelLayout4 = group(this, "GridPanelLayout4");
     Label13 = named(new QLabel(GridPanelLayout4), "Label13");
-    // House system names are wider than the panel in every language.
+    // Some house system names are wider than the panel in each language.
     ComboDomyNativita = named(new ui::NameCombo(GridPanelLayout4), "ComboDomyNativita");
     gridOf(GridPanelLayout4)->addWidget(Label13, 0, 0);
     gridOf(GridPanelLayout4)->addWidget(ComboDomyNativita, 1, 0);
