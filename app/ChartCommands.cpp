@@ -72,7 +72,7 @@ void TForm1::CornerButton13Click()
     const double universal = JulianDayToDateTime(m);
     Clovek combined = natal;  // the house system stays
     combined.ID = -2;
-    combined.Jmeno = PhraseText(95) + QStringLiteral(": ") + natal.Jmeno + QStringLiteral(" - ") + partner.Jmeno;
+    combined.Jmeno = PhraseText(95) + QStringLiteral(": ") + natal.Jmeno + QStringLiteral(" – ") + partner.Jmeno;
     combined.Sex = 2;
     combined.Datum = DatePart(universal);
     combined.CasNeznamy = 0;
@@ -98,7 +98,7 @@ void TForm1::CornerButton14Click()
 {
     Clovek& slot = Persons[1];
     slot.ID = -1;
-    slot.Jmeno = PhraseText(96) + QStringLiteral(": ") + Persons[2].Jmeno + QStringLiteral(" - ") + Persons[3].Jmeno;
+    slot.Jmeno = PhraseText(96) + QStringLiteral(": ") + Persons[2].Jmeno + QStringLiteral(" – ") + Persons[3].Jmeno;
     slot.Sex = 2;
     slot.Datum = 1.0;  // a placeholder: the composite chart has no moment
     slot.CasNeznamy = 1;

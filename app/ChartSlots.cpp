@@ -320,7 +320,7 @@ void TForm1::HideAllPopups()
 
 void TForm1::ShowDateRangeMessage()
 {
-    ShowInformation(PhraseText(1188) + QStringLiteral(" %1 - %2.").arg(MinYear).arg(MaxYear));
+    ShowInformation(PhraseText(1188) + QStringLiteral(" %1–%2.").arg(MinYear).arg(MaxYear));
 }
 
 }  // namespace caelivo

@@ -36,10 +36,9 @@ QString ChartTitle()
     if (ChartMode == 1) {
         title = Persons[1].Jmeno;
     } else if (ChartMode == 3) {
-        title = Persons[2].Jmeno + QStringLiteral(" - ") + Persons[3].Jmeno;
+        title = Persons[2].Jmeno + QStringLiteral(" – ") + Persons[3].Jmeno;
     } else {
-        title = s.Jmeno + QStringLiteral(", ") + localMoment(s) + QStringLiteral(" (UT") + FormatZoneOffset(s.Zona) +
-                u' ' + PhraseText(100) + u')';
+        title = s.Jmeno + QStringLiteral(", ") + localMoment(s) + QStringLiteral(" (UT") + FormatZoneOffset(s.Zona) + u')';
         if (!s.MistoNazev.isEmpty()) title += QStringLiteral(", ") + s.MistoNazev;
     }
     if (ReadSettingFlag(QStringLiteral("Sider"), false)) title += QStringLiteral(", ") + PhraseText(533);

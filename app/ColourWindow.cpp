@@ -48,7 +48,7 @@ constexpr int kSkippedPhrase = 2175;
 constexpr int kDeleteQuestionPhrase = 2177;
 constexpr int kDeletePhrase = 2178;
 
-// The text of a list entry: up to two phrases joined by " - ", up to two
+// The text of a list entry: up to two phrases joined by " – ", up to two
 // more each after a blank, then a literal suffix; 0 marks an unused place.
 struct EntryText {
     int dashed[2];
@@ -79,7 +79,7 @@ const EntryText kGlyphTexts[5] = {
 QString textOf(const EntryText& t)
 {
     QString s = PhraseText(t.dashed[0]);
-    if (t.dashed[1]) s += QStringLiteral(" - ") + PhraseText(t.dashed[1]);
+    if (t.dashed[1]) s += QStringLiteral(" – ") + PhraseText(t.dashed[1]);
     for (int p : t.spaced)
         if (p) s += u' ' + PhraseText(p);
     return s + QLatin1String(t.suffix);

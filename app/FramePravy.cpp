@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/WidgetNames.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/NameCombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,14 +85,15 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
     GridPanelLayout2 = group(this, "GridPanelLayout2");
     Label12 = named(new QLabel(GridPanelLayout2), "Label12");
     ComboSex = named(new QComboBox(GridPanelLayout2), "ComboSex");
-    ComboSex->addItems({QStringLiteral("žena"), QStringLiteral("muž"), QStringLiteral("neuvedeno")});
+    ComboSex->addItems({QStringLiteral("Žena"), QStringLiteral("Muž"), QStringLiteral("Neuvedeno")});
     gridOf(GridPanelLayout2)->addWidget(Label12, 0, 0);
     gridOf(GridPanelLayout2)->addWidget(ComboSex, 0, 1);
     column->addWidget(GridPanelLayout2);
 
     GridPanelLayout4 = group(this, "GridPanelLayout4");
     Label13 = named(new QLabel(GridPanelLayout4), "Label13");
-    ComboDomyNativita = named(new QComboBox(GridPanelLayout4), "ComboDomyNativita");
+    // Some house system names are wider than the panel in each language.
+    ComboDomyNativita = named(new ui::NameCombo(GridPanelLayout4), "ComboDomyNativita");
     gridOf(GridPanelLayout4)->addWidget(Label13, 0, 0);
     gridOf(GridPanelLayout4)->addWidget(ComboDomyNativita, 1, 0);
     column->addWidget(GridPanelLayout4);

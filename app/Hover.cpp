@@ -60,7 +60,7 @@ QString rulerName(int ruler)
 void cuspStatus(HoverStatusTexts& t, int house, int slot)
 {
     const HouseCusp& c = Houses[slot][house];
-    t.objekt = RomanNumeral(house) + QLatin1Char(' ') + PhraseText(162);
+    t.objekt = HouseCaption(house);
     t.delka = captioned(194, FormatLongitude(c.delka));
     t.deklinace = captioned(357, rulerName(c.Vladce));
 }

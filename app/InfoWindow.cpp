@@ -18,7 +18,7 @@ namespace caelivo {
 QString DetailTitle(int code)
 {
     const int item = code > 100 ? code - 100 : code;
-    if (item >= 31 && item <= 42) return RomanNumeral(item - 30) + QLatin1Char(' ') + PhraseText(162);
+    if (item >= 31 && item <= 42) return HouseCaption(item - 30);
     if (item >= 1 && item <= 30) return ObjectList[item].Nazev;
     return {};
 }

@@ -35,7 +35,7 @@ protected:
 
 inline TFrmInfo* FrmInfo = nullptr;
 
-// The title of a hover code: a cusp's Roman number and phrase 162, else the
+// The title of a hover code: a cusp's house caption ("X. dům"), else the
 // name of the object's list entry; empty for 0.
 QString DetailTitle(int code);
 

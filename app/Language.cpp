@@ -122,8 +122,8 @@ constexpr Caption kWindowCaptions[] = {
     {Owner::Window, "ButtClose", Property::Text, 1029, ""},
     {Owner::Window, "Button7", Property::Text, 1472, ""},
     {Owner::Window, "CornerButton6", Property::Text, 676, ""},
-    {Owner::Window, "CornerButton8", Property::Text, 1138, " (CTRL-O)"},
-    {Owner::Window, "CornerButton9", Property::Text, 1138, " (CTRL-O)"},
+    {Owner::Window, "CornerButton8", Property::Text, 1138, " (Ctrl+O)"},
+    {Owner::Window, "CornerButton9", Property::Text, 1138, " (Ctrl+O)"},
     {Owner::Window, "Label10", Property::Text, 661, ""},
     {Owner::Window, "ButtEventOpen", Property::Text, 1149, ""},
     {Owner::Window, "ButtEventSave", Property::Text, 1150, ""},
@@ -201,7 +201,7 @@ constexpr Caption kTransitFrameCaptions[] = {
     {Owner::Frame3, "LabelJmenoNativita", Property::Prompt, 1139, ""},
     {Owner::Frame3, "Label10", Property::Text, 1434, ""},
     {Owner::Frame3, "LabelZonaNativita", Property::ZoneText, 222, ""},
-    {Owner::Frame3, "CheckCasNeznamyNativita", Property::Text, 1140, ""},
+    {Owner::Frame3, "CheckCasNeznamyNativita", Property::Text, 2400, ""},
     {Owner::Frame3, "Label11", Property::Text, 1435, ""},
     {Owner::Frame3, "CornerButton9", Property::Text, 1141, ""},
     {Owner::Frame3, "CornerButton10", Property::Text, 1142, ""},
@@ -297,7 +297,7 @@ void TForm1::ApplyLanguage()
 
     CheckAspekty->clearItems();
     for (int n = 1; n <= 20; ++n)
-        CheckAspekty->addItem(AspectList[n].Nazev + QStringLiteral(" - %1").arg(AspectList[n].Uhel) + QChar(0x00BA));
+        CheckAspekty->addItem(AspectList[n].Nazev + QStringLiteral(" (%1°)").arg(AspectList[n].Uhel));
 
     if (MainFormReady) {
         FillObjectNames();

@@ -100,7 +100,7 @@ void TForm1::buildSettingsPopups()
     RadioOrientace1 = named(new QGroupBox(PanelAstrologie), "RadioOrientace1");
     auto* radios = new QVBoxLayout(RadioOrientace1);
     RadioOrientace1Items = named(new QButtonGroup(RadioOrientace1), "RadioOrientace1Items");
-    auto* ascDsc = named(new QRadioButton(QStringLiteral("ASC - DSC"), RadioOrientace1), "RadioOrientace1Item0");
+    auto* ascDsc = named(new QRadioButton(QStringLiteral("ASC – DSC"), RadioOrientace1), "RadioOrientace1Item0");
     auto* aries = named(new QRadioButton(RadioOrientace1), "RadioOrientace1Item1");
     RadioOrientace1Items->addButton(ascDsc, 0);
     RadioOrientace1Items->addButton(aries, 1);

@@ -185,4 +185,9 @@ QString RomanNumeral(int n)
     return QString::fromLatin1(numerals[n - 1]);
 }
 
+QString HouseCaption(int house)
+{
+    return PhraseText(162).arg(RomanNumeral(house));
+}
+
 }  // namespace caelivo

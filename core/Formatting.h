@@ -29,5 +29,8 @@ QString FormatDegrees(double x);
 QString FormatLongitude(double longitude);
 // "I" to "XII"; any other number gives the empty text.
 QString RomanNumeral(int n);
+// House k in the language of the phrases ("IV. dům", "House IV"): phrase
+// 162 is the pattern, so each language keeps its word order.
+QString HouseCaption(int house);
 
 }  // namespace caelivo

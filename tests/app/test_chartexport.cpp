@@ -76,18 +76,16 @@ TEST_F(ChartExportTest, TitleLineOfEachMode)
     setSlot(2, "Anna Novak", 1850, 3, 5, 10, 0, 1, "Testov");
     setSlot(3, "Bohumil", 1899, 1, 1, 0, 30, 0, "");
     setSlot(4, "Transit", 2024, 3, 31, 2, 30, -3.5, "");
-    const QString h = PhraseText(100);
-    ASSERT_FALSE(h.isEmpty());
     const struct {
         int mode;
         QString title;
     } cases[] = {
-        {2, u"Anna Novak, 05/03/1850 10:00 (UT+1:00 "_qs + h + u"), Testov"_qs},
+        {2, u"Anna Novak, 05/03/1850 10:00 (UT+1:00), Testov"_qs},
         {1, u"Composite"_qs},
-        {3, u"Anna Novak - Bohumil"_qs},
+        {3, u"Anna Novak – Bohumil"_qs},
         // No place: the line ends after the parenthesis. A local time inside
         // a spring clock change of the machine's zone stays as stored.
-        {4, u"Transit, 31/03/2024 02:30 (UT-3:30 "_qs + h + u")"_qs},
+        {4, u"Transit, 31/03/2024 02:30 (UT-3:30)"_qs},
     };
     for (const auto& c : cases) {
         ChartMode = byte(c.mode);
@@ -96,7 +94,7 @@ TEST_F(ChartExportTest, TitleLineOfEachMode)
     // A name with line breaks still gives one line.
     Persons[3].Jmeno = u"Bohumil\r\nPre\n"_qs;
     ChartMode = 3;
-    EXPECT_EQ(ChartTitle(), u"Anna Novak - Bohumil Pre "_qs);
+    EXPECT_EQ(ChartTitle(), u"Anna Novak – Bohumil Pre "_qs);
     WriteSettingFlag(u"Sider"_qs, true);
     ChartMode = 4;
     EXPECT_EQ(ChartTitle(), cases[3].title + u", "_qs + PhraseText(533));

@@ -116,7 +116,7 @@ TEST_F(CommandsTest, CombinedChartIsTheMidpointMomentAndPlace)
 
         const Clovek& s = Persons[2];
         EXPECT_EQ(s.ID, -2);
-        EXPECT_EQ(s.Jmeno, PhraseText(95) + u": Natal One - Partner Two"_qs);
+        EXPECT_EQ(s.Jmeno, PhraseText(95) + u": Natal One – Partner Two"_qs);
         EXPECT_EQ(s.Sex, 2);
         EXPECT_DOUBLE_EQ(s.JD, (c.natalJd + c.partnerJd) / 2);
         EXPECT_EQ(s.Zona, 0);
@@ -227,7 +227,7 @@ TEST_F(CommandsTest, CompositeChartHasNoMomentOfItsOwn)
     click(button("CornerButton14"));
     const Clovek& s = Persons[1];
     EXPECT_EQ(s.ID, -1);
-    EXPECT_EQ(s.Jmeno, PhraseText(96) + u": Millennium - Anna Novak"_qs);
+    EXPECT_EQ(s.Jmeno, PhraseText(96) + u": Millennium – Anna Novak"_qs);
     EXPECT_EQ(s.Sex, 2);
     EXPECT_EQ(s.Datum, 1.0);
     // Marked as without a birth time, until the composite computation

@@ -153,7 +153,7 @@ TEST_F(HoverTest, StatusTextsGoByObjectNumber)
 
     moveTo(cusp(2, 10));
     EXPECT_EQ(HoveredObject, 40);
-    EXPECT_EQ(window->StatusObjekt1->text(), u"X "_qs + PhraseText(162));
+    EXPECT_EQ(window->StatusObjekt1->text(), u"X. dům"_qs);
     EXPECT_EQ(window->StatusDelka->text(), PhraseText(194) + u": "_qs + FormatLongitude(Houses[2][10].delka));
     EXPECT_EQ(window->StatusDeklinace->text(), PhraseText(357) + u": "_qs + ObjectNames[Houses[2][10].Vladce]);
     EXPECT_TRUE(window->StatusSirka->text().isEmpty());
@@ -223,7 +223,7 @@ TEST_F(HoverTest, RightClickShowsTheDetailOfTheHoveredItemAnew)
     release(Qt::RightButton, cusp(2, 10));
     EXPECT_TRUE(info.isVisible());
     EXPECT_EQ(info.ShownCode, 40);
-    EXPECT_EQ(info.Label1->text(), u"X "_qs + PhraseText(162));
+    EXPECT_EQ(info.Label1->text(), u"X. dům"_qs);
 
     // Nothing under the mouse: nothing opens.
     info.close();

@@ -99,8 +99,8 @@ protected:
 TEST_F(LanguageTest, EveryCaptionShownIsAPhraseOfTheLanguage)
 {
     startWithAnimation();
-    static const QRegularExpression keySuffix(u"^(.*) \\((F5|F6|F7|CTRL-O)\\)$"_qs);
-    static const QRegularExpression aspectItem(u"^(.*) - \\d+\u00ba$"_qs);
+    static const QRegularExpression keySuffix(u"^(.*) \\((F5|F6|F7|Ctrl\\+O)\\)$"_qs);
+    static const QRegularExpression aspectItem(u"^(.*) \\(\\d+°\\)$"_qs);
     static const QRegularExpression letter(u"\\p{L}"_qs);
     const struct {
         int language;
@@ -133,7 +133,7 @@ TEST_F(LanguageTest, EveryCaptionShownIsAPhraseOfTheLanguage)
     EXPECT_EQ(window->FramePravy3->Label10->text(), PhraseText(1434));
     EXPECT_EQ(window->FramePravy1->CheckBox1->text(), PhraseText(1436));
     EXPECT_EQ(window->FramePravy2->CornerButton9->text(), PhraseText(1141));
-    EXPECT_EQ(window->CornerButton9->text(), PhraseText(1138) + u" (CTRL-O)"_qs);
+    EXPECT_EQ(window->CornerButton9->text(), PhraseText(1138) + u" (Ctrl+O)"_qs);
 }
 
 TEST_F(LanguageTest, BackToCzechRestoresEveryTextAndKeepsTheValuesShown)

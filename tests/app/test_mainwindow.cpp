@@ -48,10 +48,10 @@ TEST_F(MainWindowTest, EnglishHereAndNowAtTheHomePlaceDrawnAtWindowSize)
     setting(u"jazyk"_qs, u"2"_qs);
     start();
     EXPECT_EQ(window->windowTitle(), u"Caelivo – astrology and astronomy calendar");
-    EXPECT_EQ(window->CornerButton8->text(), u"Choose a person (CTRL-O)");
+    EXPECT_EQ(window->CornerButton8->text(), u"Select a person (Ctrl+O)");
     EXPECT_EQ(window->Label7->text(), u"Natal chart (F5)");
     EXPECT_EQ(window->FramePravy1->Label10->text(), u"Date and time");
-    EXPECT_EQ(window->FramePravy1->ComboSex->itemText(1), u"male");
+    EXPECT_EQ(window->FramePravy1->ComboSex->itemText(1), u"Male");
     EXPECT_EQ(window->SearchOsoba->placeholderText(), u"Search for a person");
 
     EXPECT_EQ(ChartMode, 0);
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, LoadersKeepTheSlotOnABadDateAndNameAMissingPlace)
         messages.clear();
         loadPerson(id);
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(messages[0], PhraseText(1188) + u" 1 - 3000."_qs);
+        EXPECT_EQ(messages[0], PhraseText(1188) + u" 1–3000."_qs);
         EXPECT_EQ(Persons[2].ID, -1) << "the slot stays as it was";
         EXPECT_EQ(ChartMode, 0);
     }

@@ -238,7 +238,7 @@ TEST_F(MainWindowData, LanguageSwitchChoosesColumnsNamesAndLists)
     EXPECT_EQ(ObjectNames[1], u"Sun");
     EXPECT_EQ(window->tables().TableMista().order(), QStringList{u"NazevEN"_qs});
     ASSERT_EQ(window->CheckAspekty->count(), 20);
-    EXPECT_EQ(window->CheckAspekty->itemText(16), AspectList[17].Nazev + u" - 51\u00ba"_qs);
+    EXPECT_EQ(window->CheckAspekty->itemText(16), AspectList[17].Nazev + u" (51°)"_qs);
     EXPECT_FALSE(window->CheckAspekty->isChecked(0));
 
     // The natal frame's system at start (before the first chart is shown):
@@ -256,18 +256,18 @@ TEST_F(MainWindowData, LanguageSwitchChoosesColumnsNamesAndLists)
     Persons[0].Sex = 0;
     window->LocaliseMainForm();
     EXPECT_EQ(window->FramePravy1->ComboSex->currentIndex(), 0);
-    EXPECT_EQ(window->FramePravy1->ComboSex->currentText(), u"female");
+    EXPECT_EQ(window->FramePravy1->ComboSex->currentText(), u"Female");
     UiLanguage = 0;
     window->ApplyLanguage();
     window->LocaliseMainForm();
     EXPECT_EQ(window->Label7->text(), u"Nativita (F5)");
-    EXPECT_EQ(window->CornerButton8->text(), u"Vybrat osobu (CTRL-O)");
+    EXPECT_EQ(window->CornerButton8->text(), u"Vybrat osobu (Ctrl+O)");
 
     // A phrase missing from Fraze leaves the caption empty.
     window->tables().TableFraze().setFilter([](const db::Record& r) { return r.value(u"ID"_qs).toInt() != 1138; });
     window->tables().TableFraze().setFiltered(true);
     window->LocaliseMainForm();
-    EXPECT_EQ(window->CornerButton8->text(), u" (CTRL-O)");
+    EXPECT_EQ(window->CornerButton8->text(), u" (Ctrl+O)");
 }
 
 TEST_F(MainWindowData, SidePanelsAndPopupsKeepTheirPlaces)

@@ -200,7 +200,7 @@ TEST_F(PersonFrameTest, AspectsPopupTicksTheKindsOfTheCurrentMode)
     EXPECT_TRUE(window->PanelAspekty->isVisible());
     ASSERT_EQ(window->CheckAspekty->count(), 20);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(window->CheckAspekty->isChecked(i), (i + 1) % 3 == 0) << i;
-    EXPECT_TRUE(window->CheckAspekty->itemText(4).endsWith(u"º"_qs));
+    EXPECT_EQ(window->CheckAspekty->itemText(4), AspectList[5].Nazev + u" (180°)"_qs);
 }
 
 TEST_F(PersonFrameTest, AspectSwitchesAreCoupledAndStoredForTheirMode)

@@ -515,7 +515,7 @@ TEST_F(SettingsTest, CaptionsFollowTheLanguage)
             EXPECT_FALSE(PhraseText(r.phrase).isEmpty()) << r.phrase;
             EXPECT_EQ(text(r.control), PhraseText(r.phrase)) << r.control;
         }
-        EXPECT_EQ(text("RadioOrientace1Item0"), u"ASC - DSC"_qs);
+        EXPECT_EQ(text("RadioOrientace1Item0"), u"ASC – DSC"_qs);
         for (int i = 0; i <= 4; ++i) EXPECT_EQ(window->ComboVzhled->itemText(i), PhraseText(1164 + i));
         EXPECT_EQ(window->ComboVzhled->currentIndex(), 2);
     }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <map>
@@ -313,6 +314,54 @@ TEST_F(DataFiles, EveryShippedTextIsClean)
     }
     EXPECT_GT(texts, 0) << "no shipped text was looked at";
 }
+
+// Each language column of the shipped texts: every row has a text, and no
+// text holds a letter of the other language (Czech ä ô ľ ĺ ŕ, Slovak ě ř ů),
+// an ASCII quote or the ordinal sign "º" written where a degree sign "°" is
+// meant.
+struct LanguageColumnCase {
+    const char* file;
+    const char* table;
+    const char* column;
+    const char16_t* foreign;  // letters of the other language
+};
+
+const char16_t kCzechForeign[] = u"äôľĺŕÄÔĽĹŔ";
+const char16_t kSlovakForeign[] = u"ěřůĚŘŮ";
+const char16_t kEveryLanguageForbidden[] = u"'\"\u00ba";
+
+const LanguageColumnCase kLanguageColumns[] = {
+    {"program", "Fraze", "CZ", kCzechForeign},       {"program", "Fraze", "SK", kSlovakForeign},
+    {"program", "Fraze", "EN", u""},                 {"program", "Suma", "SumaCZ", kCzechForeign},
+    {"program", "Suma", "SumaSK", kSlovakForeign},   {"program", "Suma", "SumaEN", u""},
+    {"color", "Seznam", "NazevCZ", kCzechForeign},   {"color", "Seznam", "NazevSK", kSlovakForeign},
+    {"color", "Seznam", "NazevEN", u""},
+};
+
+void PrintTo(const LanguageColumnCase& c, std::ostream* os) { *os << c.table << "." << c.column; }
+
+class LanguageColumns : public DataFiles, public ::testing::WithParamInterface<LanguageColumnCase> {};
+
+TEST_P(LanguageColumns, HoldATextInEveryRowAndNoForeignOrMisusedCharacter)
+{
+    const auto& c = GetParam();
+    const QString forbidden = QString::fromUtf16(c.foreign) + QString::fromUtf16(kEveryLanguageForbidden);
+    Db db(built(c.file));
+    const auto rows = db.rows(std::string("SELECT ID, \"") + c.column + "\" FROM \"" + c.table + "\" ORDER BY ID");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        SCOPED_TRACE("ID " + row[0] + ": " + row[1]);
+        EXPECT_NE(row[1], kNull);
+        EXPECT_FALSE(row[1].empty());
+        QString found;
+        for (const QChar ch : QString::fromStdString(row[1]))
+            if (forbidden.contains(ch) && !found.contains(ch)) found += ch;
+        EXPECT_EQ(found.toStdString(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTexts, LanguageColumns, ::testing::ValuesIn(kLanguageColumns),
+                         [](const auto& info) { return std::string(info.param.table) + "_" + info.param.column; });
 
 TEST_F(DataFiles, SadyRegistersTheThreeLanguageSetsWithEmptyRuleTables)
 {

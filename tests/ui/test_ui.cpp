@@ -1,16 +1,22 @@
-// The controls of platform/ui: the date field for years 1 to 9999 and the
-// check group in columns.
+// The controls of platform/ui: the date field for years 1 to 9999, the
+// check group in columns and the combo box for long names.
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/NameCombo.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHelpEvent>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using caelivo::ui::CheckGroup;
 using caelivo::ui::DateEdit;
+using caelivo::ui::NameCombo;
 
 namespace {
 
@@ -132,6 +138,69 @@ TEST(CheckGroup, OnlyTheUserEmitsChanges)
 
     group.setItemEnabled(1, false);
     EXPECT_FALSE(group.isItemEnabled(1));
+}
+
+const QString kLongName = QStringLiteral("Equal houses, Ascendant on the cusp of house 11 and more");
+
+// A box narrower than its longest name, as in a side panel.
+struct NarrowBox {
+    NarrowBox()
+    {
+        for (int i = 1; i <= 20; ++i) box.addItem(QStringLiteral("Name %1").arg(i));
+        box.addItem(kLongName);
+        layout.addWidget(&box);
+        panel.setFixedWidth(140);
+        panel.show();
+    }
+    QWidget panel;
+    QVBoxLayout layout{&panel};
+    NameCombo box{&panel};
+};
+
+QString tipOf(NameCombo& box)
+{
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&box, &tip);
+    return box.toolTip();
+}
+
+TEST(NameCombo, LongNamesDoNotWidenTheLayout)
+{
+    NarrowBox n;
+    EXPECT_LT(n.box.minimumSizeHint().width(), n.box.fontMetrics().horizontalAdvance(kLongName));
+    EXPECT_LE(n.box.width(), 140);
+}
+
+TEST(NameCombo, ClosedBoxShowsWhatFitsAndTipsTheWholeName)
+{
+    NarrowBox n;
+    n.box.setCurrentIndex(20);
+    const QString shown = n.box.shownText();
+    ASSERT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_TRUE(kLongName.startsWith(shown.chopped(1)));
+    EXPECT_EQ(tipOf(n.box), kLongName);
+
+    // Chosen or renamed without signals, as a program does: the tip follows.
+    {
+        const QSignalBlocker quiet(&n.box);
+        n.box.setCurrentIndex(0);
+    }
+    EXPECT_EQ(n.box.shownText(), u"Name 1");
+    EXPECT_EQ(tipOf(n.box), u"Name 1");
+    n.box.setItemText(0, QStringLiteral("Renamed"));
+    EXPECT_EQ(tipOf(n.box), u"Renamed");
+}
+
+TEST(NameCombo, OpenListIsWideEnoughForTheLongestName)
+{
+    NarrowBox n;
+    n.box.showPopup();
+    QAbstractItemView* list = n.box.view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+    const QModelIndex longest = list->model()->index(20, 0);
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForIndex(longest).width());
+    EXPECT_GT(list->width(), n.box.width());
+    n.box.hidePopup();
 }
 
 }  // namespace
