@@ -3,13 +3,15 @@
 // Venus: the linear osculating elements of Venus and of the Sun published
 // for computing positions with a pocket calculator (days since 1999-12-31
 // 0 h; equinox of date). Pluto: a 24-harmonic Fourier fit of heliocentric
-// longitude, latitude and distance to a numerical ephemeris, valid about
-// 1885-2100.
+// longitude, latitude and distance to a numerical ephemeris, good for about
+// 1885-2030, plus a correction fitted to the library ephemeris over
+// 1800-2100 (core/PlutoCorrectionData.h, tools/fit_planets/fit_pluto).
 #include "core/VenusPluto.h"
 
 #include "core/Angles.h"
 #include "core/BodySpeed.h"
 #include "core/ChartModel.h"
+#include "core/PlutoCorrectionData.h"
 #include "core/SinCos.h"
 #include "core/Sun.h"
 #include "core/TimeScales.h"
@@ -224,19 +226,13 @@ struct PlutoMoment {
 
 constexpr double kPlutoOmega = 0.0253333;  // radians per year
 
-BodyEvaluation EvaluatePluto(double t, PlutoMoment& moment, const PlutoMoment* previous,
-                             const BodyEvaluation* previousEvaluation)
+// L, B (radians) and R of the series at `years` since J2000, from the
+// cosine and sine of omega t.
+PlutoHeliocentric SeriesAt(double years, const CosSin& base)
 {
     static const SeriesCoefficients<24> seriesL(kPlutoL);
     static const SeriesCoefficients<23> seriesB(kPlutoB);
     static const SeriesCoefficients<22> seriesR(kPlutoR);
-
-    CalcSun(t, 6);
-    const SunState& sun = EvaluateSun(t);
-
-    const double years = (t - kJ2000) / 365.25;
-    const CosSin base = previous ? AngleSum(previous->base, CosSinOf(kPlutoOmega * (years - previous->years)))
-                                 : CosSinOf(kPlutoOmega * years);
     double cosKx[24], sinKx[24];
     cosKx[0] = base.c;
     sinKx[0] = base.s;
@@ -244,9 +240,69 @@ BodyEvaluation EvaluatePluto(double t, PlutoMoment& moment, const PlutoMoment* p
         cosKx[k] = cosKx[k - 1] * cosKx[0] - sinKx[k - 1] * sinKx[0];
         sinKx[k] = sinKx[k - 1] * cosKx[0] + cosKx[k - 1] * sinKx[0];
     }
-    const double L = (SumSeries(seriesL, cosKx, sinKx) + 5275.67422 * years + 860205.103) * (kPi / 648000);
-    const double B = (SumSeries(seriesB, cosKx, sinKx) - 1.23903 * years - 14129.118) * (kPi / 648000);
-    const double R = SumSeries(seriesR, cosKx, sinKx) - 0.000431433 * years + 40.668607;
+    return {(SumSeries(seriesL, cosKx, sinKx) + 5275.67422 * years + 860205.103) * (kPi / 648000),
+            (SumSeries(seriesB, cosKx, sinKx) - 1.23903 * years - 14129.118) * (kPi / 648000),
+            SumSeries(seriesR, cosKx, sinKx) - 0.000431433 * years + 40.668607};
+}
+
+// sum c_j T_j(x) by Clenshaw's recurrence.
+template <std::size_t N>
+double Chebyshev(const double (&c)[N], double x)
+{
+    double b1 = 0, b2 = 0;
+    for (std::size_t j = N - 1; j > 0; --j) {
+        const double b = 2 * x * b1 - b2 + c[j];
+        b2 = b1;
+        b1 = b;
+    }
+    return x * b1 - b2 + c[0];
+}
+
+// d/dx of sum c_j T_j(x) at x = 1 (side 1) or x = -1 (side -1): T_j'(1) = j^2,
+// T_j'(-1) = (-1)^(j+1) j^2.
+template <std::size_t N>
+double ChebyshevSlopeAtEnd(const double (&c)[N], double side)
+{
+    double slope = 0, sign = 1;  // side^(j + 1)
+    for (std::size_t j = 1; j < N; ++j, sign *= side) slope += sign * c[j] * static_cast<double>(j * j);
+    return slope;
+}
+
+// Beyond the ends of its years the correction leaves its end value with the
+// end's rate and levels off over about five years: value and rate run on
+// without a step, and the correction stays bounded however far one goes.
+constexpr double kPlutoFadeDays = 5 * 365.25;
+
+PlutoHeliocentric CorrectionAt(double t)
+{
+    const double middle = 0.5 * (kPlutoCorrectionFrom + kPlutoCorrectionTo);
+    const double half = 0.5 * (kPlutoCorrectionTo - kPlutoCorrectionFrom);
+    const double x = (t - middle) / half;
+    if (std::fabs(x) <= 1)
+        return {Chebyshev(kPlutoCorrectionL, x), Chebyshev(kPlutoCorrectionB, x), Chebyshev(kPlutoCorrectionR, x)};
+    const double side = x > 0 ? 1 : -1;
+    const double beyond = std::fabs(t - middle) - half;  // days
+    // dC/dt = dC/dx / half; C moves on by rate * (t - end) for a while.
+    const double run = side * kPlutoFadeDays * -std::expm1(-beyond / kPlutoFadeDays) / half;
+    return {Chebyshev(kPlutoCorrectionL, side) + ChebyshevSlopeAtEnd(kPlutoCorrectionL, side) * run,
+            Chebyshev(kPlutoCorrectionB, side) + ChebyshevSlopeAtEnd(kPlutoCorrectionB, side) * run,
+            Chebyshev(kPlutoCorrectionR, side) + ChebyshevSlopeAtEnd(kPlutoCorrectionR, side) * run};
+}
+
+BodyEvaluation EvaluatePluto(double t, PlutoMoment& moment, const PlutoMoment* previous,
+                             const BodyEvaluation* previousEvaluation)
+{
+    CalcSun(t, 6);
+    const SunState& sun = EvaluateSun(t);
+
+    const double years = (t - kJ2000) / 365.25;
+    const CosSin base = previous ? AngleSum(previous->base, CosSinOf(kPlutoOmega * (years - previous->years)))
+                                 : CosSinOf(kPlutoOmega * years);
+    const PlutoHeliocentric series = SeriesAt(years, base);
+    const PlutoHeliocentric correction = CorrectionAt(t);
+    const double L = series.L + correction.L * (kPi / 648000);
+    const double B = series.B + correction.B * (kPi / 648000);
+    const double R = series.R + correction.R;
     const CosSin cosSinL = previous ? AngleSum(previous->cosSinL, CosSinOf(L - previous->L)) : CosSinOf(L);
     const CosSin cosSinB = CosSinOf(B);
     moment = {years, base, L, cosSinL};
@@ -305,6 +361,14 @@ void CalcVenus(double jd, int slot)
         },
         p);
 }
+
+PlutoHeliocentric PlutoSeriesAt(double jd)
+{
+    const double years = (jd - kJ2000) / 365.25;
+    return SeriesAt(years, CosSinOf(kPlutoOmega * years));
+}
+
+PlutoHeliocentric PlutoCorrectionAt(double jd) { return CorrectionAt(jd); }
 
 void CalcPluto(double jd, int slot)
 {
