@@ -8,7 +8,9 @@
 // minus the accumulated precession of core/TimeScales against the library's
 // on the J2000 equinox, which takes out the part the precession formula
 // gives every body alike); the latitude against the library's latitude of
-// date. Usage: ephemeris_accuracy [EPHE_DIR] [STEP_DAYS]
+// date; and for Mercury and Mars to Neptune the heliocentric longitude on the
+// J2000 ecliptic, which shows the fit alone (no Sun, no precession).
+// Usage: ephemeris_accuracy [EPHE_DIR] [STEP_DAYS]
 #include "core/ChartModel.h"
 #include "core/Moon.h"
 #include "core/Planets.h"
@@ -72,8 +74,10 @@ const Span kSpans[] = {
 };
 
 struct Errors {
-    double lonDate = 0, lonOwn = 0, lat = 0;
+    double lonDate = 0, lonOwn = 0, lat = 0, helio = 0;
 };
+
+bool FromElements(const Body& b) { return b.body == 3 || (b.body >= 5 && b.body <= 9); }
 
 Errors Scan(const Body& b, double from, double to, double step)
 {
@@ -88,6 +92,11 @@ Errors Scan(const Body& b, double from, double to, double step)
         w.lonDate = std::fmax(w.lonDate, std::fabs(std::remainder(p.delka - x[0], 360.0)) * 3600);
         w.lonOwn = std::fmax(w.lonOwn, std::fabs(std::remainder(own - j[0], 360.0)) * 3600);
         w.lat = std::fmax(w.lat, std::fabs(p.sirka - x[1]) * 3600);
+        if (FromElements(b)) {
+            double h[6];
+            Calc(jd, b.ipl, SEFLG_HELCTR | SEFLG_J2000, h);
+            w.helio = std::fmax(w.helio, std::fabs(std::remainder(p.delka_helio * kDeg - h[0], 360.0)) * 3600);
+        }
     }
     return w;
 }
@@ -99,22 +108,26 @@ int main(int argc, char** argv)
     swe_set_ephe_path(const_cast<char*>(argc > 1 ? argv[1] : "/usr/share/libswe/ephe"));
     const double step = argc > 2 ? std::atof(argv[2]) : 4.0;
     std::printf("Worst error in arcseconds, moments %.2f days apart: longitude of date / longitude in the\n"
-                "theory's own precession / latitude of date.\n\n%-8s", step, "");
-    for (const Span& s : kSpans) std::printf(" %22s", s.name);
+                "theory's own precession / latitude of date / heliocentric longitude on the J2000 ecliptic.\n\n%-8s",
+                step, "");
+    for (const Span& s : kSpans) std::printf(" %28s", s.name);
     std::printf("\n");
     for (const Body& b : kBodies) {
         if (b.body == 10) continue;
         std::printf("%-8s", b.name);
         for (const Span& s : kSpans) {
             const Errors e = Scan(b, s.from, s.to, step);
-            std::printf("  %6.0f / %5.0f / %5.0f", e.lonDate, e.lonOwn, e.lat);
+            if (FromElements(b))
+                std::printf("  %6.0f / %4.0f / %4.0f / %4.0f", e.lonDate, e.lonOwn, e.lat, e.helio);
+            else
+                std::printf("  %6.0f / %4.0f / %4.0f /    -", e.lonDate, e.lonOwn, e.lat);
         }
         std::printf("\n");
         std::fflush(stdout);
     }
-    std::printf("\nPluto per decade (longitude of date / latitude of date):\n");
+    std::printf("\nPluto per decade (longitude of date / latitude of date; the correction covers 1800-2100):\n");
     const Body& pluto = kBodies[9];
-    for (int decade = 1800; decade < 2100; decade += 10) {
+    for (int decade = 1780; decade < 2120; decade += 10) {
         const double from = 2451544.5 + (decade - 2000) * 365.2425, to = from + 3652.425;
         const Errors e = Scan(pluto, from, to, step / 4);
         std::printf("%d  %6.1f / %6.1f\n", decade, e.lonDate, e.lat);

@@ -679,9 +679,15 @@ SegmentResult FitSegment(const PlanetPlan& plan, const std::vector<Sample>& all,
     const std::vector<Sample> samples = SamplesIn(all, span.fitFromT, span.fitToT, span.central ? heavyWeight : 1.0);
     const std::vector<FixedTerm> none;
     const std::vector<FixedTerm>& fixed = span.central ? plan.fixed : none;
-    Say("%s, years %.0f-%.0f (fitted %.0f-%.0f), T counted from %.2f%s", plan.name, 2000 + 100 * span.fromT,
-        2000 + 100 * span.toT, 2000 + 100 * span.fitFromT, 2000 + 100 * span.fitToT, span.centreT,
-        span.central ? ", published coefficients kept" : "");
+    char years[64];
+    if (span.fromT <= -kOpenEndT)
+        std::snprintf(years, sizeof years, "up to %.0f", 2000 + 100 * span.toT);
+    else if (span.toT >= kOpenEndT)
+        std::snprintf(years, sizeof years, "from %.0f on", 2000 + 100 * span.fromT);
+    else
+        std::snprintf(years, sizeof years, "%.0f-%.0f", 2000 + 100 * span.fromT, 2000 + 100 * span.toT);
+    Say("%s, years %s (fitted %.0f-%.0f), T counted from %.2f%s", plan.name, years, 2000 + 100 * span.fitFromT,
+        2000 + 100 * span.fitToT, span.centreT, span.central ? ", published coefficients kept" : "");
     for (int e = 0; e < kElementCount; ++e) {
         ElementFit& out = result.elements[e];
         for (const FixedTerm& f : fixed)
