@@ -7,7 +7,7 @@
 // spans, samples 8 days apart, weight 10 on 1800-2200, units of 1e-7.
 //
 // Report of the fit:
-//   Mars, years -8000-700 (fitted 1-750), T counted from -16.24
+//   Mars, years up to 700 (fitted 1-750), T counted from -16.24
 //     a      21 terms (0 fixed), rms of the rest     55.3 (all 27 free:     55.3), largest fitted 661
 //     lambda 27 terms (0 fixed), rms of the rest     75.5 (all 27 free:     75.5), largest fitted 2120
 //     k      25 terms (0 fixed), rms of the rest     49.0 (all 27 free:     49.0), largest fitted 822
@@ -45,14 +45,14 @@
 //     h      25 terms (0 fixed), rms of the rest     49.5 (all 27 free:     49.4), largest fitted 816
 //     q       0 terms (0 fixed), rms of the rest      7.4 (all 27 free:      2.0), largest fitted 1
 //     p       0 terms (0 fixed), rms of the rest      7.6 (all 27 free:      1.9), largest fitted 1
-//   Mars, years 2600-12000 (fitted 2550-3000), T counted from 7.75
+//   Mars, years from 2600 on (fitted 2550-3000), T counted from 7.75
 //     a      21 terms (0 fixed), rms of the rest     52.8 (all 27 free:     52.8), largest fitted 659
 //     lambda 27 terms (0 fixed), rms of the rest     70.3 (all 27 free:     70.3), largest fitted 2062
 //     k      25 terms (0 fixed), rms of the rest     49.0 (all 27 free:     48.9), largest fitted 823
 //     h      25 terms (0 fixed), rms of the rest     48.5 (all 27 free:     48.4), largest fitted 815
 //     q       0 terms (0 fixed), rms of the rest      7.5 (all 27 free:      2.0), largest fitted 8
 //     p       0 terms (0 fixed), rms of the rest      7.7 (all 27 free:      2.0), largest fitted 7
-//   Jupiter, years -8000-700 (fitted 1-750), T counted from -16.24
+//   Jupiter, years up to 700 (fitted 1-750), T counted from -16.24
 //     a      30 terms (0 fixed), rms of the rest    254.7 (all 41 free:    241.1), largest fitted 6905
 //     lambda 38 terms (0 fixed), rms of the rest     78.8 (all 41 free:     78.6), largest fitted 42109
 //     k      39 terms (0 fixed), rms of the rest     47.9 (all 41 free:     47.8), largest fitted 6570
@@ -90,14 +90,14 @@
 //     h      39 terms (0 fixed), rms of the rest     43.1 (all 41 free:     43.0), largest fitted 6424
 //     q       0 terms (0 fixed), rms of the rest     24.6 (all 41 free:      2.9), largest fitted 50
 //     p       0 terms (0 fixed), rms of the rest     21.9 (all 41 free:      3.0), largest fitted 67
-//   Jupiter, years 2600-12000 (fitted 2550-3000), T counted from 7.75
+//   Jupiter, years from 2600 on (fitted 2550-3000), T counted from 7.75
 //     a      30 terms (0 fixed), rms of the rest    223.6 (all 40 free:    215.8), largest fitted 6914
 //     lambda 38 terms (0 fixed), rms of the rest     61.5 (all 40 free:     61.4), largest fitted 52295
 //     k      39 terms (0 fixed), rms of the rest     36.2 (all 40 free:     36.1), largest fitted 6501
 //     h      39 terms (0 fixed), rms of the rest     34.6 (all 40 free:     34.5), largest fitted 6478
 //     q       0 terms (0 fixed), rms of the rest     29.7 (all 40 free:      2.6), largest fitted 40
 //     p       0 terms (0 fixed), rms of the rest     18.6 (all 40 free:      2.5), largest fitted 83
-//   Saturn, years -8000-700 (fitted 1-750), T counted from -16.24
+//   Saturn, years up to 700 (fitted 1-750), T counted from -16.24
 //     a      44 terms (0 fixed), rms of the rest   1079.9 (all 49 free:   1074.9), largest fitted 336288
 //     lambda 48 terms (0 fixed), rms of the rest    146.8 (all 49 free:    146.5), largest fitted 90236
 //     k      49 terms (0 fixed), rms of the rest    131.8 (all 49 free:    131.8), largest fitted 19752
@@ -135,7 +135,7 @@
 //     h      47 terms (0 fixed), rms of the rest    133.9 (all 49 free:    133.8), largest fitted 19673
 //     q       1 terms (0 fixed), rms of the rest     70.9 (all 49 free:      4.3), largest fitted 149
 //     p       1 terms (0 fixed), rms of the rest     82.6 (all 49 free:      4.8), largest fitted 113
-//   Saturn, years 2600-12000 (fitted 2550-3000), T counted from 7.75
+//   Saturn, years from 2600 on (fitted 2550-3000), T counted from 7.75
 //     a      44 terms (0 fixed), rms of the rest    857.9 (all 48 free:    856.9), largest fitted 336699
 //     lambda 48 terms (0 fixed), rms of the rest    115.5 (all 48 free:    115.5), largest fitted 79194
 //     k      48 terms (0 fixed), rms of the rest    120.0 (all 48 free:    120.0), largest fitted 19714
@@ -147,7 +147,7 @@
 //     J-S+2U-5N    score   15.53  a    -6504     2309  k     21     91  h    109    -15
 //     S-4U-5N      score   20.73  a   -10900     3459  k    -51   -136  h    155    -82
 //   Uranus further row, lambda fitted free: C 22 S 1295 (stored -10, +1290)
-//   Uranus, years -8000-700 (fitted 1-750), T counted from -16.24
+//   Uranus, years up to 700 (fitted 1-750), T counted from -16.24
 //     a      38 terms (0 fixed), rms of the rest   2333.8 (all 55 free:   2222.0), largest fitted 802399
 //     lambda 45 terms (0 fixed), rms of the rest    122.5 (all 55 free:    118.6), largest fitted 46422
 //     k      55 terms (0 fixed), rms of the rest     87.8 (all 55 free:     87.8), largest fitted 27456
@@ -185,14 +185,14 @@
 //     h      55 terms (0 fixed), rms of the rest     98.4 (all 55 free:     98.4), largest fitted 27441
 //     q       0 terms (0 fixed), rms of the rest     69.5 (all 55 free:     13.7), largest fitted 35
 //     p       0 terms (0 fixed), rms of the rest     72.8 (all 55 free:     13.6), largest fitted 37
-//   Uranus, years 2600-12000 (fitted 2550-3000), T counted from 7.75
+//   Uranus, years from 2600 on (fitted 2550-3000), T counted from 7.75
 //     a      38 terms (0 fixed), rms of the rest   2727.1 (all 55 free:   2182.2), largest fitted 806367
 //     lambda 45 terms (0 fixed), rms of the rest    121.3 (all 55 free:    117.2), largest fitted 33045
 //     k      55 terms (0 fixed), rms of the rest     92.9 (all 55 free:     92.9), largest fitted 27457
 //     h      55 terms (0 fixed), rms of the rest     82.4 (all 55 free:     82.4), largest fitted 27478
 //     q       0 terms (0 fixed), rms of the rest     66.9 (all 55 free:     11.3), largest fitted 100
 //     p       0 terms (0 fixed), rms of the rest     68.5 (all 55 free:     10.6), largest fitted 66
-//   Neptune, years -8000-700 (fitted 1-750), T counted from -16.24
+//   Neptune, years up to 700 (fitted 1-750), T counted from -16.24
 //     a      31 terms (0 fixed), rms of the rest   3999.1 (all 45 free:   3942.6), largest fitted 1498173
 //     lambda 33 terms (0 fixed), rms of the rest     80.2 (all 45 free:     78.2), largest fitted 44824
 //     k      38 terms (0 fixed), rms of the rest     64.3 (all 45 free:     60.7), largest fitted 34385
@@ -230,7 +230,7 @@
 //     h      40 terms (0 fixed), rms of the rest     57.4 (all 45 free:     56.7), largest fitted 34400
 //     q       0 terms (0 fixed), rms of the rest     94.6 (all 45 free:     13.0), largest fitted 56
 //     p       0 terms (0 fixed), rms of the rest     97.1 (all 45 free:     13.1), largest fitted 20
-//   Neptune, years 2600-12000 (fitted 2550-3000), T counted from 7.75
+//   Neptune, years from 2600 on (fitted 2550-3000), T counted from 7.75
 //     a      31 terms (0 fixed), rms of the rest   2777.6 (all 45 free:   2169.9), largest fitted 852991
 //     lambda 33 terms (0 fixed), rms of the rest     89.3 (all 45 free:     83.1), largest fitted 58362
 //     k      38 terms (0 fixed), rms of the rest     63.5 (all 45 free:     56.2), largest fitted 34518
