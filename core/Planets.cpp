@@ -12,6 +12,7 @@
 #include "core/TimeScales.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace caelivo {
@@ -119,14 +120,21 @@ struct EclipticTilt {
     CosSin node, inclination;
 };
 
-EclipticTilt EclipticTiltAt(double T)
+// The planets of one chart share the moment: the tilt of the last moment is
+// kept.
+const EclipticTilt& EclipticTiltAt(double T)
 {
+    static double lastT = std::numeric_limits<double>::quiet_NaN();
+    static EclipticTilt last{};
+    if (std::memcmp(&T, &lastT, sizeof T) == 0) return last;
     constexpr double kArcsec = kPi / 648000;
     const double inclination =
         ((((-0.0000000022 * T + 0.000000113) * T - 0.00012559) * T - 0.0334926) * T + 46.998973) * T;
     const double node =
         ((((0.000000072 * T - 0.00004797) * T - 0.0005371) * T + 0.157992) * T - 867.95758) * T + 629546.7936;
-    return {CosSinOf(node * kArcsec), CosSinOf(inclination * kArcsec)};
+    last = {CosSinOf(node * kArcsec), CosSinOf(inclination * kArcsec)};
+    lastT = T;
+    return last;
 }
 
 // The heliocentric J2000 vector turned onto the ecliptic of date about the

@@ -17,6 +17,9 @@
 #include "core/TimeScales.h"
 
 #include <array>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <cmath>
 
 namespace caelivo {
@@ -245,27 +248,44 @@ PlutoHeliocentric SeriesAt(double years, const CosSin& base)
             SumSeries(seriesR, cosKx, sinKx) - 0.000431433 * years + 40.668607};
 }
 
-// sum c_j T_j(x) by Clenshaw's recurrence.
-template <std::size_t N>
-double Chebyshev(const double (&c)[N], double x)
+// The three sums c_j T_j(x) of the correction by Clenshaw's recurrence at
+// two points x[0], x[1], all six in one pass (the six recurrences run side
+// by side, so the second point costs little more than the first).
+std::array<PlutoHeliocentric, 2> CorrectionSums(const double (&x)[2])
 {
-    double b1 = 0, b2 = 0;
-    for (std::size_t j = N - 1; j > 0; --j) {
-        const double b = 2 * x * b1 - b2 + c[j];
-        b2 = b1;
-        b1 = b;
-    }
-    return x * b1 - b2 + c[0];
+    constexpr std::size_t n = std::size(kPlutoCorrection);
+    double b1[2][3] = {}, b2[2][3] = {};
+    for (std::size_t j = n - 1; j > 0; --j)
+        for (int k = 0; k < 2; ++k)
+            for (int e = 0; e < 3; ++e) {
+                const double b = 2 * x[k] * b1[k][e] - b2[k][e] + kPlutoCorrection[j][e];
+                b2[k][e] = b1[k][e];
+                b1[k][e] = b;
+            }
+    std::array<PlutoHeliocentric, 2> out{};
+    for (int k = 0; k < 2; ++k)
+        out[k] = {x[k] * b1[k][0] - b2[k][0] + kPlutoCorrection[0][0],
+                  x[k] * b1[k][1] - b2[k][1] + kPlutoCorrection[0][1],
+                  x[k] * b1[k][2] - b2[k][2] + kPlutoCorrection[0][2]};
+    return out;
 }
 
-// d/dx of sum c_j T_j(x) at x = 1 (side 1) or x = -1 (side -1): T_j'(1) = j^2,
-// T_j'(-1) = (-1)^(j+1) j^2.
-template <std::size_t N>
-double ChebyshevSlopeAtEnd(const double (&c)[N], double side)
+PlutoHeliocentric CorrectionSums(double x) { return CorrectionSums({x, x})[0]; }
+
+// The correction at one end of its years (side 1: the last day, -1: the
+// first) and its rate there per day: d/dx of T_j is j^2 at x = 1 and
+// (-1)^(j+1) j^2 at x = -1, and dx/dt is 1 / half the span.
+struct CorrectionEnd {
+    PlutoHeliocentric value, rate;
+};
+
+CorrectionEnd CorrectionEndAt(double side)
 {
-    double slope = 0, sign = 1;  // side^(j + 1)
-    for (std::size_t j = 1; j < N; ++j, sign *= side) slope += sign * c[j] * static_cast<double>(j * j);
-    return slope;
+    double rate[3] = {0, 0, 0}, sign = 1;  // side^(j + 1)
+    for (std::size_t j = 1; j < std::size(kPlutoCorrection); ++j, sign *= side)
+        for (int e = 0; e < 3; ++e) rate[e] += sign * kPlutoCorrection[j][e] * static_cast<double>(j * j);
+    const double half = 0.5 * (kPlutoCorrectionTo - kPlutoCorrectionFrom);
+    return {CorrectionSums(side), {rate[0] / half, rate[1] / half, rate[2] / half}};
 }
 
 // Beyond the ends of its years the correction leaves its end value with the
@@ -273,20 +293,29 @@ double ChebyshevSlopeAtEnd(const double (&c)[N], double side)
 // without a step, and the correction stays bounded however far one goes.
 constexpr double kPlutoFadeDays = 5 * 365.25;
 
+// The correction at t. A chart asks next for the minute after t (its
+// speed): that one is computed in the same pass and kept.
 PlutoHeliocentric CorrectionAt(double t)
 {
     const double middle = 0.5 * (kPlutoCorrectionFrom + kPlutoCorrectionTo);
     const double half = 0.5 * (kPlutoCorrectionTo - kPlutoCorrectionFrom);
     const double x = (t - middle) / half;
-    if (std::fabs(x) <= 1)
-        return {Chebyshev(kPlutoCorrectionL, x), Chebyshev(kPlutoCorrectionB, x), Chebyshev(kPlutoCorrectionR, x)};
-    const double side = x > 0 ? 1 : -1;
+    if (std::fabs(x) <= 1) {
+        static double keptT = std::numeric_limits<double>::quiet_NaN();
+        static PlutoHeliocentric kept{};
+        if (std::memcmp(&t, &keptT, sizeof t) == 0) return kept;
+        keptT = t + kOneMinute;
+        const auto both = CorrectionSums({x, (keptT - middle) / half});
+        kept = both[1];
+        if (std::fabs((keptT - middle) / half) > 1) keptT = std::numeric_limits<double>::quiet_NaN();
+        return both[0];
+    }
+    static const CorrectionEnd first = CorrectionEndAt(-1), last = CorrectionEndAt(1);
+    const CorrectionEnd& end = x > 0 ? last : first;
     const double beyond = std::fabs(t - middle) - half;  // days
-    // dC/dt = dC/dx / half; C moves on by rate * (t - end) for a while.
-    const double run = side * kPlutoFadeDays * -std::expm1(-beyond / kPlutoFadeDays) / half;
-    return {Chebyshev(kPlutoCorrectionL, side) + ChebyshevSlopeAtEnd(kPlutoCorrectionL, side) * run,
-            Chebyshev(kPlutoCorrectionB, side) + ChebyshevSlopeAtEnd(kPlutoCorrectionB, side) * run,
-            Chebyshev(kPlutoCorrectionR, side) + ChebyshevSlopeAtEnd(kPlutoCorrectionR, side) * run};
+    // Moves on by rate * (t - end) at first.
+    const double run = (x > 0 ? 1 : -1) * kPlutoFadeDays * -std::expm1(-beyond / kPlutoFadeDays);
+    return {end.value.L + end.rate.L * run, end.value.B + end.rate.B * run, end.value.R + end.rate.R * run};
 }
 
 BodyEvaluation EvaluatePluto(double t, PlutoMoment& moment, const PlutoMoment* previous,

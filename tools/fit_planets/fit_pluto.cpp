@@ -15,6 +15,7 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -140,13 +141,16 @@ int main(int argc, char** argv)
     for (std::string line; std::getline(lines, line);) std::fprintf(out, "//   %s\n", line.c_str());
     std::fprintf(out, "#pragma once\n\nnamespace caelivo {\n\n");
     std::fprintf(out, "inline constexpr double kPlutoCorrectionFrom = %.1f, kPlutoCorrectionTo = %.1f;\n", kFrom, kTo);
-    const char* const ids[3] = {"kPlutoCorrectionL", "kPlutoCorrectionB", "kPlutoCorrectionR"};
-    for (int e = 0; e < 3; ++e) {
-        std::fprintf(out, "\ninline constexpr double %s[] = {", ids[e]);
-        for (std::size_t j = 0; j < coef[e].size(); ++j)
-            std::fprintf(out, "%s%s", j % 8 ? ", " : (j ? ",\n    " : "\n    "), Format(coef[e][j], formats[e]).c_str());
-        std::fprintf(out, ",\n};\n");
+    // One row {L, B, R} a degree, so that the three sums run in one pass.
+    const std::size_t rows = std::max({coef[0].size(), coef[1].size(), coef[2].size()});
+    std::fprintf(out, "\n// c_j of L (\"), B (\"), R (AU)\ninline constexpr double kPlutoCorrection[][3] = {\n");
+    for (std::size_t j = 0; j < rows; ++j) {
+        std::fprintf(out, "    {");
+        for (int e = 0; e < 3; ++e)
+            std::fprintf(out, "%s%s", e ? ", " : "", Format(j < coef[e].size() ? coef[e][j] : 0.0, formats[e]).c_str());
+        std::fprintf(out, "},\n");
     }
+    std::fprintf(out, "};\n");
     std::fprintf(out, "\n}  // namespace caelivo\n");
     std::fclose(out);
     swe_close();
