@@ -254,20 +254,19 @@ PlutoHeliocentric SeriesAt(double years, const CosSin& base)
 std::array<PlutoHeliocentric, 2> CorrectionSums(const double (&x)[2])
 {
     constexpr std::size_t n = std::size(kPlutoCorrection);
-    double b1[2][3] = {}, b2[2][3] = {};
-    for (std::size_t j = n - 1; j > 0; --j)
-        for (int k = 0; k < 2; ++k)
-            for (int e = 0; e < 3; ++e) {
-                const double b = 2 * x[k] * b1[k][e] - b2[k][e] + kPlutoCorrection[j][e];
-                b2[k][e] = b1[k][e];
-                b1[k][e] = b;
-            }
-    std::array<PlutoHeliocentric, 2> out{};
-    for (int k = 0; k < 2; ++k)
-        out[k] = {x[k] * b1[k][0] - b2[k][0] + kPlutoCorrection[0][0],
-                  x[k] * b1[k][1] - b2[k][1] + kPlutoCorrection[0][1],
-                  x[k] * b1[k][2] - b2[k][2] + kPlutoCorrection[0][2]};
-    return out;
+    const double x0 = 2 * x[0], x1 = 2 * x[1];
+    double l0 = 0, b0 = 0, r0 = 0, l1 = 0, b1 = 0, r1 = 0;     // b_{j+1}
+    double l0p = 0, b0p = 0, r0p = 0, l1p = 0, b1p = 0, r1p = 0;  // b_{j+2}
+    for (std::size_t j = n - 1; j > 0; --j) {
+        const double* c = kPlutoCorrection[j];
+        const double nl0 = x0 * l0 - l0p + c[0], nb0 = x0 * b0 - b0p + c[1], nr0 = x0 * r0 - r0p + c[2];
+        const double nl1 = x1 * l1 - l1p + c[0], nb1 = x1 * b1 - b1p + c[1], nr1 = x1 * r1 - r1p + c[2];
+        l0p = l0, b0p = b0, r0p = r0, l1p = l1, b1p = b1, r1p = r1;
+        l0 = nl0, b0 = nb0, r0 = nr0, l1 = nl1, b1 = nb1, r1 = nr1;
+    }
+    const double* c = kPlutoCorrection[0];
+    return {PlutoHeliocentric{x[0] * l0 - l0p + c[0], x[0] * b0 - b0p + c[1], x[0] * r0 - r0p + c[2]},
+            PlutoHeliocentric{x[1] * l1 - l1p + c[0], x[1] * b1 - b1p + c[1], x[1] * r1 - r1p + c[2]}};
 }
 
 PlutoHeliocentric CorrectionSums(double x) { return CorrectionSums({x, x})[0]; }
