@@ -6,8 +6,13 @@
 // multiplied by T adds T times that. The arguments are integer combinations
 // of the eight mean longitudes of core/MeanLongitudes.h, listed once for all
 // planets so each argument's cosine and sine is built once per moment. The
-// tables (kPlanetArguments, kPlanetSeries in core/PlanetTermsData.h) are
+// tables (kPlanetArguments, kPlanetSegments in core/PlanetTermsData.h) are
 // written by tools/fit_planets.
+//
+// The years 1-3000 are covered by spans of years that overlap their
+// neighbours, each with terms of its own; where two overlap, the sums pass
+// from one span's to the other's with a weight that rises smoothly from 0 to
+// 1 (3x^2 - 2x^3, so the elements and their rates join without a step).
 #pragma once
 
 #include "core/MeanLongitudes.h"
@@ -26,12 +31,22 @@ struct PeriodicTerm {
 struct ElementSeries {
     const PeriodicTerm* terms = nullptr;
     int count = 0;
-    const PeriodicTerm* timesT = nullptr;  // terms multiplied by T
+    const PeriodicTerm* timesT = nullptr;  // terms multiplied by T - centreT of their span
     int timesTCount = 0;
 };
 
-struct PlanetSeries {
+// One span of years: the terms of each element, the terms multiplied by
+// t = T - centreT, and a quadratic in t (units of 1e-7 like the terms).
+struct TermSegment {
+    double fromT, toT;  // where the span applies; the first and last reach on
+    double centreT;
     ElementSeries element[kElementCount];
+    double polynomial[kElementCount][3];
+};
+
+struct PlanetSegments {
+    const TermSegment* segments;
+    int count;
 };
 
 // The terms of one argument on a, lambda, k and h together (zero where an

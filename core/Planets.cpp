@@ -12,6 +12,7 @@
 #include "core/TimeScales.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace caelivo {
@@ -51,7 +52,8 @@ struct Placement {
     double py = 0, cosU = 0;  // l - node is the angle of (cosU, py)
     KeplerStep kepler{};
     double r = 0;
-    double x = 0, y = 0, z = 0;  // geocentric, J2000 ecliptic, AU
+    double hx = 0, hy = 0, hz = 0;  // heliocentric, J2000 ecliptic, AU
+    double x = 0, y = 0, z = 0;     // geocentric, J2000 ecliptic, AU
 };
 
 // `lambda` holds the cosine and sine of el.lambda; Kepler's equation
@@ -101,10 +103,56 @@ Placement Place(const Elements& el, const CosSin& lambda, double delta0)
     o.r = el.a * (1 - o.e * E.c);
     const CosSin l = AngleSum(o.node, psi);
     const double rc = o.r * betaH.c;
-    o.x = rc * l.c + SunVector.X;
-    o.y = rc * l.s + SunVector.Y;
-    o.z = o.r * betaH.s + SunVector.Z;
+    o.hx = rc * l.c;
+    o.hy = rc * l.s;
+    o.hz = o.r * betaH.s;
+    o.x = o.hx + SunVector.X;
+    o.y = o.hy + SunVector.Y;
+    o.z = o.hz + SunVector.Z;
     return o;
+}
+
+// The tilt of the ecliptic of date against that of J2000: the node Pi_A of
+// the ecliptic of date on the J2000 ecliptic, from the J2000 equinox, and
+// the inclination pi_A between them (IAU 2006 precession, Capitaine et al.
+// 2003, arcseconds; T taken as the theories take it).
+struct EclipticTilt {
+    CosSin node, inclination;
+};
+
+// The planets of one chart share the moment: the tilt of the last moment is
+// kept.
+const EclipticTilt& EclipticTiltAt(double T)
+{
+    static double lastT = std::numeric_limits<double>::quiet_NaN();
+    static EclipticTilt last{};
+    if (std::memcmp(&T, &lastT, sizeof T) == 0) return last;
+    constexpr double kArcsec = kPi / 648000;
+    const double inclination =
+        ((((-0.0000000022 * T + 0.000000113) * T - 0.00012559) * T - 0.0334926) * T + 46.998973) * T;
+    const double node =
+        ((((0.000000072 * T - 0.00004797) * T - 0.0005371) * T + 0.157992) * T - 867.95758) * T + 629546.7936;
+    last = {CosSinOf(node * kArcsec), CosSinOf(inclination * kArcsec)};
+    lastT = T;
+    return last;
+}
+
+// The heliocentric J2000 vector turned onto the ecliptic of date about the
+// node line (its longitudes stay counted from the J2000 equinox), plus the
+// Sun, which lies in the ecliptic of date.
+struct OfDate {
+    double x, y, z;
+};
+
+OfDate GeocentricOnEclipticOfDate(const Placement& o, const EclipticTilt& tilt)
+{
+    const CosSin& N = tilt.node;
+    const CosSin& i = tilt.inclination;
+    const double along = o.hx * N.c + o.hy * N.s;    // along the node line
+    const double across = -o.hx * N.s + o.hy * N.c;  // perpendicular to it in the J2000 ecliptic
+    const double across2 = across * i.c + o.hz * i.s;
+    const double z = -across * i.s + o.hz * i.c;
+    return {along * N.c - across2 * N.s + SunVector.X, along * N.s + across2 * N.c + SunVector.Y, z};
 }
 
 // The geocentric longitude on the J2000 ecliptic, [0, 2 pi).
@@ -129,8 +177,8 @@ struct EvaluationState {
 
 // The evaluation at the requested moment; `lambda` holds the cosine and
 // sine of el.lambda. Leaves in `state` all but the moment and the offset.
-GeocentricPosition FirstEvaluation(const Elements& el, const CosSin& lambda, double precession, double obliquity,
-                                   int body, int slot, bool writeOrbit, EvaluationState& state)
+GeocentricPosition FirstEvaluation(const Elements& el, const CosSin& lambda, double T, double precession,
+                                   double obliquity, int body, int slot, bool writeOrbit, EvaluationState& state)
 {
     const Placement o = Place(el, lambda, std::numeric_limits<double>::quiet_NaN());
     const double lambdaG = GeocentricLongitude(o);
@@ -141,13 +189,20 @@ GeocentricPosition FirstEvaluation(const Elements& el, const CosSin& lambda, dou
     state.y = o.y;
     state.lambdaG = lambdaG;
 
-    const double delta = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
-    const double beta = ArcSineOf(o.z / delta);  // |z| <= delta
     const double lambdaDate = lambdaG + precession;
+    // The latitude and the distance from the vector on the ecliptic of date,
+    // where the Sun lies; the longitude stays that of the J2000 vector plus
+    // the precession.
+    const OfDate d = GeocentricOnEclipticOfDate(o, EclipticTiltAt(T));
+    const double dx2y2 = d.x * d.x + d.y * d.y, delta = std::sqrt(dx2y2 + d.z * d.z);
+    const double beta = ArcSineOf(d.z / delta);  // |z| <= delta
     // sin(declination) = sin beta cos eps + cos beta sin eps sin(lambda of
-    // date), cos beta sin(lambda of date) being (y cos P + x sin P) / delta.
+    // date), sin(lambda of date) being (y cos P + x sin P) / sqrt(x^2 + y^2)
+    // of the J2000 vector.
     const CosSin P = CosSinOf(precession), eps = CosSinOf(obliquity);
-    const double sinDecl = (o.z * eps.c + (o.y * P.c + o.x * P.s) * eps.s) / delta;
+    const double cosBetaSinLambda =
+        (o.y * P.c + o.x * P.s) * std::sqrt(dx2y2 / (o.x * o.x + o.y * o.y)) / delta;
+    const double sinDecl = d.z / delta * eps.c + cosBetaSinLambda * eps.s;
     const double decl = std::fabs(sinDecl) <= 1 ? ArcSineOf(sinDecl) : kPi / 2;
 
     if (writeOrbit) {
@@ -171,11 +226,11 @@ GeocentricPosition FirstEvaluation(const Elements& el, const CosSin& lambda, dou
 
 }  // namespace
 
-GeocentricPosition PlanetFromElements(double a, double lambda, double k, double h, double q, double p,
+GeocentricPosition PlanetFromElements(double a, double lambda, double k, double h, double q, double p, double T,
                                       double precession, double obliquity, int body, int slot, bool firstEvaluation)
 {
     EvaluationState state;
-    return FirstEvaluation({a, lambda, k, h, q, p}, CosSinOf(lambda), precession, obliquity, body, slot,
+    return FirstEvaluation({a, lambda, k, h, q, p}, CosSinOf(lambda), T, precession, obliquity, body, slot,
                            firstEvaluation, state);
 }
 
@@ -229,7 +284,7 @@ void CalcPlanet(ElementPlanet planet, double jd, int slot)
     state.lambdaOver = LambdaOverOwnLongitude(planet, T, terms.now[kLambda]);
     const CosSin lambda = AngleSum(PlanetMeanLongitudeAt(kOwnLongitude[planet], T), CosSinOf(state.lambdaOver));
     const GeocentricPosition g =
-        FirstEvaluation(el, lambda, PrecessionSinceJ2000(jd), MeanObliquity(jd), body, slot, true, state);
+        FirstEvaluation(el, lambda, T, PrecessionSinceJ2000(jd), MeanObliquity(jd), body, slot, true, state);
     PL& p = BodyPositions[slot][body];
     p.delka = g.longitude;
     p.sirka = g.latitude;

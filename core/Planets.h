@@ -4,7 +4,8 @@
 //
 // Time: Julian day in universal time used as the theory's time argument.
 // Elements refer to the J2000 ecliptic and equinox; the geocentric longitude
-// is carried to the equinox of date by the accumulated precession.
+// is carried to the equinox of date by the accumulated precession, the
+// latitude onto the ecliptic of date.
 // Positions are geometric (aberration comes later).
 #pragma once
 
@@ -17,12 +18,16 @@ struct GeocentricPosition {
 };
 
 // Places a planet from its six elements (a in AU, lambda in radians, k, h,
-// q, p) at precession P and obliquity eps (radians): Kepler's equation, the
-// heliocentric position on the J2000 ecliptic, plus SunVector. When
+// q, p) at T (Julian centuries since J2000), precession P and obliquity eps
+// (radians): Kepler's equation, the heliocentric position on the J2000
+// ecliptic, plus SunVector. The longitude is that of the J2000 vector plus
+// P; the latitude and declination are on the ecliptic of date (the
+// heliocentric vector turned by the IAU 2006 precession of the ecliptic
+// before the Sun is added). When
 // `firstEvaluation` is set it writes the orbit fields (excentricita to
 // Vzdalenost_Geo) of body `body` in `slot`. CalcSun must have run for the
 // same moment just before.
-GeocentricPosition PlanetFromElements(double a, double lambda, double k, double h, double q, double p,
+GeocentricPosition PlanetFromElements(double a, double lambda, double k, double h, double q, double p, double T,
                                       double precession, double obliquity, int body, int slot,
                                       bool firstEvaluation);
 

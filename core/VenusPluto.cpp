@@ -3,18 +3,23 @@
 // Venus: the linear osculating elements of Venus and of the Sun published
 // for computing positions with a pocket calculator (days since 1999-12-31
 // 0 h; equinox of date). Pluto: a 24-harmonic Fourier fit of heliocentric
-// longitude, latitude and distance to a numerical ephemeris, valid about
-// 1885-2100.
+// longitude, latitude and distance to a numerical ephemeris, good for about
+// 1885-2030, plus a correction fitted to the library ephemeris over
+// 1800-2100 (core/PlutoCorrectionData.h, tools/fit_planets/fit_pluto).
 #include "core/VenusPluto.h"
 
 #include "core/Angles.h"
 #include "core/BodySpeed.h"
 #include "core/ChartModel.h"
+#include "core/PlutoCorrectionData.h"
 #include "core/SinCos.h"
 #include "core/Sun.h"
 #include "core/TimeScales.h"
 
 #include <array>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <cmath>
 
 namespace caelivo {
@@ -224,19 +229,13 @@ struct PlutoMoment {
 
 constexpr double kPlutoOmega = 0.0253333;  // radians per year
 
-BodyEvaluation EvaluatePluto(double t, PlutoMoment& moment, const PlutoMoment* previous,
-                             const BodyEvaluation* previousEvaluation)
+// L, B (radians) and R of the series at `years` since J2000, from the
+// cosine and sine of omega t.
+PlutoHeliocentric SeriesAt(double years, const CosSin& base)
 {
     static const SeriesCoefficients<24> seriesL(kPlutoL);
     static const SeriesCoefficients<23> seriesB(kPlutoB);
     static const SeriesCoefficients<22> seriesR(kPlutoR);
-
-    CalcSun(t, 6);
-    const SunState& sun = EvaluateSun(t);
-
-    const double years = (t - kJ2000) / 365.25;
-    const CosSin base = previous ? AngleSum(previous->base, CosSinOf(kPlutoOmega * (years - previous->years)))
-                                 : CosSinOf(kPlutoOmega * years);
     double cosKx[24], sinKx[24];
     cosKx[0] = base.c;
     sinKx[0] = base.s;
@@ -244,9 +243,94 @@ BodyEvaluation EvaluatePluto(double t, PlutoMoment& moment, const PlutoMoment* p
         cosKx[k] = cosKx[k - 1] * cosKx[0] - sinKx[k - 1] * sinKx[0];
         sinKx[k] = sinKx[k - 1] * cosKx[0] + cosKx[k - 1] * sinKx[0];
     }
-    const double L = (SumSeries(seriesL, cosKx, sinKx) + 5275.67422 * years + 860205.103) * (kPi / 648000);
-    const double B = (SumSeries(seriesB, cosKx, sinKx) - 1.23903 * years - 14129.118) * (kPi / 648000);
-    const double R = SumSeries(seriesR, cosKx, sinKx) - 0.000431433 * years + 40.668607;
+    return {(SumSeries(seriesL, cosKx, sinKx) + 5275.67422 * years + 860205.103) * (kPi / 648000),
+            (SumSeries(seriesB, cosKx, sinKx) - 1.23903 * years - 14129.118) * (kPi / 648000),
+            SumSeries(seriesR, cosKx, sinKx) - 0.000431433 * years + 40.668607};
+}
+
+// The three sums c_j T_j(x) of the correction by Clenshaw's recurrence at
+// two points x[0], x[1], all six in one pass (the six recurrences run side
+// by side, so the second point costs little more than the first).
+std::array<PlutoHeliocentric, 2> CorrectionSums(const double (&x)[2])
+{
+    constexpr std::size_t n = std::size(kPlutoCorrection);
+    const double x0 = 2 * x[0], x1 = 2 * x[1];
+    double l0 = 0, b0 = 0, r0 = 0, l1 = 0, b1 = 0, r1 = 0;     // b_{j+1}
+    double l0p = 0, b0p = 0, r0p = 0, l1p = 0, b1p = 0, r1p = 0;  // b_{j+2}
+    for (std::size_t j = n - 1; j > 0; --j) {
+        const double* c = kPlutoCorrection[j];
+        const double nl0 = x0 * l0 - l0p + c[0], nb0 = x0 * b0 - b0p + c[1], nr0 = x0 * r0 - r0p + c[2];
+        const double nl1 = x1 * l1 - l1p + c[0], nb1 = x1 * b1 - b1p + c[1], nr1 = x1 * r1 - r1p + c[2];
+        l0p = l0, b0p = b0, r0p = r0, l1p = l1, b1p = b1, r1p = r1;
+        l0 = nl0, b0 = nb0, r0 = nr0, l1 = nl1, b1 = nb1, r1 = nr1;
+    }
+    const double* c = kPlutoCorrection[0];
+    return {PlutoHeliocentric{x[0] * l0 - l0p + c[0], x[0] * b0 - b0p + c[1], x[0] * r0 - r0p + c[2]},
+            PlutoHeliocentric{x[1] * l1 - l1p + c[0], x[1] * b1 - b1p + c[1], x[1] * r1 - r1p + c[2]}};
+}
+
+PlutoHeliocentric CorrectionSums(double x) { return CorrectionSums({x, x})[0]; }
+
+// The correction at one end of its years (side 1: the last day, -1: the
+// first) and its rate there per day: d/dx of T_j is j^2 at x = 1 and
+// (-1)^(j+1) j^2 at x = -1, and dx/dt is 1 / half the span.
+struct CorrectionEnd {
+    PlutoHeliocentric value, rate;
+};
+
+CorrectionEnd CorrectionEndAt(double side)
+{
+    double rate[3] = {0, 0, 0}, sign = 1;  // side^(j + 1)
+    for (std::size_t j = 1; j < std::size(kPlutoCorrection); ++j, sign *= side)
+        for (int e = 0; e < 3; ++e) rate[e] += sign * kPlutoCorrection[j][e] * static_cast<double>(j * j);
+    const double half = 0.5 * (kPlutoCorrectionTo - kPlutoCorrectionFrom);
+    return {CorrectionSums(side), {rate[0] / half, rate[1] / half, rate[2] / half}};
+}
+
+// Beyond the ends of its years the correction leaves its end value with the
+// end's rate and levels off over about five years: value and rate run on
+// without a step, and the correction stays bounded however far one goes.
+constexpr double kPlutoFadeDays = 5 * 365.25;
+
+// The correction at t. A chart asks next for the minute after t (its
+// speed): that one is computed in the same pass and kept.
+PlutoHeliocentric CorrectionAt(double t)
+{
+    const double middle = 0.5 * (kPlutoCorrectionFrom + kPlutoCorrectionTo);
+    const double half = 0.5 * (kPlutoCorrectionTo - kPlutoCorrectionFrom);
+    const double x = (t - middle) / half;
+    if (std::fabs(x) <= 1) {
+        static double keptT = std::numeric_limits<double>::quiet_NaN();
+        static PlutoHeliocentric kept{};
+        if (std::memcmp(&t, &keptT, sizeof t) == 0) return kept;
+        keptT = t + kOneMinute;
+        const auto both = CorrectionSums({x, (keptT - middle) / half});
+        kept = both[1];
+        if (std::fabs((keptT - middle) / half) > 1) keptT = std::numeric_limits<double>::quiet_NaN();
+        return both[0];
+    }
+    static const CorrectionEnd first = CorrectionEndAt(-1), last = CorrectionEndAt(1);
+    const CorrectionEnd& end = x > 0 ? last : first;
+    const double beyond = std::fabs(t - middle) - half;  // days
+    // Moves on by rate * (t - end) at first.
+    const double run = (x > 0 ? 1 : -1) * kPlutoFadeDays * -std::expm1(-beyond / kPlutoFadeDays);
+    return {end.value.L + end.rate.L * run, end.value.B + end.rate.B * run, end.value.R + end.rate.R * run};
+}
+
+BodyEvaluation EvaluatePluto(double t, PlutoMoment& moment, const PlutoMoment* previous,
+                             const BodyEvaluation* previousEvaluation)
+{
+    CalcSun(t, 6);
+    const SunState& sun = EvaluateSun(t);
+
+    const double years = (t - kJ2000) / 365.25;
+    const CosSin base = previous ? AngleSum(previous->base, CosSinOf(kPlutoOmega * (years - previous->years)))
+                                 : CosSinOf(kPlutoOmega * years);
+    const PlutoHeliocentric series = SeriesAt(years, base);
+    const PlutoHeliocentric correction = CorrectionAt(t);
+    const double L = series.L + correction.L * (kPi / 648000);
+    const double B = series.B + correction.B * (kPi / 648000);
+    const double R = series.R + correction.R;
     const CosSin cosSinL = previous ? AngleSum(previous->cosSinL, CosSinOf(L - previous->L)) : CosSinOf(L);
     const CosSin cosSinB = CosSinOf(B);
     moment = {years, base, L, cosSinL};
@@ -305,6 +389,14 @@ void CalcVenus(double jd, int slot)
         },
         p);
 }
+
+PlutoHeliocentric PlutoSeriesAt(double jd)
+{
+    const double years = (jd - kJ2000) / 365.25;
+    return SeriesAt(years, CosSinOf(kPlutoOmega * years));
+}
+
+PlutoHeliocentric PlutoCorrectionAt(double jd) { return CorrectionAt(jd); }
 
 void CalcPluto(double jd, int slot)
 {

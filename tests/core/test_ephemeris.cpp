@@ -15,6 +15,7 @@
 #include "core/BodySpeed.h"
 #include "core/PlanetTerms.h"
 #include "core/PlanetTermsData.h"
+#include "core/PlutoCorrectionData.h"
 #include "core/SinCos.h"
 #include "core/Planets.h"
 #include "core/Sun.h"
@@ -627,23 +628,51 @@ TEST_F(Ephemeris, VenusAndPlutoAtJ2000)
     EXPECT_EQ(v.retr, 0);
     EXPECT_DOUBLE_EQ(v.sirka_helio, v.sirka * kPi / 180);
 
+    // The series alone gives the published heliocentric values; its fitted
+    // correction moves Pluto by under 0.001 degree at J2000.
+    const PlutoHeliocentric series = PlutoSeriesAt(2451545.0);
+    EXPECT_NEAR(series.L * 180 / kPi, 250.5452, HalfUnit(4));
+    EXPECT_NEAR(series.B * 180 / kPi, 11.1615, HalfUnit(4));
+    EXPECT_NEAR(series.R, 30.22363, HalfUnit(5));
     CalcPluto(2451545.0, 0);
     const PL& p = BodyPositions[0][10];
-    EXPECT_NEAR(p.delka, 251.4639, HalfUnit(4));
-    EXPECT_NEAR(p.sirka, 10.8555, HalfUnit(4));
-    EXPECT_NEAR(p.deklinace, -11.3967, HalfUnit(4));
-    EXPECT_NEAR(p.Vzdalenost_Geo, 31.0648, HalfUnit(4));
-    EXPECT_NEAR(p.Vzdalenost_helio, 30.2236, HalfUnit(4));
+    EXPECT_NEAR(p.delka, 251.4639, 0.001);
+    EXPECT_NEAR(p.sirka, 10.8555, 0.001);
+    EXPECT_NEAR(p.deklinace, -11.3967, 0.001);
+    EXPECT_NEAR(p.Vzdalenost_Geo, 31.0648, 0.001);
+    EXPECT_NEAR(p.Vzdalenost_helio, 30.2236, 0.001);
     EXPECT_NEAR(p.rychlost, 4.21, HalfUnit(2));
-    EXPECT_NEAR(p.delka_helio * 180 / kPi, 250.5452, HalfUnit(4));
-    EXPECT_NEAR(p.sirka_helio * 180 / kPi, 11.1615, HalfUnit(4));
-    EXPECT_NEAR(p.Vzdalenost_helio, 30.22363, HalfUnit(5));
+    EXPECT_NEAR(p.delka_helio * 180 / kPi, 250.5452, 0.001);
+    EXPECT_NEAR(p.sirka_helio * 180 / kPi, 11.1615, 0.001);
 }
 
-TEST_F(Ephemeris, PlutoHeliocentricLongitudeIsNotReduced)
+// Pluto's correction is fitted over 1800-2100; beyond, it runs on from its
+// end value with the end's rate and levels off. At each end there is neither
+// a step in the position nor in the speed, and far beyond it stays bounded.
+TEST_F(Ephemeris, PlutoCorrectionJoinsAtTheEndsOfItsYears)
 {
-    CalcPluto(EncodeDateTime({2500, 6, 1}) + kJulianDayOfDateTimeZero, 0);
-    EXPECT_GT(BodyPositions[0][10].delka_helio, 2 * kPi);
+    for (double end : {kPlutoCorrectionFrom, kPlutoCorrectionTo}) {
+        const double out = end == kPlutoCorrectionFrom ? -1 : 1;  // the way out of the span
+        const PlutoHeliocentric at = PlutoCorrectionAt(end);
+        const double h = 0.01;  // days
+        const double rateIn = (at.L - PlutoCorrectionAt(end - out * h).L) / h;
+        const double rateOut = (PlutoCorrectionAt(end + out * h).L - at.L) / h;
+        EXPECT_NEAR(rateOut, rateIn, 1e-4 + 1e-3 * std::fabs(rateIn)) << end;
+        // Far out the correction has moved by at most five years at the end's rate.
+        const PlutoHeliocentric far = PlutoCorrectionAt(end + out * 200000);
+        EXPECT_LE(std::fabs(far.L - at.L), std::fabs(rateIn) * 5 * 365.25 * 1.001) << end;
+        EXPECT_NEAR(PlutoCorrectionAt(end + out * 400000).L, far.L, 1e-9) << end;
+
+        // Speeds six hours apart across the end change evenly: a correction
+        // held at its end value would make the speed step by 0.002 of the
+        // mean motion there.
+        double speed[3];
+        for (int k = 0; k < 3; ++k) {
+            CalcPluto(end + 0.25 * (k - 1.5), 0);
+            speed[k] = BodyPositions[0][10].rychlost;
+        }
+        EXPECT_NEAR(speed[2] - speed[1], speed[1] - speed[0], 5e-4) << end;
+    }
 }
 
 // ---- Planets ----
@@ -672,7 +701,11 @@ TEST(PlanetTerms, ArgumentsByAngleAdditionMatchDirectSines)
 
 TEST(PlanetTerms, TermsAMinuteLaterFromTurnedRowsMatchTheirOwnArguments)
 {
-    for (double jd : {1721425.5, 2451545.0, 2469807.25, 2817152.5}) {
+    // Inside a span, inside an overlap of two, and a minute before an
+    // overlap begins (the next span then weighs below 1e-19).
+    const double overlapStart = kJ2000 + kDaysPerCentury * kPlanetSegments[kMars].segments[1].fromT;
+    for (double jd : {1721425.5, 1958457.5, 2451545.0, 2469807.25, 2542857.5, overlapStart - 0.5 * kOneMinute,
+                      2817152.5}) {
         const double T = CenturiesSinceJ2000(jd), T2 = CenturiesSinceJ2000(jd + kOneMinute);
         for (int planet = kMercury; planet < kElementPlanetCount; ++planet) {
             const auto both = PlanetTermSumsAndMinuteLater(static_cast<ElementPlanet>(planet), T, T2);
@@ -680,10 +713,34 @@ TEST(PlanetTerms, TermsAMinuteLaterFromTurnedRowsMatchTheirOwnArguments)
             const auto later = PlanetTermSums(static_cast<ElementPlanet>(planet), T2);
             // The two moments' tables round their mean longitudes (up to
             // 5e4 rad in year 1) each on its own, which leaves the sums up to
-            // a few 1e-15 apart; a wrong turn would leave 1e-9 or more.
+            // a few 1e-14 apart; a wrong turn would leave 1e-9 or more.
             for (int e = 0; e < kElementCount; ++e) {
                 EXPECT_EQ(both.now[e], now[e]) << planet << " element " << e;
-                EXPECT_NEAR(both.later[e], later[e], 1e-14) << planet << " element " << e << " at JD " << jd;
+                EXPECT_NEAR(both.later[e], later[e], 5e-14) << planet << " element " << e << " at JD " << jd;
+            }
+        }
+    }
+}
+
+// The years are covered by spans of terms that overlap; across the start and
+// the end of each overlap the sums run on without a step: they change across
+// the point as they change over as short a step beside it (one span's terms
+// differ from its neighbour's by far more than 1e-12).
+TEST(PlanetTerms, SumsRunOnAcrossTheOverlapsOfTheirSpans)
+{
+    for (int planet = kMars; planet < kElementPlanetCount; ++planet) {
+        const PlanetSegments& spans = kPlanetSegments[planet];
+        ASSERT_GT(spans.count, 1) << planet;
+        for (int g = 1; g < spans.count; ++g) {
+            ASSERT_LT(spans.segments[g].fromT, spans.segments[g - 1].toT) << planet << " span " << g;
+            for (double T : {spans.segments[g].fromT, spans.segments[g - 1].toT}) {
+                const double h = 1e-10;  // centuries
+                const auto below = PlanetTermSums(static_cast<ElementPlanet>(planet), T - h);
+                const auto above = PlanetTermSums(static_cast<ElementPlanet>(planet), T + h);
+                const auto beside = PlanetTermSums(static_cast<ElementPlanet>(planet), T + 3 * h);
+                for (int e = 0; e < kElementCount; ++e)
+                    EXPECT_NEAR(above[e] - below[e], beside[e] - above[e], 1e-12)
+                        << planet << " element " << e << " at T " << T;
             }
         }
     }
@@ -703,7 +760,8 @@ TEST_F(Ephemeris, SpeedsMatchTheChordOfTwoEvaluations)
         {"Mars", CalcMars, 5},       {"Jupiter", CalcJupiter, 6}, {"Saturn", CalcSaturn, 7},
         {"Uranus", CalcUranus, 8},   {"Neptune", CalcNeptune, 9}, {"Pluto", CalcPluto, 10},
     };
-    for (double jd : {1722000.3, 2378496.7, 2451545.0, 2460000.123, 2816000.9})
+    // Years 1, 1800, 2000, 2023, 650 (two spans of terms overlap) and 2997.
+    for (double jd : {1722000.3, 2378496.7, 2451545.0, 2460000.123, 1958457.7, 2816000.9})
         for (const Case& c : cases) {
             c.calc(jd + kOneMinute, 0);
             const double later = BodyPositions[0][c.body].delka;

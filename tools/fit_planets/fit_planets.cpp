@@ -9,9 +9,10 @@
 // the tool subtracts the mean elements (core/PlanetElements.h) and every
 // coefficient that is fixed (the largest terms, the terms multiplied by T,
 // Saturn's q/p term, Uranus's further row), fits each element's remaining
-// arguments by Householder QR least squares over the years 1000-3000,
-// keeps the fixed number of largest terms per element and fits those again.
-// Coefficients are rounded to whole units of 1e-7. See README.md.
+// arguments by Householder QR least squares in overlapping spans of the
+// years 1-3000, keeps the fixed number of largest terms per element and
+// fits those again. Coefficients are rounded to whole units of 1e-7. See
+// README.md.
 #include "core/MeanLongitudes.h"
 #include "core/PlanetElements.h"
 
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,7 @@
 #include <numeric>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace caelivo;
@@ -36,8 +39,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kGauss = 0.01720209895;
 constexpr double kJ2000 = 2451545.0;
-constexpr double kFromT = -10.0;  // 1000
-constexpr double kToT = 10.0;     // 3000
+constexpr double kFromT = -19.99;      // year 1
+constexpr double kToT = 10.0;          // 3000
+constexpr double kSearchFromT = -10.0;  // 1000: the span of the search for Uranus's further argument
 constexpr double kStepDays = 8.0;
 constexpr double kHeavyFromT = -2.0, kHeavyToT = 2.0;  // 1800-2200
 constexpr double kConstantRate = 0.02;  // rad/century: such an argument stays put over the span
@@ -217,7 +221,7 @@ constexpr double kUranusExtra[4][2] = {{-12030, -610}, {-10, 1290}, {-20, 150}, 
 
 struct Sample {
     double T;
-    double weight;
+    double weight = 1;
     std::array<double, kElementCount> element;  // osculating
 };
 
@@ -249,7 +253,7 @@ std::array<double, kElementCount> Osculating(const double* x, double mu)
     return {a, M + varpi, e * std::cos(varpi), e * std::sin(varpi), q, p};
 }
 
-std::vector<Sample> SamplesOf(const PlanetPlan& plan, double heavyWeight)
+std::vector<Sample> SamplesOf(const PlanetPlan& plan)
 {
     const double mu = kGauss * kGauss * (1 + 1 / plan.inverseMass);
     std::vector<Sample> out;
@@ -263,7 +267,6 @@ std::vector<Sample> SamplesOf(const PlanetPlan& plan, double heavyWeight)
             Fail("library ephemeris fell back or failed at JD " + std::to_string(jd) + ": " + err);
         Sample s;
         s.T = (jd - kJ2000) / 36525;
-        s.weight = (s.T >= kHeavyFromT && s.T <= kHeavyToT) ? heavyWeight : 1.0;
         s.element = Osculating(x, mu);
         out.push_back(s);
     }
@@ -272,15 +275,27 @@ std::vector<Sample> SamplesOf(const PlanetPlan& plan, double heavyWeight)
 
 // ---- least squares ----
 
-// min || diag(sqrt w) (A x - b) || by Householder QR; A column-major n x m.
-std::vector<double> LeastSquares(std::vector<double> A, std::vector<double> b, const std::vector<double>& w, int m)
+// min || diag(sqrt w) (A x - b) ||^2 + mu || x ||^2 by Householder QR; A
+// column-major n x m. The small damping mu = kDamping * sum(w) keeps the
+// coefficients of columns that the span cannot tell apart (arguments whose
+// beat is far longer than the span) from growing into large values that
+// cancel; it moves a well-determined coefficient by about 2e-7 of itself.
+constexpr double kDamping = 1e-7;
+
+std::vector<double> LeastSquares(const std::vector<double>& A0, const std::vector<double>& b0,
+                                 const std::vector<double>& w, int m)
 {
-    const std::size_t n = b.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t rows = b0.size();
+    const std::size_t n = rows + m;
+    std::vector<double> A(n * m, 0.0), b(n, 0.0);
+    double weights = 0;
+    for (std::size_t i = 0; i < rows; ++i) {
         const double s = std::sqrt(w[i]);
-        b[i] *= s;
-        for (int j = 0; j < m; ++j) A[j * n + i] *= s;
+        weights += w[i];
+        b[i] = b0[i] * s;
+        for (int j = 0; j < m; ++j) A[j * n + i] = A0[j * rows + i] * s;
     }
+    for (int j = 0; j < m; ++j) A[j * n + rows + j] = std::sqrt(kDamping * weights);
     std::vector<double> diag(m);
     for (int j = 0; j < m; ++j) {
         double* col = &A[j * n];
@@ -311,6 +326,50 @@ std::vector<double> LeastSquares(std::vector<double> A, std::vector<double> b, c
     return x;
 }
 
+// ---- segments ----
+
+// The years 1-3000 in overlapping spans, each fitted on its own. Where two
+// overlap, core/PlanetTerms.cpp passes smoothly from the elements of one to
+// those of the other. The central span keeps the published coefficients and
+// its terms multiplied by T count T from J2000; the others count it from
+// their middle, and every span adds a quadratic in that T to each element,
+// which takes the slow drift of the mean elements and of the arguments
+// whose period is longer than the span (those are left out there).
+struct SegmentPlan {
+    double fromYear, toYear;  // where the span applies; it overlaps its neighbours
+    bool central;
+};
+
+const SegmentPlan kSegments[] = {
+    {1, 700, false}, {600, 1300, false}, {1200, 1800, false}, {1700, 2300, true}, {2200, 2700, false}, {2600, 3000, false},
+};
+constexpr int kSegmentCount = sizeof kSegments / sizeof kSegments[0];
+constexpr double kMarginYears = 50;   // fitted beyond the span's ends
+constexpr double kOpenEndT = 100.0;   // the first and last span reach on to +-100 centuries
+constexpr int kPowers = 3;            // the quadratic in T
+
+double YearToT(double year) { return (year - 2000) / 100; }
+
+struct SegmentSpan {
+    double fromT, toT;        // where it applies (the outer ends open)
+    double fitFromT, fitToT;  // fitted
+    double centreT;
+    bool central;
+};
+
+SegmentSpan SpanOf(int i)
+{
+    const SegmentPlan& p = kSegments[i];
+    SegmentSpan s;
+    s.fromT = i == 0 ? -kOpenEndT : YearToT(p.fromYear);
+    s.toT = i == kSegmentCount - 1 ? kOpenEndT : YearToT(p.toYear);
+    s.fitFromT = std::max(kFromT, YearToT(p.fromYear - kMarginYears));
+    s.fitToT = std::min(kToT, YearToT(p.toYear + kMarginYears));
+    s.central = p.central;
+    s.centreT = p.central ? 0.0 : std::nearbyint(50 * (s.fitFromT + s.fitToT)) / 100;
+    return s;
+}
+
 // ---- one planet ----
 
 struct Term {
@@ -321,13 +380,24 @@ struct Term {
 
 struct ElementFit {
     std::vector<Term> terms, timesT;
+    double polynomial[kPowers] = {0, 0, 0};
     double rms = 0;
 };
 
-struct Column {
-    TermArgument argument;
-    bool constant;  // one shared column for the arguments that stay put
+enum ColumnKind {
+    kPair,        // C cos phi + S sin phi
+    kMerged,      // arguments that stay put, one column for all
+    kTimesTPair,  // t (C cos phi + S sin phi), t = T - centre
+    kPower,       // t^power
 };
+
+struct Column {
+    TermArgument argument{};
+    ColumnKind kind = kPair;
+    int power = 0;
+};
+
+int Width(const Column& c) { return c.kind == kPair || c.kind == kTimesTPair ? 2 : 1; }
 
 double FixedSum(const std::vector<FixedTerm>& fixed, int element, double T)
 {
@@ -361,26 +431,38 @@ std::vector<double> Residual(const PlanetPlan& plan, const std::vector<Sample>& 
 
 struct Fitted {
     std::vector<Column> columns;
-    std::vector<double> coef;  // c, s per varying column; one value per constant column
+    std::vector<double> coef;  // per column: C, S for pairs, one value otherwise
     double rms = 0;
 };
 
-Fitted Fit(const std::vector<Sample>& samples, const std::vector<double>& residual, const std::vector<Column>& columns)
+Fitted Fit(const std::vector<Sample>& samples, const std::vector<double>& residual, const std::vector<Column>& columns,
+           double centreT = 0)
 {
     const std::size_t n = samples.size();
     int m = 0;
-    for (const Column& c : columns) m += c.constant ? 1 : 2;
+    for (const Column& c : columns) m += Width(c);
     std::vector<double> A(n * m), w(n);
     for (std::size_t i = 0; i < n; ++i) {
         w[i] = samples[i].weight;
+        const double t = samples[i].T - centreT;
         int j = 0;
         for (const Column& c : columns) {
             const double phi = Phase(c.argument, samples[i].T);
-            if (c.constant) {
-                A[j++ * n + i] = std::cos(phi - Phase(c.argument, 0));
-            } else {
+            switch (c.kind) {
+            case kPair:
                 A[j++ * n + i] = std::cos(phi);
                 A[j++ * n + i] = std::sin(phi);
+                break;
+            case kMerged:
+                A[j++ * n + i] = std::cos(phi - Phase(c.argument, 0));
+                break;
+            case kTimesTPair:
+                A[j++ * n + i] = t * std::cos(phi);
+                A[j++ * n + i] = t * std::sin(phi);
+                break;
+            case kPower:
+                A[j++ * n + i] = std::pow(t, c.power);
+                break;
             }
         }
     }
@@ -397,15 +479,18 @@ Fitted Fit(const std::vector<Sample>& samples, const std::vector<double>& residu
     return f;
 }
 
-// C and S of each column (a constant column as C cos phi0, S sin phi0).
+// C and S of each column (a merged column as C cos phi0, S sin phi0; a
+// power as C).
 std::vector<std::pair<double, double>> Coefficients(const Fitted& f)
 {
     std::vector<std::pair<double, double>> out;
     std::size_t j = 0;
     for (const Column& c : f.columns) {
-        if (c.constant) {
+        if (c.kind == kMerged) {
             const double x = f.coef[j++], phi0 = Phase(c.argument, 0);
             out.push_back({x * std::cos(phi0), x * std::sin(phi0)});
+        } else if (c.kind == kPower) {
+            out.push_back({f.coef[j++], 0});
         } else {
             out.push_back({f.coef[j], f.coef[j + 1]});
             j += 2;
@@ -414,19 +499,20 @@ std::vector<std::pair<double, double>> Coefficients(const Fitted& f)
     return out;
 }
 
-std::ostringstream report;
+// Each planet's report is kept apart while the planets are fitted side by
+// side, and printed in order afterwards.
+thread_local std::ostringstream* report = nullptr;
 
 void Say(const char* fmt, auto... args)
 {
     char line[512];
     std::snprintf(line, sizeof line, fmt, args...);
-    report << line << "\n";
-    std::fputs(line, stdout);
-    std::fputc('\n', stdout);
+    *report << line << "\n";
 }
 
-// The free columns of an element: every argument of the plan not fixed in
-// it, the arguments that stay put merged into one constant column.
+// The free columns of an element over the years 1000-3000, as the search for
+// Uranus's further argument has them: every argument of the plan not fixed
+// in it, the arguments that stay put merged into one constant column.
 std::vector<Column> FreeColumns(const PlanetPlan& plan, int element, const std::vector<FixedTerm>& fixed)
 {
     std::vector<Column> cols;
@@ -440,11 +526,40 @@ std::vector<Column> FreeColumns(const PlanetPlan& plan, int element, const std::
         if (std::fabs(Rate(a)) < kConstantRate) {
             if (constantTaken) continue;
             constantTaken = true;
-            cols.push_back({a, true});
+            cols.push_back({a, kMerged});
         } else {
-            cols.push_back({a, false});
+            cols.push_back({a, kPair});
         }
     }
+    return cols;
+}
+
+// The columns of an element in a span: every argument of the plan not fixed
+// in it whose period is shorter than 1.5 spans.
+std::vector<Column> SpanColumns(const PlanetPlan& plan, int element, const std::vector<FixedTerm>& fixed,
+                                const SegmentSpan& span)
+{
+    const double slowest = 2 * kPi / (1.5 * (span.fitToT - span.fitFromT));
+    std::vector<Column> cols;
+    for (const std::string& name : plan.arguments) {
+        bool isFixed = false;
+        for (const FixedTerm& f : fixed)
+            if (f.element == element && !f.timesT && f.argument == name) isFixed = true;
+        const TermArgument a = Parse(name);
+        if (!isFixed && std::fabs(Rate(a)) >= slowest) cols.push_back({a, kPair});
+    }
+    return cols;
+}
+
+// The columns every fit of the span keeps: the quadratic, and away from the
+// centre the terms multiplied by T of the plan's published ones.
+std::vector<Column> KeptColumns(const PlanetPlan& plan, int element, const SegmentSpan& span)
+{
+    std::vector<Column> cols;
+    for (int k = 0; k < kPowers; ++k) cols.push_back({TermArgument{}, kPower, k});
+    if (!span.central)
+        for (const FixedTerm& f : plan.fixed)
+            if (f.element == element && f.timesT) cols.push_back({Parse(f.argument), kTimesTPair});
     return cols;
 }
 
@@ -534,65 +649,86 @@ std::string FindUranusExtra(const PlanetPlan& plan, const std::vector<Sample>& s
     return Name(found.front().a);
 }
 
-struct PlanetResult {
+struct SegmentResult {
+    SegmentSpan span;
     std::array<ElementFit, kElementCount> elements;
 };
 
-PlanetResult FitPlanet(PlanetPlan plan, double heavyWeight)
+struct PlanetResult {
+    std::vector<SegmentResult> segments;
+    std::string report;
+};
+
+// The samples of a span, weighted: 10 on 1800-2200 in the central span and
+// in the search for Uranus's further argument, 1 elsewhere.
+std::vector<Sample> SamplesIn(const std::vector<Sample>& all, double fromT, double toT, double heavyWeight)
 {
-    PlanetResult result;
-    if (!plan.fit) {
-        for (const FixedTerm& f : plan.fixed)
-            (f.timesT ? result.elements[f.element].timesT : result.elements[f.element].terms)
-                .push_back({Parse(f.argument), f.c, f.s, true});
-        return result;
+    std::vector<Sample> out;
+    for (Sample s : all) {
+        if (s.T < fromT || s.T > toT) continue;
+        out.push_back(s);
     }
-    const std::vector<Sample> samples = SamplesOf(plan, heavyWeight);
-    if (plan.planet == kUranus) {
-        const std::string extra = FindUranusExtra(plan, samples);
-        const int elems[4] = {kA, kLambda, kK, kH};
-        for (int e = 0; e < 4; ++e) plan.fixed.push_back({elems[e], extra, kUranusExtra[e][0], kUranusExtra[e][1]});
-        plan.arguments.push_back(extra);
-        // What the fit itself gives for the further row's lambda.
-        std::vector<FixedTerm> without;
-        for (const FixedTerm& f : plan.fixed)
-            if (!(f.element == kLambda && f.argument == extra)) without.push_back(f);
-        const Fitted lf = Fit(samples, Residual(plan, samples, kLambda, without), FreeColumns(plan, kLambda, without));
-        const auto cs = Coefficients(lf);
-        for (std::size_t c = 0; c < lf.columns.size(); ++c)
-            if (Name(lf.columns[c].argument) == extra)
-                Say("Uranus further row, lambda fitted free: C %.0f S %.0f (stored -10, +1290)", cs[c].first,
-                    cs[c].second);
-    }
+    return out;
+}
+
+SegmentResult FitSegment(const PlanetPlan& plan, const std::vector<Sample>& all, const SegmentSpan& span,
+                         double heavyWeight)
+{
+    SegmentResult result;
+    result.span = span;
+    const std::vector<Sample> samples = SamplesIn(all, span.fitFromT, span.fitToT, span.central ? heavyWeight : 1.0);
+    const std::vector<FixedTerm> none;
+    const std::vector<FixedTerm>& fixed = span.central ? plan.fixed : none;
+    char years[64];
+    if (span.fromT <= -kOpenEndT)
+        std::snprintf(years, sizeof years, "up to %.0f", 2000 + 100 * span.toT);
+    else if (span.toT >= kOpenEndT)
+        std::snprintf(years, sizeof years, "from %.0f on", 2000 + 100 * span.fromT);
+    else
+        std::snprintf(years, sizeof years, "%.0f-%.0f", 2000 + 100 * span.fromT, 2000 + 100 * span.toT);
+    Say("%s, years %s (fitted %.0f-%.0f), T counted from %.2f%s", plan.name, years, 2000 + 100 * span.fitFromT,
+        2000 + 100 * span.fitToT, span.centreT, span.central ? ", published coefficients kept" : "");
     for (int e = 0; e < kElementCount; ++e) {
         ElementFit& out = result.elements[e];
-        for (const FixedTerm& f : plan.fixed)
+        for (const FixedTerm& f : fixed)
             if (f.element == e) (f.timesT ? out.timesT : out.terms).push_back({Parse(f.argument), f.c, f.s, true});
-        const int keep = plan.counts[e] - FixedCount(plan.fixed, e);
-        if (keep <= 0) continue;
-        const std::vector<double> residual = Residual(plan, samples, e, plan.fixed);
-        const std::vector<Column> all = FreeColumns(plan, e, plan.fixed);
-        const Fitted full = Fit(samples, residual, all);
+        const int keep = plan.counts[e] - FixedCount(fixed, e);
+        const std::vector<double> residual = Residual(plan, samples, e, fixed);
+        const std::vector<Column> all = SpanColumns(plan, e, fixed, span);
+        const std::vector<Column> always = KeptColumns(plan, e, span);
+        std::vector<Column> cols = always;
+        cols.insert(cols.end(), all.begin(), all.end());
+        const Fitted full = Fit(samples, residual, cols, span.centreT);
         const auto cs = Coefficients(full);
         std::vector<int> order(all.size());
         std::iota(order.begin(), order.end(), 0);
+        const std::size_t off = always.size();
         std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-            return std::hypot(cs[x].first, cs[x].second) > std::hypot(cs[y].first, cs[y].second);
+            return std::hypot(cs[off + x].first, cs[off + x].second) > std::hypot(cs[off + y].first, cs[off + y].second);
         });
-        order.resize(std::min<std::size_t>(keep, order.size()));
+        order.resize(std::min<std::size_t>(std::max(keep, 0), order.size()));
         std::sort(order.begin(), order.end());
-        std::vector<Column> kept;
+        std::vector<Column> kept = always;
         for (int i : order) kept.push_back(all[i]);
-        const Fitted refit = Fit(samples, residual, kept);
+        const Fitted refit = Fit(samples, residual, kept, span.centreT);
         const auto kcs = Coefficients(refit);
-        for (std::size_t c = 0; c < kept.size(); ++c)
-            out.terms.push_back({kept[c].argument, std::nearbyint(kcs[c].first), std::nearbyint(kcs[c].second), false});
+        for (std::size_t c = 0; c < kept.size(); ++c) {
+            const double C = std::nearbyint(kcs[c].first), S = std::nearbyint(kcs[c].second);
+            switch (kept[c].kind) {
+            case kPower: out.polynomial[kept[c].power] = C; break;
+            case kTimesTPair: out.timesT.push_back({kept[c].argument, C, S, false}); break;
+            default: out.terms.push_back({kept[c].argument, C, S, false}); break;
+            }
+        }
         out.rms = refit.rms;
-        Say("%-8s %-6s %2d terms (%d fixed), rms of the rest %8.1f (all %zu free: %8.1f)", plan.name,
-            kElementNames[e], plan.counts[e], FixedCount(plan.fixed, e), refit.rms, all.size(), full.rms);
+        double largest = 0;
+        for (const auto& [C, S] : kcs) largest = std::max({largest, std::fabs(C), std::fabs(S)});
+        Say("  %-6s %2d terms (%d fixed), rms of the rest %8.1f (all %zu free: %8.1f), largest fitted %.0f",
+            kElementNames[e], static_cast<int>(out.terms.size()), FixedCount(fixed, e), refit.rms, all.size(),
+            full.rms, largest);
 
         // Check: the largest given term of a, k, h fitted free with the kept set.
-        if (e == kLambda) continue;
+        if (!span.central || e == kLambda) continue;
         for (const FixedTerm& f : plan.fixed) {
             if (f.element != e || f.timesT) continue;
             const bool uranusExtra = plan.planet == kUranus && f.argument == plan.arguments.back();
@@ -600,19 +736,57 @@ PlanetResult FitPlanet(PlanetPlan plan, double heavyWeight)
             std::vector<FixedTerm> freed;
             for (const FixedTerm& g : plan.fixed)
                 if (&g != &f) freed.push_back(g);
-            std::vector<Column> cols = kept;
-            cols.push_back({Parse(f.argument), false});
-            const Fitted check = Fit(samples, Residual(plan, samples, e, freed), cols);
-            const auto ccs = Coefficients(check);
+            std::vector<Column> check = kept;
+            check.push_back({Parse(f.argument), kPair});
+            const Fitted checked = Fit(samples, Residual(plan, samples, e, freed), check, span.centreT);
+            const auto ccs = Coefficients(checked);
             const double C = ccs.back().first, S = ccs.back().second;
             const double tol = std::max(0.05 * std::hypot(f.c, f.s), 30.0);
             const bool beats = (plan.planet == kUranus && e == kA && f.argument == "J-U") ||
                                (plan.planet == kNeptune && e == kA && f.argument == "J-N");
             const bool ok = std::fabs(C - f.c) <= tol && std::fabs(S - f.s) <= tol;
-            Say("  check %-6s %-8s given %9.0f %9.0f fitted %9.0f %9.0f  %s", kElementNames[e], f.argument.c_str(),
-                f.c, f.s, C, S, ok ? "agrees" : beats ? "differs (beats over 4,200 years; not checked)" : "DIFFERS");
+            Say("    check %-8s given %9.0f %9.0f fitted %9.0f %9.0f  %s", f.argument.c_str(), f.c, f.s, C, S,
+                ok ? "agrees" : beats ? "differs (beats over 4,200 years; not checked)" : "DIFFERS");
         }
     }
+    return result;
+}
+
+PlanetResult FitPlanet(PlanetPlan plan, const std::vector<Sample>& all, double heavyWeight)
+{
+    PlanetResult result;
+    std::ostringstream text;
+    report = &text;
+    if (!plan.fit) {
+        SegmentResult one;
+        one.span = {-kOpenEndT, kOpenEndT, kFromT, kToT, 0.0, true};
+        for (const FixedTerm& f : plan.fixed)
+            (f.timesT ? one.elements[f.element].timesT : one.elements[f.element].terms)
+                .push_back({Parse(f.argument), f.c, f.s, true});
+        result.segments.push_back(one);
+        report = nullptr;
+        return result;
+    }
+    if (plan.planet == kUranus) {
+        const std::vector<Sample> search = SamplesIn(all, kSearchFromT, kToT, heavyWeight);
+        const std::string extra = FindUranusExtra(plan, search);
+        const int elems[4] = {kA, kLambda, kK, kH};
+        for (int e = 0; e < 4; ++e) plan.fixed.push_back({elems[e], extra, kUranusExtra[e][0], kUranusExtra[e][1]});
+        plan.arguments.push_back(extra);
+        // What the fit itself gives for the further row's lambda.
+        std::vector<FixedTerm> without;
+        for (const FixedTerm& f : plan.fixed)
+            if (!(f.element == kLambda && f.argument == extra)) without.push_back(f);
+        const Fitted lf = Fit(search, Residual(plan, search, kLambda, without), FreeColumns(plan, kLambda, without));
+        const auto cs = Coefficients(lf);
+        for (std::size_t c = 0; c < lf.columns.size(); ++c)
+            if (Name(lf.columns[c].argument) == extra)
+                Say("Uranus further row, lambda fitted free: C %.0f S %.0f (stored -10, +1290)", cs[c].first,
+                    cs[c].second);
+    }
+    for (int i = 0; i < kSegmentCount; ++i) result.segments.push_back(FitSegment(plan, all, SpanOf(i), heavyWeight));
+    result.report = text.str();
+    report = nullptr;
     return result;
 }
 
@@ -622,6 +796,13 @@ std::string Number(double x)
 {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.0f", x == 0 ? 0.0 : x);
+    return buf;
+}
+
+std::string Fixed2(double x)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", x == 0 ? 0.0 : x);
     return buf;
 }
 
@@ -636,8 +817,7 @@ std::string DataVersion()
     return v.empty() ? "unknown" : v;
 }
 
-void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::vector<PlanetResult>& results,
-           double heavyWeight)
+void Write(const char* path, const std::vector<PlanetResult>& results, double heavyWeight)
 {
     std::vector<TermArgument> args;
     auto indexOf = [&](const TermArgument& a) {
@@ -649,31 +829,43 @@ void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::ve
     std::ostringstream body;
     const char* const planetNames[kElementPlanetCount] = {"Mercury", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
     const char* const elementIds[kElementCount] = {"A", "Lambda", "K", "H", "Q", "P"};
-    std::ostringstream series;
+    std::ostringstream planets;
     for (std::size_t p = 0; p < results.size(); ++p) {
-        series << "    {{";
-        for (int e = 0; e < kElementCount; ++e) {
-            const ElementFit& f = results[p].elements[e];
-            std::string names[2];
-            const std::vector<Term>* lists[2] = {&f.terms, &f.timesT};
-            for (int t = 0; t < 2; ++t) {
-                if (lists[t]->empty()) continue;
-                names[t] = std::string("k") + planetNames[p] + elementIds[e] + (t ? "TimesT" : "");
-                body << "inline constexpr PeriodicTerm " << names[t] << "[] = {\n";
-                for (const Term& term : *lists[t])
-                    body << "    {" << indexOf(term.argument) << ", " << Number(term.c) << ", " << Number(term.s)
-                         << "},  // " << Name(term.argument) << (term.fixed ? " (given)" : "") << "\n";
-                body << "};\n";
+        std::ostringstream segments;
+        const std::string planet = planetNames[p];
+        for (std::size_t g = 0; g < results[p].segments.size(); ++g) {
+            const SegmentResult& seg = results[p].segments[g];
+            segments << "    {" << Fixed2(seg.span.fromT) << ", " << Fixed2(seg.span.toT) << ", "
+                     << Fixed2(seg.span.centreT) << ",\n     {";
+            for (int e = 0; e < kElementCount; ++e) {
+                const ElementFit& f = seg.elements[e];
+                std::string names[2];
+                const std::vector<Term>* lists[2] = {&f.terms, &f.timesT};
+                for (int t = 0; t < 2; ++t) {
+                    if (lists[t]->empty()) continue;
+                    names[t] = "k" + planet + std::to_string(g) + elementIds[e] + (t ? "TimesT" : "");
+                    body << "inline constexpr PeriodicTerm " << names[t] << "[] = {\n";
+                    for (const Term& term : *lists[t])
+                        body << "    {" << indexOf(term.argument) << ", " << Number(term.c) << ", " << Number(term.s)
+                             << "},  // " << Name(term.argument) << (term.fixed ? " (given)" : "") << "\n";
+                    body << "};\n";
+                }
+                segments << (e ? ",\n      " : "") << "{";
+                segments << (names[0].empty() ? "nullptr, 0" : names[0] + ", " + std::to_string(f.terms.size()));
+                segments << ", ";
+                segments << (names[1].empty() ? "nullptr, 0" : names[1] + ", " + std::to_string(f.timesT.size()));
+                segments << "}";
             }
-            series << (e ? ",\n      " : "") << "{";
-            series << (names[0].empty() ? "nullptr, 0"
-                                        : "planet_terms::" + names[0] + ", " + std::to_string(f.terms.size()));
-            series << ", ";
-            series << (names[1].empty() ? "nullptr, 0"
-                                        : "planet_terms::" + names[1] + ", " + std::to_string(f.timesT.size()));
-            series << "}";
+            segments << "},\n     {";
+            for (int e = 0; e < kElementCount; ++e) {
+                const ElementFit& f = seg.elements[e];
+                segments << (e ? ", " : "") << "{" << Number(f.polynomial[0]) << ", " << Number(f.polynomial[1])
+                         << ", " << Number(f.polynomial[2]) << "}";
+            }
+            segments << "}},\n";
         }
-        series << "}},  // " << planetNames[p] << "\n";
+        body << "inline constexpr TermSegment k" << planet << "Segments[] = {\n" << segments.str() << "};\n\n";
+        planets << "    {planet_terms::k" << planet << "Segments, " << results[p].segments.size() << "},\n";
     }
     char version[AS_MAXCH] = "";
     swe_version(version);
@@ -683,11 +875,15 @@ void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::ve
     std::fprintf(out, "// Written by tools/fit_planets (see its README.md); do not edit by hand.\n");
     std::fprintf(out, "// Mercury's terms and every coefficient marked \"given\" are the published ones;\n");
     std::fprintf(out, "// the others are fitted to osculating elements of the library ephemeris\n");
-    std::fprintf(out, "// (libswe %s, swe-standard-data %s), years 1000-3000, samples %.0f days\n", version,
-                 DataVersion().c_str(), kStepDays);
-    std::fprintf(out, "// apart, weight %.0f on 1800-2200, units of 1e-7.\n//\n// Report of the fit:\n", heavyWeight);
-    std::istringstream lines(report.str());
-    for (std::string line; std::getline(lines, line);) std::fprintf(out, "//   %s\n", line.c_str());
+    std::fprintf(out, "// (libswe %s, swe-standard-data %s), years 1-3000 in overlapping\n", version,
+                 DataVersion().c_str());
+    std::fprintf(out, "// spans, samples %.0f days apart, weight %.0f on 1800-2200, units of 1e-7.\n//\n", kStepDays,
+                 heavyWeight);
+    std::fprintf(out, "// Report of the fit:\n");
+    for (const PlanetResult& r : results) {
+        std::istringstream lines(r.report);
+        for (std::string line; std::getline(lines, line);) std::fprintf(out, "//   %s\n", line.c_str());
+    }
     // A header of constant tables, so that the plan of the arguments' angle
     // additions is made at compile time.
     std::fprintf(out, "#pragma once\n\n#include \"core/PlanetTerms.h\"\n\nnamespace caelivo {\n\n");
@@ -699,11 +895,10 @@ void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::ve
         std::fprintf(out, "}},  // %zu %s\n", i, Name(args[i]).c_str());
     }
     std::fprintf(out, "};\ninline constexpr int kPlanetArgumentCount = %zu;\n", args.size());
-    std::fprintf(out, "\nnamespace planet_terms {\n\n%s\n}  // namespace planet_terms\n\n", body.str().c_str());
-    std::fprintf(out,
-                 "inline constexpr PlanetSeries kPlanetSeries[kElementPlanetCount] = {\n%s};\n\n}  // namespace "
-                 "caelivo\n",
-                 series.str().c_str());
+    std::fprintf(out, "\nnamespace planet_terms {\n\n%s}  // namespace planet_terms\n\n", body.str().c_str());
+    std::fprintf(out, "inline constexpr PlanetSegments kPlanetSegments[kElementPlanetCount] = {\n%s};\n\n",
+                 planets.str().c_str());
+    std::fprintf(out, "}  // namespace caelivo\n");
     std::fclose(out);
 }
 
@@ -712,16 +907,27 @@ void Write(const char* path, const std::vector<PlanetPlan>& plans, const std::ve
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: fit_planets OUTPUT.h [EPHE_DIR] [WEIGHT_1800_2200]\n");
+        std::fprintf(stderr, "usage: fit_planets OUTPUT.h [EPHE_DIR] [WEIGHT_1800_2200] [THREADS]\n");
         return 2;
     }
     const char* ephe = argc > 2 ? argv[2] : "/usr/share/libswe/ephe";
     const double heavyWeight = argc > 3 ? std::atof(argv[3]) : 10.0;
+    const int threads = std::max(1, argc > 4 ? std::atoi(argv[4]) : 2);
     swe_set_ephe_path(const_cast<char*>(ephe));
     const std::vector<PlanetPlan> plans = Plans();
-    std::vector<PlanetResult> results;
-    for (const PlanetPlan& plan : plans) results.push_back(FitPlanet(plan, heavyWeight));
-    Write(argv[1], plans, results, heavyWeight);
+    // The library is not made for threads: every sample is taken first.
+    std::vector<std::vector<Sample>> samples;
+    for (const PlanetPlan& plan : plans) samples.push_back(plan.fit ? SamplesOf(plan) : std::vector<Sample>{});
+    std::vector<PlanetResult> results(plans.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t p; (p = next++) < plans.size();) results[p] = FitPlanet(plans[p], samples[p], heavyWeight);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+    for (std::thread& t : pool) t.join();
+    for (const PlanetResult& r : results) std::fputs(r.report.c_str(), stdout);
+    Write(argv[1], results, heavyWeight);
     swe_close();
     return 0;
 }
