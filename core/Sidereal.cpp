@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kDefaultEpochYear = 221;
 
-double Wrap360(double x)
-{
-    return WrapAngle(x, 0, 360, 360);
-}
-
 // The sign and its ruler of a shifted longitude.
 template <class Entry>
 void Shift(Entry& entry, double shift)
@@ -39,7 +34,7 @@ int SiderealEpochYear()
 double SiderealShiftAt(double jd)
 {
     const double epoch = JulianDayOf({SiderealEpochYear(), 3, 20});
-    return (PrecessionSinceJ2000(jd) - PrecessionSinceJ2000(epoch)) * 57.29577951308232;
+    return (PrecessionSinceJ2000(jd) - PrecessionSinceJ2000(epoch)) * kDeg;
 }
 
 double ToSidereal(double lon, double jd)

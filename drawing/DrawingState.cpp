@@ -12,7 +12,7 @@ void ResetDrawingState()
 
 QPointF WheelPoint(double screenAngle, double radius)
 {
-    const double a = screenAngle * kDegree;
+    const double a = screenAngle * kRad;
     return QPointF(WheelCentre.x + radius * std::cos(a), WheelCentre.y + radius * std::sin(a));
 }
 

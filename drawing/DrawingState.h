@@ -12,6 +12,7 @@
 // grow counter-clockwise.
 #pragma once
 
+#include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/FixedArray.h"
 #include "platform/canvas/Canvas.h"
@@ -79,8 +80,6 @@ inline double Round(double x)
 {
     return std::nearbyint(x);
 }
-
-inline constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 // The wheel point of a screen angle (degrees) and a radius.
 QPointF WheelPoint(double screenAngle, double radius);

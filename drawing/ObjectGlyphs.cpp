@@ -56,7 +56,7 @@ constexpr GlyphStyle kStyles[30] = {
     {Box::Always, false, Mark::None, true},                // 29 fixed stars
 };
 
-const double kSin45 = std::sin(45 * kDegree);
+const double kSin45 = std::sin(45 * kRad);
 
 void paintSun(const Painter& p)
 {

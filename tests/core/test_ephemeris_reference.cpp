@@ -7,6 +7,7 @@
 //
 // Tolerances are the accuracy each theory was chosen for; the worst errors
 // are printed for the record.
+#include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/Moon.h"
 #include "core/Sun.h"
@@ -26,7 +27,6 @@ using namespace caelivo;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kFrom = 2378496.5;  // 1800-01-01
 constexpr double kTo = 2524593.5;    // 2200-01-01
 constexpr double kStep = 3.9;        // days; walks through the times of day

@@ -15,8 +15,6 @@ using caelivo::canvas::Op;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 class Placement : public caelivo::testing::DrawingFixture {
 protected:
     // Geometry and ring width of a mode at the current picture size; the
