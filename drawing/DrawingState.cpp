@@ -54,13 +54,4 @@ bool IsDrawnObject(int object, int slot)
     return IsValidObjectNumber(object) && IsObjectShown(object, slot);
 }
 
-double ObjectLongitude(int object, int slot)
-{
-    if (object <= 10) return BodyPositions[slot][object].delka;
-    if (object <= 20) return PointPositions[slot][object].delka;
-    if (object <= 199) return AsteroidPositions[slot][object - 100].delka;
-    if (object <= 299) return ArabicParts[slot][object - 200].delka;
-    return StarPositions[slot][object - 300].delka;
-}
-
 }  // namespace caelivo

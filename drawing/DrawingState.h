@@ -106,10 +106,7 @@ int DrawingHover();
 // The canvas of the chart picture (Image1).
 canvas::Canvas& ChartCanvas();
 
-// An object number the drawing knows (1..20, 101..126, 201..272, 301..365)
-// whose list entry is active in the slot.
+// An object number (core/Objects.h) whose list entry is active in the slot.
 bool IsDrawnObject(int object, int slot);
-// The longitude of an object in a slot; the object must be valid.
-double ObjectLongitude(int object, int slot);
 
 }  // namespace caelivo
