@@ -95,11 +95,6 @@ void LoadAspectVisibility()
                 ReadSetting(slotKey("UkazAspekt", s, n), n <= 5 ? QStringLiteral("1") : QStringLiteral("0")) == u"1";
 }
 
-QString ObjectNameOf(int object)
-{
-    return NameOf(object);
-}
-
 void FillObjectNames()
 {
     for (Objekt& entry : ObjectList) entry.Nazev = NameOf(entry.Cislo);
