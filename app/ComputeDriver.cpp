@@ -13,6 +13,7 @@
 #include "core/Dignities.h"
 #include "core/Houses.h"
 #include "core/Moon.h"
+#include "core/Objects.h"
 #include "core/Planets.h"
 #include "core/Points.h"
 #include "core/Settings.h"
@@ -29,19 +30,6 @@
 
 namespace caelivo {
 namespace {
-
-// Positions of the group counts (ObjectCounts, ChartObjectCounts).
-enum Group { kAll = 1, kBodies = 2, kAsteroids = 3, kPoints = 4, kParts = 5, kStars = 6 };
-
-int groupOf(int object)
-{
-    if (object >= 1 && object <= 10) return kBodies;
-    if (object >= 11 && object <= 20) return kPoints;
-    if (object >= 100 && object <= 199) return kAsteroids;
-    if (object >= 200 && object <= 299) return kParts;
-    if (object >= 300 && object <= 399) return kStars;
-    return 0;
-}
 
 int computationDepth = 0;
 long computations = 0;
@@ -64,20 +52,22 @@ int yearOf(double datum)
 
 bool computable(int object, const Clovek& person)
 {
+    constexpr int kPluto = 10;
     const int year = yearOf(person.Datum);
-    if (object == 10) return year >= 1800 && year <= 2060;
-    if (person.CasNeznamy && ((object >= 13 && object <= 16) || object == 19 || object == 20 ||
-                              (object >= 200 && object <= 299)))
-        return false;
-    if (object >= 100 && object <= 199)
-        return year >= AsteroidYearFrom && year <= AsteroidYearTo && object >= 101 && object <= 126 &&
-               AsteroidHasElements(object - 100);
+    const ObjectKind kind = KindOf(object);
+    if (object == kPluto) return year >= 1800 && year <= 2060;
+    // Without a birth time there are no angles, no vertex and no parts.
+    const bool needsTime = (object >= kAscendant && object <= kImumCoeli) || object == kVertex ||
+                           object == kAntiVertex || kind == ObjectKind::ArabicPart;
+    if (person.CasNeznamy && needsTime) return false;
+    if (kind == ObjectKind::Asteroid)
+        return year >= AsteroidYearFrom && year <= AsteroidYearTo && AsteroidHasElements(object - kAsteroidBase);
     return true;
 }
 
 // Which object numbers take part in the slot: IsObjectShown for all of
 // them at once.
-using ShownSet = std::bitset<400>;
+using ShownSet = std::bitset<kLastObjectNumber + 1>;
 
 ShownSet shownIn(int slot)
 {
@@ -136,14 +126,14 @@ void CountObjectsByCategory()
     for (int g = 1; g <= 6; ++g) ObjectCounts[g] = 0;
     for (const Objekt& entry : ObjectList) {
         if (entry.Cislo == 0) continue;
-        ++ObjectCounts[kAll];
-        if (const int g = groupOf(entry.Cislo)) ++ObjectCounts[g];
+        ++ObjectCounts[kGroupAll];
+        if (const int g = CountGroupOf(entry.Cislo)) ++ObjectCounts[g];
     }
 }
 
 void FilterComputableObjects()
 {
-    const int n = ObjectCounts[kAll];
+    const int n = ObjectCounts[kGroupAll];
     for (int s = 0; s <= 4; ++s) {
         for (int i = 1; i <= n; ++i) {
             ObjectComputable[s][i] = computable(ObjectList[i].Cislo, Persons[s]);
@@ -153,8 +143,8 @@ void FilterComputableObjects()
         for (int i = 1; i <= n; ++i) {
             const int object = ObjectList[i].Cislo;
             if (object == 0 || !ObjectActive[s][i]) continue;
-            ++ChartObjectCounts[s][kAll];
-            if (const int g = groupOf(object)) ++ChartObjectCounts[s][g];
+            ++ChartObjectCounts[s][kGroupAll];
+            if (const int g = CountGroupOf(object)) ++ChartObjectCounts[s][g];
         }
     }
 }
@@ -163,7 +153,7 @@ void LoadSignRulers()
 {
     for (int sign = 1; sign <= 12; ++sign) {
         const int ruler = ReadSettingInt(QStringLiteral("Vladce%1").arg(sign), 1);
-        SignRulers[sign] = byte(ruler >= 1 && ruler <= 10 ? ruler : 1);
+        SignRulers[sign] = byte(KindOf(ruler) == ObjectKind::Body ? ruler : 1);
     }
 }
 
@@ -222,45 +212,45 @@ void ComputeChart(int slot)
     CalcChartBalance(slot);
 
     // 7: the cyclic point and the vertex.
-    if (isShown(18)) CalcCyclicPoint(J, slot);
-    if (isShown(19) || isShown(20)) CalcVertex(J, person.MistoSirka, slot);
+    if (isShown(kCyclicPoint)) CalcCyclicPoint(J, slot);
+    if (isShown(kVertex) || isShown(kAntiVertex)) CalcVertex(J, person.MistoSirka, slot);
 
     // 8: points 11 to 20.
-    if (ChartObjectCounts[slot][kPoints] > 0) {
-        for (int k = 11; k <= 20; ++k) PointPositions[slot][k].Dum = 0;
-        for (int k = 11; k <= 20; ++k)
+    if (ChartObjectCounts[slot][kGroupPoints] > 0) {
+        for (int k = kFirstPoint; k <= kLastPoint; ++k) PointPositions[slot][k].Dum = 0;
+        for (int k = kFirstPoint; k <= kLastPoint; ++k)
             if (isShown(k)) at.place(PointPositions[slot][k], true);
         if (known && (slot == 0 || slot == 2)) {
             // An angle that is its cusp exactly belongs to that house.
             constexpr int kAngleHouse[4] = {1, 7, 10, 4};
-            for (int k = 13; k <= 16; ++k) {
+            for (int k = kAscendant; k <= kImumCoeli; ++k) {
                 PointRecord& angle = PointPositions[slot][k];
-                const int house = kAngleHouse[k - 13];
+                const int house = kAngleHouse[k - kAscendant];
                 if (isShown(k) && angle.delka == Houses[slot][house].delka) angle.Dum = byte(house);
             }
         }
     }
 
     // 9: Arabic parts, which need the ASC.
-    if (ChartObjectCounts[slot][kParts] > 0 && isShown(13)) {
+    if (ChartObjectCounts[slot][kGroupParts] > 0 && isShown(kAscendant)) {
         CalcArabicParts(slot);
-        for (int k = 1; k <= 72; ++k)
-            if (isShown(200 + k)) at.place(ArabicParts[slot][k], true);
+        for (int k = 1; k <= kPartCount; ++k)
+            if (isShown(kPartBase + k)) at.place(ArabicParts[slot][k], true);
     }
 
     // 10: asteroids (their sign comes with the position).
-    if (ChartObjectCounts[slot][kAsteroids] > 0) {
-        for (int k = 1; k <= 26; ++k) {
-            if (!isShown(100 + k)) continue;
+    if (ChartObjectCounts[slot][kGroupAsteroids] > 0) {
+        for (int k = 1; k <= kAsteroidCount; ++k) {
+            if (!isShown(kAsteroidBase + k)) continue;
             CalcAsteroid(J, k, slot);
             at.place(AsteroidPositions[slot][k], false);
         }
     }
 
     // 11: fixed stars.
-    if (ChartObjectCounts[slot][kStars] > 0) {
-        for (int k = 1; k <= 65; ++k) {
-            if (!isShown(300 + k)) continue;
+    if (ChartObjectCounts[slot][kGroupStars] > 0) {
+        for (int k = 1; k <= kStarCount; ++k) {
+            if (!isShown(kStarBase + k)) continue;
             CalcFixedStar(J, k, slot);
             at.place(StarPositions[slot][k], true);
         }

@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "core/ChartModel.h"
 #include "core/Formatting.h"
+#include "core/Objects.h"
 #include "core/Phrases.h"
 #include "drawing/DrawingSettings.h"
 #include "drawing/DrawingState.h"
@@ -54,7 +55,7 @@ QString captioned(int phrase, const QString& value)
 // The name of a ruling body; anything outside the bodies names no one.
 QString rulerName(int ruler)
 {
-    return ruler >= 1 && ruler <= 10 ? ObjectNames[ruler] : QString();
+    return KindOf(ruler) == ObjectKind::Body ? ObjectNames[ruler] : QString();
 }
 
 void cuspStatus(HoverStatusTexts& t, int house, int slot)
@@ -69,8 +70,8 @@ void objectStatus(HoverStatusTexts& t, int entry, int slot)
 {
     const int n = ObjectList[entry].Cislo;
     t.objekt = ObjectList[entry].Nazev;
-    if (!IsValidObjectNumber(n)) return;
-    if (n <= 10) {
+    switch (KindOf(n)) {
+    case ObjectKind::Body: {
         const PL& b = BodyPositions[slot][n];
         t.delka = captioned(194, FormatLongitude(b.delka));
         t.deklinace = captioned(197, FormatDegrees(b.deklinace));
@@ -79,18 +80,20 @@ void objectStatus(HoverStatusTexts& t, int entry, int slot)
         if (ChartMode != 1) t.smer = captioned(198, FormatLocale().toString(b.rychlost, 'f', 3));
         t.rychlost = captioned(357, rulerName(b.Vladce));
         t.sila = b.Sila;
-    } else if (n <= 20) {
-        t.delka = captioned(194, FormatLongitude(PointPositions[slot][n].delka));
-    } else if (n <= 199) {
-        const AsteroidPosition& a = AsteroidPositions[slot][n - 100];
+        break;
+    }
+    case ObjectKind::Asteroid: {
+        const AsteroidPosition& a = AsteroidPositions[slot][n - kAsteroidBase];
         t.delka = captioned(194, FormatLongitude(a.delka));
         t.deklinace = captioned(197, FormatDegrees(a.deklinace));
         t.sirka = captioned(196, FormatDegrees(a.sirka));
         t.smer = captioned(357, rulerName(a.Vladce));
-    } else if (n <= 299) {
-        t.delka = captioned(194, FormatLongitude(ArabicParts[slot][n - 200].delka));
-    } else {
-        t.delka = captioned(194, FormatLongitude(StarPositions[slot][n - 300].delka));
+        break;
+    }
+    case ObjectKind::Point:
+    case ObjectKind::ArabicPart:
+    case ObjectKind::Star: t.delka = captioned(194, FormatLongitude(LongitudeOf(n, slot))); break;
+    case ObjectKind::None: break;
     }
 }
 

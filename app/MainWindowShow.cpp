@@ -10,6 +10,7 @@
 #include "core/Asteroids.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
+#include "core/Objects.h"
 #include "core/Settings.h"
 #include "core/Stars.h"
 #include "platform/net/HostProbe.h"
@@ -45,7 +46,7 @@ void loadObjectList()
 {
     std::set<int> chosen;
     for (int i = 1; i <= 30; ++i) {
-        const int fallback = i <= 20 ? i : 0;
+        const int fallback = i <= kLastPoint ? i : 0;
         const int n = ReadSettingInt(QStringLiteral("Objekt%1").arg(i), fallback);
         const int object = IsValidObjectNumber(n) || n == 0 ? n : fallback;
         if (object != 0) chosen.insert(object);

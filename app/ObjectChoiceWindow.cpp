@@ -9,6 +9,7 @@
 #include "core/Asteroids.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
+#include "core/Objects.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 
@@ -37,14 +38,13 @@ struct ObjectType {
     int first, last, caption;
 };
 constexpr std::array<ObjectType, 5> kTypes = {{
-    {1, 10, 156},     // bodies
-    {11, 20, 1422},   // points
-    {101, 126, 409},  // asteroids
-    {201, 272, 415},  // Arabic parts
-    {301, 365, 416},  // fixed stars
+    {kFirstBody, kLastBody, 156},
+    {kFirstPoint, kLastPoint, 1422},
+    {kAsteroidBase + 1, kAsteroidBase + kAsteroidCount, 409},
+    {kPartBase + 1, kPartBase + kPartCount, 415},
+    {kStarBase + 1, kStarBase + kStarCount, 416},
 }};
 
-constexpr int kMaxObjectNumber = 400;
 constexpr int kFirstRemovable = 8;  // Sun to Saturn stay
 constexpr int kPointsPage = 1;
 constexpr int kSlots = 5;
@@ -93,7 +93,7 @@ QList<int> ObjectsOfType(int type)
     QList<int> objects;
     if (type < 0 || type >= int(kTypes.size())) return objects;
     for (int n = kTypes[size_t(type)].first; n <= kTypes[size_t(type)].last; ++n)
-        if (n < 101 || n > 126 || asteroidExists(n - 100)) objects << n;
+        if (KindOf(n) != ObjectKind::Asteroid || asteroidExists(n - kAsteroidBase)) objects << n;
     return objects;
 }
 
@@ -101,14 +101,14 @@ void SaveObjectChoice(const QStringList& chosenCodes)
 {
     // The objects each slot hides now, by number, so that they stay hidden
     // wherever the new order puts them.
-    std::array<std::bitset<kMaxObjectNumber + 1>, kSlots> hidden;
+    std::array<std::bitset<kLastObjectNumber + 1>, kSlots> hidden;
     for (int slot = 0; slot < kSlots; ++slot)
         for (int j = 1; j <= kMaxChosenObjects; ++j) {
             const int n = ObjectList[j].Cislo;
             if (IsValidObjectNumber(n) && ObjectVisible[slot][j] == 0) hidden[size_t(slot)].set(size_t(n));
         }
 
-    std::bitset<kMaxObjectNumber + 1> chosen;
+    std::bitset<kLastObjectNumber + 1> chosen;
     for (const QString& code : chosenCodes) {
         bool ok = false;
         const int n = code.toInt(&ok);
@@ -116,7 +116,7 @@ void SaveObjectChoice(const QStringList& chosenCodes)
     }
     for (Objekt& entry : ObjectList) entry = Objekt{};
     int count = 0;
-    for (int n = 1; n <= kMaxObjectNumber && count < kMaxChosenObjects; ++n)
+    for (int n = 1; n <= kLastObjectNumber && count < kMaxChosenObjects; ++n)
         if (chosen.test(size_t(n))) ObjectList[++count].Cislo = n;
     FillObjectNames();
 
@@ -300,7 +300,7 @@ void TFrmVyber::fillGrids()
     }
     std::sort(objects.begin(), objects.end());
     for (const int n : objects) {
-        QString name = ObjectNameOf(n);
+        QString name = NameOf(n);
         if (name.isEmpty()) name = QString::number(n);
         appendRow(ChosenCodes.contains(QString::number(n)) ? Grid2 : Grid1, name, n);
     }
@@ -366,9 +366,9 @@ void TFrmVyber::Button1Click()
         Radio1RadioButtonChange(kPointsPage);
     };
     // Vertex and antivertex are placed from the MC; Arabic parts from the ASC.
-    if ((chosen(19) || chosen(20)) && !chosen(15)) return refuse(1425);
-    for (int n = 201; n <= 272; ++n)
-        if (chosen(n) && !chosen(13)) return refuse(1426);
+    if ((chosen(kVertex) || chosen(kAntiVertex)) && !chosen(kMidheaven)) return refuse(1425);
+    for (int n = kPartBase + 1; n <= kPartBase + kPartCount; ++n)
+        if (chosen(n) && !chosen(kAscendant)) return refuse(1426);
 
     SaveObjectChoice(ChosenCodes);
     if (Form1) Form1->FillObjectCheckList();

@@ -14,6 +14,7 @@
 #include "app/FramePravy.h"
 #include "app/InterpretationSet.h"
 #include "core/ChartModel.h"
+#include "core/Objects.h"
 #include "core/Settings.h"
 #include "drawing/DrawingState.h"
 #include "drawing/RedrawChart.h"
@@ -33,11 +34,6 @@
 namespace caelivo {
 namespace {
 
-constexpr int kPartsGroup = 5;  // position of the Arabic parts in ChartObjectCounts
-constexpr int kAsc = 13;
-constexpr int kMc = 15;
-constexpr int kVertex = 19;
-constexpr int kAntiVertex = 20;
 constexpr int kDefaultZoom = 10;
 
 // While an opener loads the controls of a pop-up from the settings.
@@ -297,8 +293,8 @@ void TForm1::CheckDenNocChange()
     RedrawBatch batch;
     storeFlag("DenNoc", CheckDenNoc);
     // The parts of the shown charts follow the new rule at once.
-    const bool parts = ChartObjectCounts[ChartMode][kPartsGroup] > 0 ||
-                       (ChartMode != 0 && ChartMode != 2 && ChartObjectCounts[2][kPartsGroup] > 0);
+    const bool parts = ChartObjectCounts[ChartMode][kGroupParts] > 0 ||
+                       (ChartMode != 0 && ChartMode != 2 && ChartObjectCounts[2][kGroupParts] > 0);
     if (parts && loads == 0) recomputeShown();
     batch.finish();
 }
@@ -442,7 +438,7 @@ void TForm1::CheckObjektyCheckBoxChange(int item)
     const int s = ChartMode;
     const int object = ObjectList[e].Cislo;
     const bool on = CheckObjekty->isChecked(item);
-    const auto isPart = [](int n) { return n >= 201 && n <= 299; };
+    const auto isPart = [](int n) { return KindOf(n) == ObjectKind::ArabicPart; };
     // Sets the items of the entries holding the objects `which` accepts,
     // and their visibility and keys.
     const auto setEntries = [&](auto which, bool state) {
@@ -455,10 +451,10 @@ void TForm1::CheckObjektyCheckBoxChange(int item)
     };
     // The parts are counted from the ascendant, the vertex and anti-vertex
     // from the midheaven: they are shown only with it.
-    if (object == kAsc && !on) setEntries(isPart, false);
-    if (isPart(object) && on) setEntries([](int n) { return n == kAsc; }, true);
-    if (object == kMc && !on) setEntries([](int n) { return n == kVertex || n == kAntiVertex; }, false);
-    if ((object == kVertex || object == kAntiVertex) && on) setEntries([](int n) { return n == kMc; }, true);
+    if (object == kAscendant && !on) setEntries(isPart, false);
+    if (isPart(object) && on) setEntries([](int n) { return n == kAscendant; }, true);
+    if (object == kMidheaven && !on) setEntries([](int n) { return n == kVertex || n == kAntiVertex; }, false);
+    if ((object == kVertex || object == kAntiVertex) && on) setEntries([](int n) { return n == kMidheaven; }, true);
     ObjectVisible[s][e] = on;
     WriteSetting(visibilityKey("UkazObjekt", s, e), on ? QStringLiteral("1") : QStringLiteral("0"));
     FilterComputableObjects();

@@ -11,7 +11,7 @@ void ApplyAberration(int slot, int body)
     PL& p = BodyPositions[slot][body];
     if (p.Vzdalenost_Geo != 0) p.delka -= 0.005691666666666666 / p.Vzdalenost_Geo;
     if (body == 1) p.delka -= 0.0044444444444444444;
-    p.delka = WrapAngle(p.delka, 0, 360, 360);
+    p.delka = Wrap360(p.delka);
 }
 
 }  // namespace caelivo

@@ -41,9 +41,9 @@ double angles_detail::WrapAngleOutOfRange(double value, double low, double high,
 bool InArc(double a, double b, double c)
 {
     if (a == -1.0 || b == -1.0 || c == -1.0) return false;
-    a = WrapAngle(a, 0, 360, 360);
-    b = WrapAngle(b, 0, 360, 360);
-    c = WrapAngle(c, 0, 360, 360);
+    a = Wrap360(a);
+    b = Wrap360(b);
+    c = Wrap360(c);
     const double lo = std::min(a, b);
     const double hi = std::max(a, b);
     if (hi - lo < 180) return lo <= c && c <= hi;
@@ -52,8 +52,7 @@ bool InArc(double a, double b, double c)
 
 double DmsToRad(double degrees, double minutes, double seconds)
 {
-    constexpr double pi = 3.141592653589793;
-    return degrees * pi / 180 + minutes * pi / 10800 + seconds * pi / 648000;
+    return degrees * kPi / 180 + minutes * kPi / 10800 + seconds * kPi / 648000;
 }
 
 }  // namespace caelivo

@@ -5,6 +5,11 @@
 
 namespace caelivo {
 
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kTwoPi = 2 * kPi;
+inline constexpr double kRad = kPi / 180;  // radians in one degree
+inline constexpr double kDeg = 180 / kPi;  // degrees in one radian
+
 // Sign 1 (Aries) to 12 (Pisces) of an ecliptic longitude in degrees. The
 // longitude is first brought into 0..360, so 360 is Aries again; a value that
 // is not a number counts as 0 degrees.
@@ -28,6 +33,12 @@ inline double WrapAngle(double value, double low, double high, double period)
     // Most values already lie in range; only the others pay for a call.
     if (value >= low && value <= high && period > 0 && std::isfinite(period)) return value + 0.0;  // -0 to +0
     return angles_detail::WrapAngleOutOfRange(value, low, high, period);
+}
+
+// A longitude brought into [0, 360] by whole turns (WrapAngle).
+inline double Wrap360(double x)
+{
+    return WrapAngle(x, 0, 360, 360);
 }
 
 // Whether angle c (degrees) lies on the shorter arc between a and b, both

@@ -15,7 +15,7 @@ int ArabicPartNumber(int a, int b)
 void CalcArabicParts(int slot)
 {
     const double asc = PointPositions[slot][13].delka;
-    const double dsc = WrapAngle(asc + 180, 0, 360, 360);
+    const double dsc = Wrap360(asc + 180);
     const double sun = BodyPositions[slot][1].delka;
     // Night: the Sun below the horizon, from the ASC forward to the DSC.
     const bool night = dsc > asc ? (asc <= sun && sun < dsc) : (sun >= asc || sun < dsc);
@@ -26,7 +26,7 @@ void CalcArabicParts(int slot)
             if (b == a) continue;
             const double lb = BodyPositions[slot][b].delka;
             const double part = reverse ? asc + lb - la : asc + la - lb;
-            ArabicParts[slot][ArabicPartNumber(a, b)].delka = WrapAngle(part, 0, 360, 360);
+            ArabicParts[slot][ArabicPartNumber(a, b)].delka = Wrap360(part);
         }
     }
 }

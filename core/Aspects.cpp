@@ -7,6 +7,7 @@
 #include "core/Aspects.h"
 
 #include "core/ChartModel.h"
+#include "core/Objects.h"
 #include "core/OrbDefaults.h"
 #include "core/Settings.h"
 
@@ -25,7 +26,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kEntries = 30;
 constexpr int kCuspBase = 30;
 constexpr int kCuspClass = 15;
-constexpr int kFirstStar = 301;
 
 using Grid = FixedArray<FixedArray<AspectCell, 1, 42>, 1, 42>;
 using ParallelGrid = FixedArray<FixedArray<ParallelCell, 1, 30>, 1, 30>;
@@ -47,19 +47,6 @@ double distanceOfReduced(double a, double b)
     return x > 180.0 ? 360.0 - x : x;
 }
 
-// The longitude of an object in a slot, or NaN when the slot keeps none for
-// it: slot 5 has no Arabic parts and no fixed stars.
-double longitudeOf(int object, int slot)
-{
-    if (object >= 1 && object <= 10) return BodyPositions[slot][object].delka;
-    if (object >= 11 && object <= 20) return PointPositions[slot][object].delka;
-    if (object >= 101 && object <= 126) return AsteroidPositions[slot][object - 100].delka;
-    if (slot > ArabicParts.high) return kNaN;
-    if (object >= 201 && object <= 272) return ArabicParts[slot][object - 200].delka;
-    if (object >= 301 && object <= 365) return StarPositions[slot][object - 300].delka;
-    return kNaN;
-}
-
 // Whether an entry's object takes part in a slot: a valid number shown there.
 // An active entry shows its own number; otherwise another entry may hold the
 // same number (IsObjectShown looks at all of them).
@@ -72,6 +59,7 @@ bool entryShown(int entry, int slot)
 // The entries of one chart as they take part in a grid.
 struct Side {
     bool on[kEntries + 1];
+    bool star[kEntries + 1];
     int object[kEntries + 1];
     int orbClass[kEntries + 1];
     double longitude[kEntries + 1];
@@ -81,10 +69,11 @@ struct Side {
         for (int e = 1; e <= kEntries; ++e) {
             on[e] = false;
             object[e] = ObjectList[e].Cislo;
+            star[e] = KindOf(object[e]) == ObjectKind::Star;
             orbClass[e] = 0;
             longitude[e] = kNaN;
             if (!entryShown(e, slot)) continue;
-            const double lon = reduced(longitudeOf(object[e], slot));
+            const double lon = reduced(LongitudeOf(object[e], slot));
             if (std::isnan(lon)) continue;
             on[e] = true;
             orbClass[e] = OrbClass(object[e]);
@@ -290,7 +279,7 @@ void clear(Grid& grid)
 
 bool isAxis(int object)
 {
-    return object >= 13 && object <= 16;
+    return object >= kAscendant && object <= kImumCoeli;
 }
 
 // Pairs a one-chart grid never examines: the two nodes, the vertex and its
@@ -298,7 +287,7 @@ bool isAxis(int object)
 bool excludedInOneChart(int o, int p)
 {
     const auto pairIs = [o, p](int a, int b) { return (o == a && p == b) || (o == b && p == a); };
-    return pairIs(11, 12) || pairIs(19, 20) || (isAxis(o) && isAxis(p));
+    return pairIs(kAscendingNode, kDescendingNode) || pairIs(kVertex, kAntiVertex) || (isAxis(o) && isAxis(p));
 }
 
 double finiteOrNaN(double x)
@@ -309,11 +298,11 @@ double finiteOrNaN(double x)
 // Declination or latitude of a body or an asteroid in a slot.
 double parallelValue(int object, int slot, bool latitude)
 {
-    if (object >= 1 && object <= 10) {
+    if (KindOf(object) == ObjectKind::Body) {
         const PL& body = BodyPositions[slot][object];
         return latitude ? body.sirka : body.deklinace;
     }
-    const AsteroidPosition& asteroid = AsteroidPositions[slot][object - 100];
+    const AsteroidPosition& asteroid = AsteroidPositions[slot][object - kAsteroidBase];
     return latitude ? asteroid.sirka : asteroid.deklinace;
 }
 
@@ -332,7 +321,8 @@ void calcParallels(int slot, bool latitude)
     double x[kEntries + 1], y[kEntries + 1];
     for (int e = 1; e <= kEntries; ++e) {
         const int object = ObjectList[e].Cislo;
-        const bool candidate = (object >= 1 && object <= 10) || (object >= 101 && object <= 126);
+        const ObjectKind kind = KindOf(object);
+        const bool candidate = kind == ObjectKind::Body || kind == ObjectKind::Asteroid;
         x[e] = candidate && entryShown(e, first) ? finiteOrNaN(parallelValue(object, first, latitude)) : kNaN;
         y[e] = oneChart                             ? x[e]
                : candidate && entryShown(e, slot) ? finiteOrNaN(parallelValue(object, slot, latitude))
@@ -380,16 +370,18 @@ int NearestAspect(int slot, double distance)
 
 int OrbClass(int object)
 {
-    if (object >= 1 && object <= 10) return object;
-    if (object == 11 || object == 12) return 11;
-    if (isAxis(object)) return 12;
-    if (object == 17 || object == 18) return 13;
-    if (object == 19 || object == 20) return 14;
-    if (object == kCuspObject) return kCuspClass;
-    if (object >= 101 && object <= 126) return 16;
-    if (object >= 201 && object <= 272) return 17;
-    if (object >= 301 && object <= 365) return 18;
-    return 0;
+    // Points 11..20: the nodes, the four axes, apogee and cyclic point, vertex
+    // and its opposite.
+    constexpr int kPointClasses[kLastPoint - kFirstPoint + 1] = {11, 11, 12, 12, 12, 12, 13, 13, 14, 14};
+    switch (KindOf(object)) {
+    case ObjectKind::Body: return object;
+    case ObjectKind::Point: return kPointClasses[object - kFirstPoint];
+    case ObjectKind::Asteroid: return 16;
+    case ObjectKind::ArabicPart: return 17;
+    case ObjectKind::Star: return 18;
+    case ObjectKind::None: break;
+    }
+    return object == kCuspObject ? kCuspClass : 0;
 }
 
 double AspectOrb(int object1, int object2, int kind, OrbScale scale)
@@ -444,9 +436,9 @@ void CalcCrossAspects(int slot)
     const Side other(slot);
     for (int i = 1; i <= kEntries; ++i) {
         if (!natal.on[i]) continue;
-        const bool natalStar = natal.object[i] >= kFirstStar;
+        const bool natalStar = natal.star[i];
         for (int j = 1; j <= kEntries; ++j) {
-            if (!other.on[j] || (natalStar && other.object[j] >= kFirstStar)) continue;
+            if (!other.on[j] || (natalStar && other.star[j])) continue;
             measure(natal.longitude[i], other.longitude[j], natal.orbClass[i], other.orbClass[j], kinds, orbs,
                     grid[i][j]);
         }
@@ -500,11 +492,7 @@ void CalcLatitudeParallels(int slot)
 
 QString ObjectDisplayName(int object)
 {
-    if (object >= 1 && object <= 21) return ObjectNames[object];
-    if (object >= 101 && object <= 126) return AsteroidNames[object - 100];
-    if (object >= 201 && object <= 272) return PartNames[object - 200];
-    if (object >= 301 && object <= 365) return StarList[object - 300].Nazev;
-    return {};
+    return object == kCuspObject ? ObjectNames[kCuspObject] : NameOf(object);
 }
 
 }  // namespace caelivo

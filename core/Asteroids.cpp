@@ -19,10 +19,6 @@
 namespace caelivo {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kRad = kPi / 180;
-constexpr double kDeg = 180 / kPi;
-
 // Degrees per day of an orbit of semi-major axis `a` (AU).
 double MeanMotion(double a)
 {

@@ -7,13 +7,13 @@
 // against the library ephemeris in tests/core/test_asteroids.cpp.
 #pragma once
 
+#include "core/Objects.h"
+
 namespace caelivo::db {
 class Dataset;
 }
 
 namespace caelivo {
-
-inline constexpr int kAsteroidCount = 26;
 
 // Fills AsteroidElements and AsteroidNames from the rows of `table` (table
 // Asteroid) in ID order: row k is asteroid k; rows after the 26th are not

@@ -1,6 +1,8 @@
 // core/ChartModel.cpp - the shared chart state and its object tests.
 #include "core/ChartModel.h"
 
+#include "core/Objects.h"
+
 #include <memory>
 
 namespace caelivo {
@@ -14,8 +16,7 @@ void ResetCoreState()
 
 bool IsValidObjectNumber(int object)
 {
-    return (object >= 1 && object <= 20) || (object >= 101 && object <= 126) ||
-           (object >= 201 && object <= 272) || (object >= 301 && object <= 365);
+    return KindOf(object) != ObjectKind::None;
 }
 
 bool IsObjectShown(int object, int slot)
@@ -28,7 +29,7 @@ bool IsObjectShown(int object, int slot)
 
 bool IsPlanetOrAsteroid(int object)
 {
-    return object < 11 || (object > 100 && object < 200);
+    return object < kFirstPoint || (object > kAsteroidBase && object < kPartBase);
 }
 
 }  // namespace caelivo

@@ -318,15 +318,15 @@ inline auto& PersonsFormOpen = Core.PersonsFormOpen;
 inline auto& EditedZone = Core.EditedZone;
 inline auto& TemporaryPersonId = Core.TemporaryPersonId;
 
-// Object numbers: 1..10 bodies, 11..20 points, 101..126 asteroids,
-// 201..272 Arabic parts, 301..365 fixed stars.
+// Whether a number names an object (core/Objects.h: KindOf).
 bool IsValidObjectNumber(int object);
 
 // Whether an object takes part in a chart slot (0..5): a valid object
 // number that some entry of ObjectList holds and that is active in that slot.
 bool IsObjectShown(int object, int slot);
 
-// True for the bodies and the asteroids (object < 11 or 100 < object < 200).
+// True below the points and in the asteroids' hundred (object < 11 or
+// 100 < object < 200).
 bool IsPlanetOrAsteroid(int object);
 
 }  // namespace caelivo

@@ -4,6 +4,7 @@
 #include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/Houses.h"
+#include "core/Objects.h"
 #include "core/ShownObjects.h"
 
 #include <algorithm>
@@ -54,42 +55,52 @@ void MidpointBody(Position& c, const Position& x, const Position& y, const House
     if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
 }
 
+// A point, Arabic part or fixed star of the composite chart: the midpoint
+// of the two longitudes and its house.
+void MidpointPoint(PointRecord& c, const PointRecord& x, const PointRecord& y, const HouseFinder& house)
+{
+    c.delka = Midpoint(x.delka, y.delka);
+    if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
+}
+
 void CompositeObject(int n, const HouseFinder& house)
 {
-    if (n <= 10) {
+    switch (KindOf(n)) {
+    case ObjectKind::Body:
         MidpointBody(BodyPositions[kComposite][n], BodyPositions[kNatal][n], BodyPositions[kPartner][n], house);
-    } else if (n <= 20) {
-        PointRecord& c = PointPositions[kComposite][n];
-        c.delka = Midpoint(PointPositions[kNatal][n].delka, PointPositions[kPartner][n].delka);
-        if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
-    } else if (n <= 126) {
-        const int k = n - 100;
+        break;
+    case ObjectKind::Point:
+        MidpointPoint(PointPositions[kComposite][n], PointPositions[kNatal][n], PointPositions[kPartner][n], house);
+        break;
+    case ObjectKind::Asteroid: {
+        const int k = n - kAsteroidBase;
         MidpointBody(AsteroidPositions[kComposite][k], AsteroidPositions[kNatal][k], AsteroidPositions[kPartner][k], house);
-    } else {
-        PointRecord& c = n <= 272 ? ArabicParts[kComposite][n - 200] : StarPositions[kComposite][n - 300];
-        const PointRecord& x = n <= 272 ? ArabicParts[kNatal][n - 200] : StarPositions[kNatal][n - 300];
-        const PointRecord& y = n <= 272 ? ArabicParts[kPartner][n - 200] : StarPositions[kPartner][n - 300];
-        c.delka = Midpoint(x.delka, y.delka);
-        if (HousesKnown[kComposite]) c.Dum = static_cast<byte>(house(c.delka));
+        break;
+    }
+    case ObjectKind::ArabicPart: {
+        const int k = n - kPartBase;
+        MidpointPoint(ArabicParts[kComposite][k], ArabicParts[kNatal][k], ArabicParts[kPartner][k], house);
+        break;
+    }
+    case ObjectKind::Star: {
+        const int k = n - kStarBase;
+        MidpointPoint(StarPositions[kComposite][k], StarPositions[kNatal][k], StarPositions[kPartner][k], house);
+        break;
+    }
+    case ObjectKind::None: break;
     }
 }
 
-// ChartObjectCounts groups: 1 all, 2 bodies, 3 asteroids, 4 points, 5 parts,
-// 6 stars.
 void RecountComposite()
 {
     auto& counts = ChartObjectCounts[kComposite];
     counts.fill(0);
-    const int used = std::min<int>(ObjectCounts[1], ObjectList.high);
+    const int used = std::min<int>(ObjectCounts[kGroupAll], ObjectList.high);
     for (int e = 1; e <= used; ++e) {
         const int n = ObjectList[e].Cislo;
         if (n == 0 || !ObjectActive[kComposite][e]) continue;
-        ++counts[1];
-        if (n <= 10) ++counts[2];
-        else if (n >= 11 && n <= 20) ++counts[4];
-        else if (n >= 100 && n <= 199) ++counts[3];
-        else if (n >= 200 && n <= 299) ++counts[5];
-        else if (n >= 300 && n <= 399) ++counts[6];
+        ++counts[kGroupAll];
+        if (const int g = CountGroupOf(n)) ++counts[g];
     }
 }
 
@@ -116,7 +127,7 @@ void CalcComposite()
         auto& cusps = Houses[kComposite];
         for (int h = 1; h <= 12; ++h) {
             const int ruler = cusps[h].Vladce;
-            if (ruler >= 1 && ruler <= 10) cusps[h].DumVladce = static_cast<byte>(house(BodyPositions[kComposite][ruler].delka));
+            if (KindOf(ruler) == ObjectKind::Body) cusps[h].DumVladce = static_cast<byte>(house(BodyPositions[kComposite][ruler].delka));
         }
     }
     RecountComposite();

@@ -4,6 +4,7 @@
 
 #include "core/ChartModel.h"
 #include "core/CoreTables.h"
+#include "core/Objects.h"
 #include "core/OrbDefaults.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
@@ -94,18 +95,9 @@ void LoadAspectVisibility()
                 ReadSetting(slotKey("UkazAspekt", s, n), n <= 5 ? QStringLiteral("1") : QStringLiteral("0")) == u"1";
 }
 
-QString ObjectNameOf(int object)
-{
-    if (!IsValidObjectNumber(object)) return {};
-    if (object <= 20) return ObjectNames[object];
-    if (object <= 126) return AsteroidNames[object - 100];
-    if (object <= 272) return PartNames[object - 200];
-    return StarList[object - 300].Nazev;
-}
-
 void FillObjectNames()
 {
-    for (Objekt& entry : ObjectList) entry.Nazev = ObjectNameOf(entry.Cislo);
+    for (Objekt& entry : ObjectList) entry.Nazev = NameOf(entry.Cislo);
 }
 
 void LoadOrbTable()

@@ -19,12 +19,8 @@ void InitAspectTable();
 void LoadObjectVisibility();
 // AspectVisible[0..4][1..20] from settings UkazAspekt<slot>X<aspect>.
 void LoadAspectVisibility();
-// The name of object number `object` from the name tables (bodies and
-// points, asteroids, Arabic parts, fixed stars); empty for a number that
-// names no object.
-QString ObjectNameOf(int object);
-// ObjectList[1..30].Nazev from the name tables; numbers that name no object
-// get an empty name.
+// ObjectList[1..30].Nazev from the name tables (NameOf); numbers that name
+// no object get an empty name.
 void FillObjectNames();
 // OrbTable from table Orbis in the order of its rows: whole numbers clamped to
 // 0..12; a missing row or column, NULL, a text or a fraction gives the

@@ -3,6 +3,7 @@
 
 #include "core/Angles.h"
 #include "core/Aspects.h"
+#include "core/Objects.h"
 #include "core/Phrases.h"
 
 #include <algorithm>
@@ -162,7 +163,7 @@ QString dignityText(const FixedArray<byte, 1, 13>& flags, FlagTexts& texts)
         if (flag == Reception) {
             text += u' ';
             const int partner = flags[ReceptionPartner];
-            if (partner >= 1 && partner <= 10) text += ObjectNames[partner];
+            if (KindOf(partner) == ObjectKind::Body) text += ObjectNames[partner];
         }
         text += u", ";
     }

@@ -26,15 +26,6 @@
 namespace caelivo {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kRad = kPi / 180;
-constexpr double kDeg = 180 / kPi;
-
-double Wrap360(double x)
-{
-    return WrapAngle(x, 0, 360, 360);
-}
-
 // An arcsine whose argument may lie a rounding step past +-1.
 double ClampedAsin(double x)
 {

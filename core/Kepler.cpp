@@ -1,13 +1,13 @@
 // core/Kepler.cpp - Kepler's equation.
 #include "core/Kepler.h"
 
+#include "core/Angles.h"
+
 #include <cmath>
 
 namespace caelivo {
 
 namespace {
-
-constexpr double kTwoPi = 2 * 3.141592653589793;
 
 // M minus the nearest whole number of turns. 2 pi is split into a head
 // with the low 21 bits of its significand clear, so k times the head is

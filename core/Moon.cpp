@@ -18,8 +18,6 @@ namespace caelivo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDeg = 180 / kPi;
 constexpr double kArcsec = kPi / 648000;
 
 // Multipliers of l, l', F, D of the arguments A1..A37.
@@ -200,7 +198,7 @@ LunarSeries Evaluate(double jd)
                         f.s * SumOfProducts(kLatitudeOnSinCos.onCos, A, &CosSin::c);
     out.latitude = (beta - 8 * out.cosSinLongitude.s) * kArcsec;
     out.distance = 385000 + SumOfProducts(kDistance, A, &CosSin::c);
-    out.meanNode = WrapAngle(OneTurnArcsec(kNode.at(out.T)) / 3600, 0, 360, 360);
+    out.meanNode = Wrap360(OneTurnArcsec(kNode.at(out.T)) / 3600);
     out.meanPerigee = OneTurnArcsec(kPerigee.at(out.T)) / 3600;
     return out;
 }
@@ -263,8 +261,8 @@ void CalcMoon(double jd, int slot)
     moon.Stari = phase.age;
 
     PointPositions[slot][11].delka = now.meanNode;
-    PointPositions[slot][12].delka = WrapAngle(now.meanNode + 180, 0, 360, 360);
-    PointPositions[slot][17].delka = WrapAngle(now.meanPerigee + 180, 0, 360, 360);
+    PointPositions[slot][12].delka = Wrap360(now.meanNode + 180);
+    PointPositions[slot][17].delka = Wrap360(now.meanPerigee + 180);
 }
 
 }  // namespace caelivo

@@ -19,10 +19,6 @@ namespace caelivo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 2 * kPi;
-constexpr double kDeg = 57.29577951308232;
-
 struct Elements {
     double a, lambda, k, h, q, p;
 };

@@ -10,13 +10,6 @@
 #include <cmath>
 
 namespace caelivo {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kRad = kPi / 180;
-constexpr double kDeg = 180 / kPi;
-
-}  // namespace
 
 void CalcVertex(double jd, double lat, int slot)
 {
@@ -32,13 +25,13 @@ void CalcVertex(double jd, double lat, int slot)
     const CosSin c = CosSinOf(colatitude * kRad);
     const double vertex = AscendantOf(t, c.s / c.c, eps, ic);
     PointPositions[slot][19].delka = vertex;
-    PointPositions[slot][20].delka = WrapAngle(vertex + 180, 0, 360, 360);
+    PointPositions[slot][20].delka = Wrap360(vertex + 180);
 }
 
 void CalcCyclicPoint(double jd, int slot)
 {
     constexpr double kJ1900 = 2415020.5;  // 1900-01-01 0 h
-    PointPositions[slot][18].delka = WrapAngle(138.75 + (jd - kJ1900) * 0.14082250009082367, 0, 360, 360);
+    PointPositions[slot][18].delka = Wrap360(138.75 + (jd - kJ1900) * 0.14082250009082367);
 }
 
 }  // namespace caelivo

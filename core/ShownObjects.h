@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ChartModel.h"
+#include "core/Objects.h"
 
 namespace caelivo {
 
@@ -17,11 +18,10 @@ public:
     }
     // The same answer as IsObjectShown(object, slot) while the list and the
     // flags stay as they were.
-    bool operator()(int object) const { return object >= 0 && object <= kLast && shown_[object]; }
+    bool operator()(int object) const { return object >= 0 && object <= kLastObjectNumber && shown_[object]; }
 
 private:
-    static constexpr int kLast = 365;
-    bool shown_[kLast + 1] = {};
+    bool shown_[kLastObjectNumber + 1] = {};
 };
 
 }  // namespace caelivo

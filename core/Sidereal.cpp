@@ -5,6 +5,7 @@
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "core/Houses.h"
+#include "core/Objects.h"
 #include "core/ShownObjects.h"
 #include "core/Settings.h"
 #include "core/TimeScales.h"
@@ -13,11 +14,6 @@ namespace caelivo {
 namespace {
 
 constexpr int kDefaultEpochYear = 221;
-
-double Wrap360(double x)
-{
-    return WrapAngle(x, 0, 360, 360);
-}
 
 // The sign and its ruler of a shifted longitude.
 template <class Entry>
@@ -39,7 +35,7 @@ int SiderealEpochYear()
 double SiderealShiftAt(double jd)
 {
     const double epoch = JulianDayOf({SiderealEpochYear(), 3, 20});
-    return (PrecessionSinceJ2000(jd) - PrecessionSinceJ2000(epoch)) * 57.29577951308232;
+    return (PrecessionSinceJ2000(jd) - PrecessionSinceJ2000(epoch)) * kDeg;
 }
 
 double ToSidereal(double lon, double jd)
@@ -54,25 +50,32 @@ void ChartToSidereal(int slot)
     const bool chartSlot = slot <= 4;  // parts, stars and houses exist there only
 
     const ShownObjects shown(slot);
-    bool done[366] = {};  // an object listed twice is shifted once
+    bool done[kLastObjectNumber + 1] = {};  // an object listed twice is shifted once
     for (int e = 1; e <= ObjectList.high; ++e) {
         const int n = ObjectList[e].Cislo;
         if (!shown(n) || done[n]) continue;
         done[n] = true;
-        if (n <= 10) {
+        switch (KindOf(n)) {
+        case ObjectKind::Body: {
             PL& body = BodyPositions[slot][n];
             Shift(body, shift);
             body.Vladce = SignRulers[body.znameni];
-        } else if (n <= 20) {
-            Shift(PointPositions[slot][n], shift);
-        } else if (n <= 126) {
-            AsteroidPosition& a = AsteroidPositions[slot][n - 100];
+            break;
+        }
+        case ObjectKind::Point: Shift(PointPositions[slot][n], shift); break;
+        case ObjectKind::Asteroid: {
+            AsteroidPosition& a = AsteroidPositions[slot][n - kAsteroidBase];
             Shift(a, shift);
             a.Vladce = SignRulers[a.znameni];
-        } else if (n <= 272) {
-            if (chartSlot) Shift(ArabicParts[slot][n - 200], shift);
-        } else if (chartSlot) {
-            Shift(StarPositions[slot][n - 300], shift);
+            break;
+        }
+        case ObjectKind::ArabicPart:
+            if (chartSlot) Shift(ArabicParts[slot][n - kPartBase], shift);
+            break;
+        case ObjectKind::Star:
+            if (chartSlot) Shift(StarPositions[slot][n - kStarBase], shift);
+            break;
+        case ObjectKind::None: break;
         }
     }
 
@@ -89,7 +92,7 @@ void ChartToSidereal(int slot)
     const HouseFinder house(slot);
     for (int h = 1; h <= 12; ++h) {
         const int ruler = cusps[h].Vladce;
-        if (ruler >= 1 && ruler <= 10) cusps[h].DumVladce = static_cast<byte>(house(BodyPositions[slot][ruler].delka));
+        if (KindOf(ruler) == ObjectKind::Body) cusps[h].DumVladce = static_cast<byte>(house(BodyPositions[slot][ruler].delka));
     }
 }
 

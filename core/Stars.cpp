@@ -35,7 +35,6 @@ void InitStarPositions()
 
 void CalcFixedStar(double jd, int star, int slot)
 {
-    constexpr double kDeg = 180 / 3.141592653589793;
     const double precession = (PrecessionSinceJ2000(jd) - PrecessionSinceJ2000(kStarEpoch)) * kDeg;
     StarPositions[slot][star].delka = WrapAngle(StarList[star].StartPoloha + precession, 0, 360, 360);
 }

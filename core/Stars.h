@@ -5,9 +5,10 @@
 // are phrases 922 to 986, set by the language switch.
 #pragma once
 
+#include "core/Objects.h"
+
 namespace caelivo {
 
-inline constexpr int kStarCount = 65;
 inline constexpr double kStarEpoch = 2444239.5;  // 1980-01-01 0 h
 
 // StarList[1..65].StartPoloha from the star table.

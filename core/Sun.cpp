@@ -22,9 +22,6 @@ namespace caelivo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDeg = 180 / kPi;
-
 // Argument, then C and S of a, lambda, k and h in 1e-7 AU or radians.
 struct SunTerm {
     TermArgument argument;

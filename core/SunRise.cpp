@@ -14,10 +14,6 @@
 namespace caelivo {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kRad = kPi / 180;
-constexpr double kDeg = 180 / kPi;
-
 double Clamp1(double x)
 {
     return x > 1 ? 1.0 : x < -1 ? -1.0 : x;

@@ -1,6 +1,7 @@
 // core/TimeScales.cpp - time arguments of the ephemeris.
 #include "core/TimeScales.h"
 
+#include "core/Angles.h"
 #include "core/DateCodec.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ double MeanObliquity(double jd)
     const double T = CenturiesSinceJ2000(jd);
     const double degrees = 23.43929111111111 - (0.013004166666666666 * T + 1.638888888888889e-7 * T * T -
                                                 5.036111111111111e-7 * T * T * T);
-    return degrees * (3.141592653589793 / 180);
+    return degrees * kRad;
 }
 
 double PrecessionSinceJ2000(double jd)

@@ -7,6 +7,7 @@
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "core/Moon.h"
+#include "core/Objects.h"
 #include "core/Planets.h"
 #include "core/Points.h"
 #include "core/Settings.h"
@@ -84,34 +85,38 @@ double FindMoonPhaseTimeAlt(double jd, double target)
 
 bool HasLongitudeAt(int obj)
 {
-    if (obj >= 1 && obj <= 12) return true;
-    if (obj == 17 || obj == 18) return true;
-    return obj >= 101 && obj <= 126 && AsteroidHasElements(obj - 100);
+    switch (KindOf(obj)) {
+    case ObjectKind::Body: return true;
+    case ObjectKind::Point:
+        return obj == kAscendingNode || obj == kDescendingNode || obj == kLunarApogee || obj == kCyclicPoint;
+    case ObjectKind::Asteroid: return AsteroidHasElements(obj - kAsteroidBase);
+    default: return false;
+    }
 }
 
 double ObjectLongitudeAt(int obj, double jd)
 {
     constexpr int slot = 5;
     if (!HasLongitudeAt(obj)) return 0;
-    if (obj == 18) {
+    if (obj == kCyclicPoint) {
         CalcCyclicPoint(jd, slot);
-        return PointPositions[slot][18].delka;
+        return PointPositions[slot][kCyclicPoint].delka;
     }
     CalcSun(jd, slot);
     ApplyAberration(slot, 1);
     if (obj == 1) return BodyPositions[slot][1].delka;
-    if (obj == 2 || obj == 11 || obj == 12 || obj == 17) {
+    if (obj == 2 || obj == kAscendingNode || obj == kDescendingNode || obj == kLunarApogee) {
         CalcMoon(jd, slot);
         ApplyAberration(slot, 2);
         return obj == 2 ? BodyPositions[slot][2].delka : PointPositions[slot][obj].delka;
     }
-    if (obj <= 10) {
+    if (KindOf(obj) == ObjectKind::Body) {
         kPlanetRoutines[obj](jd, slot);
         ApplyAberration(slot, obj);
         return BodyPositions[slot][obj].delka;
     }
-    CalcAsteroid(jd, obj - 100, slot);
-    return AsteroidPositions[slot][obj - 100].delka;
+    CalcAsteroid(jd, obj - kAsteroidBase, slot);
+    return AsteroidPositions[slot][obj - kAsteroidBase].delka;
 }
 
 double FindLongitudeTime(double jd, double target, int obj)

@@ -26,10 +26,6 @@ namespace caelivo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDeg = 180 / kPi;
-constexpr double kRad = kPi / 180;
-
 struct BodyEvaluation {
     double longitude = 0;    // degrees, [0, 360]
     // The geocentric direction and its longitude in radians, from which the

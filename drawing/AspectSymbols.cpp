@@ -75,7 +75,7 @@ struct Measures {
     double v[kMeasures];
     explicit Measures(double side)
     {
-        const double sin45 = std::sin(45 * kDegree);
+        const double sin45 = std::sin(45 * kRad);
         v[Z] = 0;
         v[A] = side;
         v[a] = Round(side / 2);

@@ -12,7 +12,7 @@ void ResetDrawingState()
 
 QPointF WheelPoint(double screenAngle, double radius)
 {
-    const double a = screenAngle * kDegree;
+    const double a = screenAngle * kRad;
     return QPointF(WheelCentre.x + radius * std::cos(a), WheelCentre.y + radius * std::sin(a));
 }
 
@@ -52,15 +52,6 @@ canvas::Canvas& ChartCanvas()
 bool IsDrawnObject(int object, int slot)
 {
     return IsValidObjectNumber(object) && IsObjectShown(object, slot);
-}
-
-double ObjectLongitude(int object, int slot)
-{
-    if (object <= 10) return BodyPositions[slot][object].delka;
-    if (object <= 20) return PointPositions[slot][object].delka;
-    if (object <= 199) return AsteroidPositions[slot][object - 100].delka;
-    if (object <= 299) return ArabicParts[slot][object - 200].delka;
-    return StarPositions[slot][object - 300].delka;
 }
 
 }  // namespace caelivo

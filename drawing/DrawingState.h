@@ -12,6 +12,7 @@
 // grow counter-clockwise.
 #pragma once
 
+#include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/FixedArray.h"
 #include "platform/canvas/Canvas.h"
@@ -80,8 +81,6 @@ inline double Round(double x)
     return std::nearbyint(x);
 }
 
-inline constexpr double kDegree = 3.14159265358979323846 / 180.0;
-
 // The wheel point of a screen angle (degrees) and a radius.
 QPointF WheelPoint(double screenAngle, double radius);
 // The screen angle of a longitude.
@@ -107,10 +106,7 @@ int DrawingHover();
 // The canvas of the chart picture (Image1).
 canvas::Canvas& ChartCanvas();
 
-// An object number the drawing knows (1..20, 101..126, 201..272, 301..365)
-// whose list entry is active in the slot.
+// An object number (core/Objects.h) whose list entry is active in the slot.
 bool IsDrawnObject(int object, int slot);
-// The longitude of an object in a slot; the object must be valid.
-double ObjectLongitude(int object, int slot);
 
 }  // namespace caelivo

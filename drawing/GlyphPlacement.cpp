@@ -3,6 +3,7 @@
 
 #include "core/Angles.h"
 #include "core/ChartModel.h"
+#include "core/Objects.h"
 #include "drawing/DrawingSettings.h"
 #include "drawing/DrawingState.h"
 
@@ -28,7 +29,7 @@ bool overlap(PointF a, PointF b)
 // that range, so the angle stays within a few turns.
 double trueAngle(int object, int slot)
 {
-    double longitude = ObjectLongitude(object, slot);
+    double longitude = LongitudeOf(object, slot);
     if (!(longitude >= -360 && longitude <= 720)) longitude = NormalizeDegrees(longitude);
     return ScreenAngle(longitude) * std::numbers::pi / 180;
 }

@@ -4,6 +4,7 @@
 #include "drawing/ObjectGlyphs.h"
 
 #include "core/ChartModel.h"
+#include "core/Objects.h"
 #include "drawing/DrawingSettings.h"
 #include "drawing/GlyphPainting.h"
 
@@ -56,7 +57,7 @@ constexpr GlyphStyle kStyles[30] = {
     {Box::Always, false, Mark::None, true},                // 29 fixed stars
 };
 
-const double kSin45 = std::sin(45 * kDegree);
+const double kSin45 = std::sin(45 * kRad);
 
 void paintSun(const Painter& p)
 {
@@ -219,8 +220,9 @@ void Painter::label(const QRectF& rect, const QString& name) const
 
 int GlyphPainterOf(int object)
 {
-    if (!IsValidObjectNumber(object)) return -1;
-    if (object <= 20) return object - 1;
+    const ObjectKind kind = KindOf(object);
+    if (kind == ObjectKind::None) return -1;
+    if (kind == ObjectKind::Body || kind == ObjectKind::Point) return object - 1;
     switch (object) {
     case 101: return 20;
     case 102: return 21;
@@ -231,8 +233,8 @@ int GlyphPainterOf(int object)
     case 238: return 27;
     default: break;
     }
-    if (object <= 199) return 25;
-    if (object <= 299) return 28;
+    if (kind == ObjectKind::Asteroid) return 25;
+    if (kind == ObjectKind::ArabicPart) return 28;
     return 29;
 }
 
@@ -273,15 +275,13 @@ void DrawObjectGlyphs(int slot)
         const int n = GlyphPainterOf(c);
         bool retrograde = false;
         QString name;
-        if (c >= 3 && c <= 10) retrograde = BodyPositions[slot][c].retr != 0;
-        if (c >= 101 && c <= 199) {
-            retrograde = AsteroidPositions[slot][c - 100].retr != 0;
-            name = AsteroidNames[c - 100];
-        } else if (c >= 201 && c <= 299) {
-            name = PartNames[c - 200];
-        } else if (c >= 301) {
-            name = StarList[c - 300].Nazev;
-        }
+        const ObjectKind kind = KindOf(c);
+        // The Sun and the Moon are never retrograde.
+        if (kind == ObjectKind::Body && c >= 3) retrograde = BodyPositions[slot][c].retr != 0;
+        if (kind == ObjectKind::Asteroid) retrograde = AsteroidPositions[slot][c - kAsteroidBase].retr != 0;
+        // Asteroids, parts and stars pass their name, drawn where they have no
+        // glyph of their own.
+        if (kind != ObjectKind::Body && kind != ObjectKind::Point) name = NameOf(c);
         DrawObjectGlyph(n, corner, true, retrograde, name);
     }
 }

@@ -73,7 +73,7 @@ void DrawWheel()
         if (i % 10 == 0) L = Round(0.3 * W);
         if (i % 30 == 0) L = W;
         cv.setStrokeThickness(L == W ? 2 : 1);
-        const double phi = (WheelRotation + i) * kDegree;
+        const double phi = (WheelRotation + i) * kRad;
         const double dx = std::cos(phi), dy = std::sin(phi);
         cv.drawLine(QPointF(c.x() + (R - W) * dx, c.y() + (R - W) * dy),
                     QPointF(c.x() + (R - W + L) * dx, c.y() + (R - W + L) * dy));

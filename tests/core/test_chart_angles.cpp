@@ -5,6 +5,7 @@
 // Every angle within 1e-9 degree (radians likewise), distances and
 // eccentricities within 1e-12 relative, and each speed's minute of motion
 // within 1e-9 degree. The worst differences are printed.
+#include "core/Angles.h"
 #include "tests/core/ChartAngleTable.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,6 @@ using namespace caelivo;
 using namespace caelivo::chart_angles;
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 struct Table {
     QStringList header;

@@ -10,6 +10,7 @@
 // core/TimeScales, which every body shares, is itself off by minutes of arc;
 // there the longitudes are compared in the theory's own precession: ours
 // minus that precession against the library's on the J2000 equinox.
+#include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/Moon.h"
 #include "core/Sun.h"
@@ -31,7 +32,6 @@ using namespace caelivo;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kGeometric = SEFLG_SWIEPH | SEFLG_TRUEPOS | SEFLG_NOABERR | SEFLG_NOGDEFL | SEFLG_NONUT;
 
 // First days of years.

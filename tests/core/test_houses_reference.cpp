@@ -23,9 +23,6 @@ using namespace caelivo;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDeg = 180 / kPi;
-
 double AngleDiff(double a, double b)
 {
     return std::remainder(a - b, 360.0);

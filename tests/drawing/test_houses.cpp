@@ -16,8 +16,6 @@ using caelivo::canvas::Op;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 QPointF polar(double degrees, double radius)
 {
     return QPointF(300 + radius * std::cos(degrees * kPi / 180), 400 + radius * std::sin(degrees * kPi / 180));

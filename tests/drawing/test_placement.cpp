@@ -2,6 +2,7 @@
 // leader lines.
 #include "DrawingFixture.h"
 
+#include "core/Objects.h"
 #include "drawing/GlyphPlacement.h"
 #include "drawing/Wheel.h"
 
@@ -14,8 +15,6 @@ using caelivo::canvas::Call;
 using caelivo::canvas::Op;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 class Placement : public caelivo::testing::DrawingFixture {
 protected:
@@ -219,7 +218,7 @@ TEST_F(Placement, RandomChartsGlyphsClearOfEachOtherOnTheirLinesWithLeadersToThe
             }
 
             // The inner centre lies on the line of its longitude through the centre.
-            const double a = angleOf(ObjectLongitude(objects[e - 1], 2));
+            const double a = angleOf(LongitudeOf(objects[e - 1], 2));
             const QPointF c = centreOf(2, e);
             const double cross = (c.x() - 300) * std::sin(a) - (c.y() - 400) * std::cos(a);
             EXPECT_LT(std::fabs(cross) / std::max(1.0, std::hypot(c.x() - 300, c.y() - 400)), 1e-3) << chart;
@@ -237,7 +236,7 @@ TEST_F(Placement, RandomChartsGlyphsClearOfEachOtherOnTheirLinesWithLeadersToThe
                     if (std::fabs(l.p1.x() - from.x()) < 1e-3 && std::fabs(l.p1.y() - from.y()) < 1e-3) leader = &l;
                 }
                 ASSERT_NE(leader, nullptr);
-                const double t = angleOf(ObjectLongitude(objects[e - 1], ring.slot));
+                const double t = angleOf(LongitudeOf(objects[e - 1], ring.slot));
                 EXPECT_NEAR(leader->p2.x(), 300 + ring.radius * std::cos(t), 0.01);
                 EXPECT_NEAR(leader->p2.y(), 400 + ring.radius * std::sin(t), 0.01);
             }
@@ -264,7 +263,7 @@ bool overlap(PointF a, PointF b)
 
 double angleOf(int object, int slot)
 {
-    return (WheelRotation - ObjectLongitude(object, slot) + 180) * kPi / 180;
+    return (WheelRotation - LongitudeOf(object, slot) + 180) * kPi / 180;
 }
 
 void inside(int slot, std::array<PointF, 31>& at)
@@ -374,7 +373,7 @@ TEST_F(Placement, ACrowdedOuterRingAtTheLargestZoomFinishes)
         for (int i = 1; i <= 30; ++i) clear = clear && (i == e || !overlap(4, i, e));
         if (clear) continue;
         // A glyph that found no gap stands at its true angle.
-        const double t = angleOf(ObjectLongitude(objects[e - 1], 4));
+        const double t = angleOf(LongitudeOf(objects[e - 1], 4));
         const double rho = WheelRadius + 15 + GlyphSize / 2;
         const QPointF c = centreOf(4, e);
         if (std::fabs(c.x() - (500 + rho * std::cos(t))) < 1e-3 && std::fabs(c.y() - (500 + rho * std::sin(t))) < 1e-3)

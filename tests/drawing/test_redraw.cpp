@@ -187,7 +187,7 @@ TEST_F(Redraw, PixelsOfTheChartBitmap)
     EXPECT_EQ(at(20, 780), QColor(u"ivory"_qs));
     // The Aries disc beside its glyph: the disc is the glyph's box grown by
     // a fifth of the glyph's width, centred on the middle of Aries.
-    const double phi = (WheelRotation - 15 + 180) * kDegree;
+    const double phi = (WheelRotation - 15 + 180) * kRad;
     const double r = WheelRadius - 0.4 * RingWidth;
     const QPointF aries(WheelCentre.x + r * std::cos(phi), WheelCentre.y + r * std::sin(phi));
     canvas::TextMeasure measure;

@@ -11,8 +11,6 @@ using caelivo::canvas::Op;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Picture point of a screen angle (degrees) and radius around (cx, cy).
 QPointF polar(double cx, double cy, double degrees, double radius)
 {
