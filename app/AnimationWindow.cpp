@@ -1,10 +1,10 @@
 // app/AnimationWindow.cpp - the animation window and its time step.
 #include "app/AnimationWindow.h"
 
-#include "app/HandlerGuard.h"
+#include "forms/HandlerGuard.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/WidgetNames.h"
+#include "forms/MessageBox.h"
+#include "forms/WidgetNames.h"
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"

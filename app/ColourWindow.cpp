@@ -1,11 +1,11 @@
 // app/ColourWindow.cpp - colour entries, their keys and the scheme file.
 #include "app/ColourWindow.h"
 
-#include "app/HandlerGuard.h"
+#include "forms/HandlerGuard.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/OnDemandWindow.h"
-#include "app/WidgetNames.h"
+#include "forms/MessageBox.h"
+#include "forms/OnDemandWindow.h"
+#include "forms/WidgetNames.h"
 #include "core/ChartModel.h"
 #include "core/CoreTables.h"
 #include "core/Phrases.h"

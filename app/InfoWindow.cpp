@@ -1,7 +1,7 @@
 // app/InfoWindow.cpp - the detail window of a chart item (bare: its title).
 #include "app/InfoWindow.h"
 
-#include "app/HandlerGuard.h"
+#include "forms/HandlerGuard.h"
 #include "core/ChartModel.h"
 #include "core/Formatting.h"
 #include "core/Phrases.h"

@@ -4,7 +4,7 @@
 // wherever the focus is inside the main window and nowhere else; the menu
 // holding them is never shown. Each item checks the chart mode it applies
 // to, then calls the command a click would.
-#include "app/HandlerGuard.h"
+#include "forms/HandlerGuard.h"
 #include "app/MainWindow.h"
 
 #include <QAction>

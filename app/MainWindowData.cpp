@@ -5,8 +5,8 @@
 
 #include "app/Clock.h"
 #include "app/DataFileGuard.h"
-#include "app/MessageBox.h"
-#include "app/StartupMessages.h"
+#include "forms/MessageBox.h"
+#include "forms/StartupMessages.h"
 #include "core/ChartModel.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"

@@ -3,7 +3,7 @@
 #include "app/News.h"
 
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
+#include "forms/MessageBox.h"
 #include "core/ChartModel.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"

@@ -2,10 +2,10 @@
 #include "app/ObjectChoiceWindow.h"
 
 #include "app/ComputeDriver.h"
-#include "app/HandlerGuard.h"
+#include "forms/HandlerGuard.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/SaveTogether.h"
+#include "forms/MessageBox.h"
+#include "forms/SaveTogether.h"
 #include "core/Asteroids.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"

@@ -1,10 +1,10 @@
 // app/OrbWindow.cpp - the orb settings window (TFrmOrbisy).
 #include "app/OrbWindow.h"
 
-#include "app/HandlerGuard.h"
+#include "forms/HandlerGuard.h"
 #include "app/MainWindow.h"
-#include "app/SaveTogether.h"
-#include "app/WidgetNames.h"
+#include "forms/SaveTogether.h"
+#include "forms/WidgetNames.h"
 #include "core/Aspects.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"

@@ -6,7 +6,7 @@
 // without the notice, to store an unsaved natal chart as a person.
 #include "app/FramePravy.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
+#include "forms/MessageBox.h"
 #include "core/Phrases.h"
 #include "people/PostingRules.h"
 #include "platform/db/DbError.h"

@@ -8,7 +8,7 @@
 #include "app/ComputeDriver.h"
 #include "app/FramePravy.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
+#include "forms/MessageBox.h"
 #include "app/Clock.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"

@@ -3,10 +3,10 @@
 #include "app/MainWindow.h"
 
 #include "app/Clock.h"
-#include "app/Commands.h"
+#include "forms/Commands.h"
 #include "app/FramePravy.h"
-#include "app/HandlerGuard.h"
-#include "app/MessageBox.h"
+#include "forms/HandlerGuard.h"
+#include "forms/MessageBox.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"

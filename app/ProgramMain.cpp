@@ -4,10 +4,10 @@
 #include "app/AnimationWindow.h"
 #include "app/InfoWindow.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
+#include "forms/MessageBox.h"
 #include "app/ObjectChoiceWindow.h"
 #include "app/OrbWindow.h"
-#include "app/StartupMessages.h"
+#include "forms/StartupMessages.h"
 #include "core/CoreInit.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/StartupMessages.h"
+#include "forms/MessageBox.h"
+#include "forms/StartupMessages.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
 #include "drawing/DrawingState.h"

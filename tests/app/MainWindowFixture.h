@@ -8,8 +8,8 @@
 
 #include "app/Clock.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/StartupMessages.h"
+#include "forms/MessageBox.h"
+#include "forms/StartupMessages.h"
 #include "core/CoreInit.h"
 #include "core/DateCodec.h"
 #include "core/Formatting.h"

@@ -2,7 +2,7 @@
 // now, animation, close), the name edit icon and the keyboard menu, on the
 // real widgets.
 #include "app/AnimationWindow.h"
-#include "app/Commands.h"
+#include "forms/Commands.h"
 #include "app/FramePravy.h"
 #include "core/Composite.h"
 #include "core/Phrases.h"

@@ -5,7 +5,7 @@
 #include "app/ChartImage.h"
 #include "app/ComputeDriver.h"
 #include "app/FramePravy.h"
-#include "app/HandlerGuard.h"
+#include "forms/HandlerGuard.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "platform/ui/DateEdit.h"

@@ -1,6 +1,6 @@
 // The message box: a question answers only Yes (6) or No (7); information
 // shows OK; each showing has its own text and the current language.
-#include "app/MessageBox.h"
+#include "forms/MessageBox.h"
 #include "core/Phrases.h"
 #include "tests/core/CoreFixture.h"
 

@@ -2,7 +2,7 @@
 // the temporary natal person, the partner and transit slots, refusals.
 #include "app/ChartImage.h"
 #include "app/FramePravy.h"
-#include "app/HandlerGuard.h"
+#include "forms/HandlerGuard.h"
 #include "app/Hover.h"
 #include "core/Phrases.h"
 #include "tests/app/MainWindowFixture.h"

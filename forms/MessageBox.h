@@ -1,4 +1,4 @@
-// app/MessageBox.h - the one modal message box of the program (TFrmDotaz).
+// forms/MessageBox.h - the one modal message box of the program (TFrmDotaz).
 //
 // A caller puts the text into QuestionText and the kind into QuestionKind
 // (1 a question with Yes and No, 2 information with OK) and shows FrmDotaz

@@ -1,8 +1,8 @@
-// app/MessageBox.cpp - the modal message box.
-#include "app/MessageBox.h"
+// forms/MessageBox.cpp - the modal message box.
+#include "forms/MessageBox.h"
 
-#include "app/StartupMessages.h"
-#include "app/WidgetNames.h"
+#include "forms/StartupMessages.h"
+#include "forms/WidgetNames.h"
 #include "core/Phrases.h"
 
 #include <QPushButton>
