@@ -1,16 +1,17 @@
 // app/ObjectChoiceWindow.cpp - the object choice window (TFrmVyber).
 #include "app/ObjectChoiceWindow.h"
 
-#include "app/ComputeDriver.h"
-#include "forms/HandlerGuard.h"
+#include "drawing/ComputeDriver.h"
 #include "app/MainWindow.h"
-#include "forms/MessageBox.h"
-#include "forms/SaveTogether.h"
 #include "core/Asteroids.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "forms/ChartHost.h"
+#include "forms/HandlerGuard.h"
+#include "forms/MessageBox.h"
+#include "forms/SaveTogether.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -371,7 +372,7 @@ void TFrmVyber::Button1Click()
         if (chosen(n) && !chosen(13)) return refuse(1426);
 
     SaveObjectChoice(ChosenCodes);
-    if (Form1) Form1->FillObjectCheckList();
+    if (Charts) Charts->objectsChanged();
     accept();
 }
 

@@ -1,10 +1,7 @@
 // app/OrbWindow.cpp - the orb settings window (TFrmOrbisy).
 #include "app/OrbWindow.h"
 
-#include "forms/HandlerGuard.h"
 #include "app/MainWindow.h"
-#include "forms/SaveTogether.h"
-#include "forms/WidgetNames.h"
 #include "core/Aspects.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
@@ -12,7 +9,10 @@
 #include "core/OrbDefaults.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
-#include "drawing/RedrawChart.h"
+#include "forms/ChartHost.h"
+#include "forms/HandlerGuard.h"
+#include "forms/SaveTogether.h"
+#include "forms/WidgetNames.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -387,15 +387,7 @@ void TFrmOrbisy::Button1Click()
 {
     SaveOrbSettings(SpinBox1->value(), TrackBar1->value(), TrackBar2->value());
     OrbsSaved = true;
-    CalcAspects(0);
-    for (int slot = 1; slot <= 4; ++slot) {
-        if (Persons[slot].ID == -1) continue;
-        if (slot <= 2)
-            CalcAspects(slot);
-        else
-            CalcCrossAspects(slot);
-    }
-    RedrawChart();
+    if (Charts) Charts->recomputeOpenCharts();
 }
 
 void TFrmOrbisy::Button2Click()

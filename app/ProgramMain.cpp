@@ -4,11 +4,11 @@
 #include "app/AnimationWindow.h"
 #include "app/InfoWindow.h"
 #include "app/MainWindow.h"
-#include "forms/MessageBox.h"
 #include "app/ObjectChoiceWindow.h"
 #include "app/OrbWindow.h"
-#include "forms/StartupMessages.h"
 #include "core/CoreInit.h"
+#include "forms/MessageBox.h"
+#include "forms/StartupMessages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -10,7 +10,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Appearance.h"
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "app/FramePravy.h"
 #include "app/InterpretationSet.h"
 #include "core/ChartModel.h"

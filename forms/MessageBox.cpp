@@ -1,9 +1,9 @@
 // forms/MessageBox.cpp - the modal message box.
 #include "forms/MessageBox.h"
 
+#include "core/Phrases.h"
 #include "forms/StartupMessages.h"
 #include "forms/WidgetNames.h"
-#include "core/Phrases.h"
 
 #include <QPushButton>
 #include <QTextEdit>

@@ -15,8 +15,8 @@
 //     if (ExecOnDemand(FrmVerze3, this, [](QWidget* owner) { return new TFrmVerze3(owner); })) ...
 #pragma once
 
-#include "forms/MessageBox.h"
 #include "core/Phrases.h"
+#include "forms/MessageBox.h"
 #include "platform/db/DbError.h"
 
 #include <QDialog>

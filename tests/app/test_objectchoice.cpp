@@ -3,7 +3,7 @@
 // messages, asteroids without a row, Delete in the grids, the one
 // transaction of a save, and the charts recomputed after it (the natal slot
 // first in the two-chart and composite modes).
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "app/ObjectChoiceWindow.h"
 #include "core/Phrases.h"
 #include "platform/ui/CheckGroup.h"
