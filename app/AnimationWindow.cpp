@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -154,6 +155,12 @@ void TFrmAnimace::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     RunHandler([this] { FormShow(); });
+}
+
+void TFrmAnimace::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && FrmAnimace == this) LocaliseAnimationForm();
 }
 
 void TFrmAnimace::closeEvent(QCloseEvent* event)

@@ -4,9 +4,9 @@
 #include "app/MainWindow.h"
 
 #include "app/ChartImage.h"
-#include "drawing/ComputeDriver.h"
 #include "app/FramePravy.h"
 #include "core/Aspects.h"
+#include "drawing/ComputeDriver.h"
 #include "drawing/RedrawChart.h"
 #include "forms/ChartHost.h"
 #include "forms/HandlerGuard.h"

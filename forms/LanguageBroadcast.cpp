@@ -10,13 +10,16 @@
 
 namespace caelivo {
 
-void BroadcastLanguageChange()
+void BroadcastLanguageChange(QWidget* origin)
 {
     // A window may close or open another one while it renames itself.
-    std::vector<QPointer<QWidget>> roots;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parentWidget()) roots.emplace_back(w);
-    for (const QPointer<QWidget>& w : roots) {
+    std::vector<QPointer<QWidget>> targets;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == origin) continue;
+        const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (!owner || owner == origin) targets.emplace_back(w);
+    }
+    for (const QPointer<QWidget>& w : targets) {
         if (!w) continue;
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(w, &change);

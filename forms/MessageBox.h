@@ -45,6 +45,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language switch: the captions in the new language.
+    void changeEvent(QEvent* event) override;
 
 public slots:
     void reject() override;

@@ -4,7 +4,7 @@
 // transaction of a save, and the charts recomputed after it (the natal slot
 // first in the two-chart and composite modes).
 #include "drawing/ComputeDriver.h"
-#include "app/ObjectChoiceWindow.h"
+#include "drawing/windows/ObjectChoiceWindow.h"
 #include "core/Phrases.h"
 #include "platform/ui/CheckGroup.h"
 #include "tests/app/MainWindowFixture.h"

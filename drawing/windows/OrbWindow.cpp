@@ -1,7 +1,6 @@
-// app/OrbWindow.cpp - the orb settings window (TFrmOrbisy).
-#include "app/OrbWindow.h"
+// drawing/windows/OrbWindow.cpp - the orb settings window (TFrmOrbisy).
+#include "drawing/windows/OrbWindow.h"
 
-#include "app/MainWindow.h"
 #include "core/Aspects.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
@@ -15,6 +14,7 @@
 #include "forms/WidgetNames.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -292,6 +292,13 @@ void TFrmOrbisy::showEvent(QShowEvent* event)
     if (!event->spontaneous()) RunHandler([this] { FormShow(); });
 }
 
+void TFrmOrbisy::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // A hidden window takes the captions when it is shown.
+    if (event->type() == QEvent::LanguageChange && FrmOrbisy == this && isVisible()) LocaliseOrbsForm();
+}
+
 void TFrmOrbisy::done(int result)
 {
     RunHandler([this] { FormClose(); });
@@ -399,13 +406,6 @@ void TFrmOrbisy::Button3Click()
 {
     LoadOrbTable();
     FillOrbGrid(group());
-}
-
-void TForm1::CornerButton5Click()
-{
-    HideAllPopups();
-    if (!FrmOrbisy) new TFrmOrbisy(this);
-    FrmOrbisy->exec();
 }
 
 }  // namespace caelivo
