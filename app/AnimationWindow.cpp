@@ -1,10 +1,10 @@
 // app/AnimationWindow.cpp - the animation window and its time step.
 #include "app/AnimationWindow.h"
 
-#include "app/HandlerGuard.h"
+#include "forms/HandlerGuard.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/WidgetNames.h"
+#include "forms/MessageBox.h"
+#include "forms/WidgetNames.h"
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -148,6 +149,12 @@ void TFrmAnimace::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     RunHandler([this] { FormShow(); });
+}
+
+void TFrmAnimace::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && FrmAnimace == this) LocaliseAnimationForm();
 }
 
 void TFrmAnimace::closeEvent(QCloseEvent* event)

@@ -2,10 +2,10 @@
 #include "app/Appearance.h"
 
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
 #include "core/ChartModel.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "forms/MessageBox.h"
 #include "platform/net/ServiceConfig.h"
 
 #include <QApplication>

@@ -8,13 +8,13 @@
 // (PreCombineNatal), which is what comes back when the natal chart was no
 // stored person (a moment from a result table, an unsaved chart).
 #include "app/AnimationWindow.h"
-#include "app/Commands.h"
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "app/FramePravy.h"
-#include "app/HandlerGuard.h"
 #include "app/MainWindow.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
+#include "forms/Commands.h"
+#include "forms/HandlerGuard.h"
 #include "platform/ui/DateEdit.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "app/DataFileGuard.h"
 
 #include "app/DataFiles.h"
-#include "app/StartupMessages.h"
+#include "forms/StartupMessages.h"
 #include "platform/db/Connection.h"
 
 #include <QDir>

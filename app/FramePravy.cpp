@@ -1,8 +1,8 @@
 // app/FramePravy.cpp - layout of the person frame and the person bar.
 #include "app/FramePravy.h"
 
-#include "app/Commands.h"
-#include "app/WidgetNames.h"
+#include "forms/Commands.h"
+#include "forms/WidgetNames.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NameCombo.h"
 

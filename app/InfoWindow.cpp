@@ -1,11 +1,11 @@
 // app/InfoWindow.cpp - the detail window of a chart item (bare: its title).
 #include "app/InfoWindow.h"
 
-#include "app/HandlerGuard.h"
 #include "core/ChartModel.h"
 #include "core/Formatting.h"
 #include "core/Phrases.h"
 #include "drawing/DrawingState.h"
+#include "forms/HandlerGuard.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 // wherever the focus is inside the main window and nowhere else; the menu
 // holding them is never shown. Each item checks the chart mode it applies
 // to, then calls the command a click would.
-#include "app/HandlerGuard.h"
 #include "app/MainWindow.h"
+#include "forms/HandlerGuard.h"
 
 #include <QAction>
 #include <QKeySequence>

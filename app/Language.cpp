@@ -1,14 +1,14 @@
-// app/Language.cpp - the language switch and the captions of the main window.
+// app/Language.cpp - the language switch and the captions of the main window;
+// the other windows follow the switch through the language broadcast.
 #include "app/MainWindow.h"
 
-#include "app/AnimationWindow.h"
-#include "app/ColourWindow.h"
 #include "app/FramePravy.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/RedrawChart.h"
+#include "forms/LanguageBroadcast.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DatasetModel.h"
 
@@ -309,16 +309,8 @@ void TForm1::ApplyLanguage()
     eventsModel->reload();
     // The picture's header and glyph names follow the new language.
     if (MainFormReady) RedrawChart();
-    // An open colour window follows too. The entry being edited stays
-    // chosen: the colours it shows are that entry's, and a choice made next
-    // is written to the chosen entry's key.
-    if (FrmColor) {
-        const int entry = FrmColor->entry();
-        LocaliseColourWindow();
-        FillColourEntryList();
-        const QSignalBlocker quiet(FrmColor->ListBox1);
-        FrmColor->ListBox1->setCurrentRow(entry);
-    }
+    // Every other window renames itself.
+    BroadcastLanguageChange(this);
 }
 
 void TForm1::LocaliseMainForm()
@@ -358,7 +350,6 @@ void TForm1::LocaliseMainForm()
         const int sex = Persons[ChartMode].Sex;
         FramePravy1->ComboSex->setCurrentIndex(sex <= 2 ? sex : 2);
     }
-    LocaliseAnimationForm();
 }
 
 }  // namespace caelivo

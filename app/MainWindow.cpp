@@ -4,10 +4,14 @@
 #include "app/MainWindow.h"
 
 #include "app/ChartImage.h"
-#include "app/ComputeDriver.h"
 #include "app/FramePravy.h"
-#include "app/HandlerGuard.h"
-#include "app/MessageBox.h"
+#include "core/Aspects.h"
+#include "drawing/ComputeDriver.h"
+#include "drawing/RedrawChart.h"
+#include "forms/ChartHost.h"
+#include "forms/HandlerGuard.h"
+#include "forms/MessageBox.h"
+#include "forms/WindowFlags.h"
 #include "people/PeopleHost.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
@@ -59,16 +63,53 @@ private:
     TForm1& w_;
 };
 
+// What the windows ask of the charts: the main window shows and computes them.
+class MainWindowChartHost : public ChartHost {
+public:
+    explicit MainWindowChartHost(TForm1& window) : w_(window) {}
+    void showSlot(int slot) override
+    {
+        if (slot == ChartMode) {
+            w_.ShowChartInPanel();
+            return;
+        }
+        FilterComputableObjects();
+        ComputeChart(slot);
+    }
+    void recomputeOpenCharts() override
+    {
+        CalcAspects(0);
+        for (int slot = 1; slot <= 4; ++slot) {
+            if (Persons[slot].ID == -1) continue;
+            if (slot <= 2)
+                CalcAspects(slot);
+            else
+                CalcCrossAspects(slot);
+        }
+        RedrawChart();
+    }
+    void objectsChanged() override { w_.FillObjectCheckList(); }
+
+private:
+    TForm1& w_;
+};
+
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), tables_(std::make_unique<SharedTables>()), peopleHost_(std::make_unique<MainWindowPeopleHost>(*this))
+    : QWidget(parent),
+      tables_(std::make_unique<SharedTables>()),
+      peopleHost_(std::make_unique<MainWindowPeopleHost>(*this)),
+      chartHost_(std::make_unique<MainWindowChartHost>(*this))
 {
     Form1 = this;
+    // No window the main window opens is open yet.
+    PersonsFormInitialised = PlacesFormOpen = TimeChangesFormOpen = false;
     setWindowTitle(QStringLiteral("Caelivo"));
     buildLayout();
     connectHandlers();
     AfterHandler = [this] {
         if (Image1) Image1->update();
     };
+    Charts = chartHost_.get();
 }
 
 TForm1::~TForm1()
@@ -76,6 +117,7 @@ TForm1::~TForm1()
     TimerTadyTed->stop();
     AfterHandler = nullptr;
     if (PeopleWindows == peopleHost_.get()) PeopleWindows = nullptr;
+    if (Charts == chartHost_.get()) Charts = nullptr;
     if (tablesOpen_) CloseSharedTables(*tables_);
     if (Form1 == this) Form1 = nullptr;
 }

@@ -52,6 +52,7 @@ class DatasetModel;
 class TFramePravy;
 class TFrameUlozOsoby;
 class ChartImage;
+class MainWindowChartHost;
 class MainWindowPeopleHost;
 
 class TForm1 : public QWidget {
@@ -449,9 +450,6 @@ public:
     int AppliedLanguage = 0;
     bool SaveToastEnabled = true;
     bool PlaceScrollActive = false;
-    bool PersonsFormInitialised = false;
-    bool PlacesFormOpen = false;        // the places window edits the zone data
-    bool TimeChangesFormOpen = false;   // the time-changes window does
     std::int64_t TransitNatalId = -1;
     // The hover code the chart was last redrawn for.
     byte LastHoveredObject = 0;
@@ -504,6 +502,7 @@ private:
 
     std::unique_ptr<SharedTables> tables_;
     std::unique_ptr<MainWindowPeopleHost> peopleHost_;
+    std::unique_ptr<MainWindowChartHost> chartHost_;
     bool tablesOpen_ = false;
     bool shown_ = false;
     QHash<QString, QWidget*> controls_;

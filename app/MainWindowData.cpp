@@ -5,13 +5,14 @@
 
 #include "app/Clock.h"
 #include "app/DataFileGuard.h"
-#include "app/MessageBox.h"
-#include "app/StartupMessages.h"
 #include "core/ChartModel.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/ChartPicture.h"
 #include "drawing/Wheel.h"
+#include "forms/MessageBox.h"
+#include "forms/StartupMessages.h"
+#include "forms/WindowFlags.h"
 #include "people/PeopleHost.h"
 
 #include <QDir>

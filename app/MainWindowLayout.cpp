@@ -3,12 +3,12 @@
 #include "app/MainWindow.h"
 
 #include "app/ChartImage.h"
-#include "app/Commands.h"
 #include "app/FramePravy.h"
-#include "app/HandlerGuard.h"
-#include "app/WidgetNames.h"
 #include "core/Settings.h"
 #include "drawing/RedrawChart.h"
+#include "forms/Commands.h"
+#include "forms/HandlerGuard.h"
+#include "forms/WidgetNames.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DatasetModel.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/Appearance.h"
 #include "app/Clock.h"
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "app/FramePravy.h"
 #include "app/News.h"
 #include "core/Asteroids.h"
@@ -13,6 +13,7 @@
 #include "core/Objects.h"
 #include "core/Settings.h"
 #include "core/Stars.h"
+#include "forms/WindowFlags.h"
 #include "platform/net/HostProbe.h"
 #include "platform/net/ServiceConfig.h"
 

@@ -3,10 +3,10 @@
 #include "app/News.h"
 
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
 #include "core/ChartModel.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "forms/MessageBox.h"
 #include "platform/net/HttpGet.h"
 #include "platform/net/ServiceConfig.h"
 #include "platform/shell/DesktopOpen.h"

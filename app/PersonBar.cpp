@@ -6,12 +6,13 @@
 // without the notice, to store an unsaved natal chart as a person.
 #include "app/FramePravy.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
 #include "core/Phrases.h"
+#include "forms/FieldMarks.h"
+#include "forms/MessageBox.h"
+#include "forms/WindowFlags.h"
 #include "people/PostingRules.h"
 #include "platform/db/DbError.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -22,12 +23,7 @@ void TForm1::NameCheck(TFramePravy* frame)
 {
     QLineEdit* name = frame->LabelJmenoNativita;
     name->setReadOnly(false);
-    auto* shadow = new QGraphicsDropShadowEffect(name);
-    shadow->setColor(Qt::red);
-    shadow->setOffset(2, 2);
-    shadow->setBlurRadius(6);
-    name->setGraphicsEffect(shadow);
-    name->setFocus();
+    MarkInvalid(name);
     throw SilentAbort();
 }
 

@@ -5,10 +5,10 @@
 // of the current frame: the handlers are bound to the signals of user input
 // (clicked, activated), which what ShowChartInPanel or the language switch
 // writes into the controls never emits.
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "app/FramePravy.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
+#include "forms/MessageBox.h"
 #include "app/Clock.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"

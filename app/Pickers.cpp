@@ -3,10 +3,11 @@
 #include "app/MainWindow.h"
 
 #include "app/Clock.h"
-#include "app/Commands.h"
+#include "forms/Commands.h"
 #include "app/FramePravy.h"
-#include "app/HandlerGuard.h"
-#include "app/MessageBox.h"
+#include "forms/HandlerGuard.h"
+#include "forms/MessageBox.h"
+#include "forms/FieldMarks.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
@@ -17,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,13 +260,7 @@ void TForm1::ButtEventSaveClick(QPushButton* sender)
 {
     const bool asNew = !(sender == ButtEventSave && Persons[4].ID >= 1);
     if (Persons[ChartMode].Jmeno.isEmpty()) {
-        QLineEdit* name = FramePravy3->LabelJmenoNativita;
-        auto* shadow = new QGraphicsDropShadowEffect(name);
-        shadow->setColor(Qt::red);
-        shadow->setOffset(2, 2);
-        shadow->setBlurRadius(6);
-        name->setGraphicsEffect(shadow);
-        name->setFocus();
+        MarkInvalid(FramePravy3->LabelJmenoNativita);
         return;
     }
     db::Dataset& events = tables_->TableEvent();

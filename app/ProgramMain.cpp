@@ -4,11 +4,11 @@
 #include "app/AnimationWindow.h"
 #include "app/InfoWindow.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/ObjectChoiceWindow.h"
-#include "app/OrbWindow.h"
-#include "app/StartupMessages.h"
+#include "drawing/windows/ObjectChoiceWindow.h"
+#include "drawing/windows/OrbWindow.h"
 #include "core/CoreInit.h"
+#include "forms/MessageBox.h"
+#include "forms/StartupMessages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,11 +3,11 @@
 
 #include "app/ChartImage.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/ChartPicture.h"
 #include "drawing/RedrawChart.h"
+#include "forms/MessageBox.h"
 #include "platform/shell/DesktopOpen.h"
 
 #include <QCheckBox>

@@ -9,6 +9,7 @@
 #include "app/FramePravy.h"
 #include "app/MainWindow.h"
 #include "drawing/RedrawChart.h"
+#include "forms/WindowFlags.h"
 #include "platform/db/DbError.h"
 
 #include <QCheckBox>

@@ -10,14 +10,18 @@
 #include "app/MainWindow.h"
 
 #include "app/Appearance.h"
-#include "app/ComputeDriver.h"
 #include "app/FramePravy.h"
 #include "app/InterpretationSet.h"
 #include "core/ChartModel.h"
 #include "core/Objects.h"
 #include "core/Settings.h"
+#include "drawing/ComputeDriver.h"
 #include "drawing/DrawingState.h"
 #include "drawing/RedrawChart.h"
+#include "drawing/windows/ColourWindow.h"
+#include "drawing/windows/ObjectChoiceWindow.h"
+#include "drawing/windows/OrbWindow.h"
+#include "forms/OnDemandWindow.h"
 #include "platform/ui/CheckGroup.h"
 
 #include <QButtonGroup>
@@ -232,6 +236,29 @@ void TForm1::ButtonZavriNastaveniClick()
         AppliedLanguage = UiLanguage;
     }
     PanelProgram->hide();
+}
+
+// ---- the drawing's settings windows -------------------------------------------
+
+void TForm1::ButtColorClick()
+{
+    HideAllPopups();
+    OpenOnDemand(FrmColor, this, [](QWidget* owner) { return new TFrmColor(owner); });
+}
+
+void TForm1::CornerButton5Click()
+{
+    HideAllPopups();
+    if (!FrmOrbisy) new TFrmOrbisy(this);
+    FrmOrbisy->exec();
+}
+
+void TForm1::CornerButton7Click()
+{
+    HideAllPopups();
+    if (!FrmVyber) new TFrmVyber(this);
+    FrmVyber->exec();
+    RecomputeAfterObjectChoice();
 }
 
 // ---- program ----------------------------------------------------------------

@@ -6,9 +6,9 @@
 // radio group and the check groups are bound to user clicks only.
 #include "app/MainWindow.h"
 
-#include "app/Commands.h"
-#include "app/HandlerGuard.h"
-#include "app/WidgetNames.h"
+#include "forms/Commands.h"
+#include "forms/HandlerGuard.h"
+#include "forms/WidgetNames.h"
 #include "platform/ui/CheckGroup.h"
 
 #include <QButtonGroup>

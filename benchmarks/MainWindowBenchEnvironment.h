@@ -6,11 +6,11 @@
 #pragma once
 
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/StartupMessages.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
 #include "drawing/DrawingState.h"
+#include "forms/MessageBox.h"
+#include "forms/StartupMessages.h"
 #include "platform/net/ServiceConfig.h"
 #include "tests/fixtures/OfflineServices.h"
 

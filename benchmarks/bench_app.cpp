@@ -6,7 +6,7 @@
 // every caption. Each benchmark checks its result.
 #include "app/AnimationWindow.h"
 #include "app/Clock.h"
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "app/DataFileGuard.h"
 #include "app/Hover.h"
 #include "core/CoreInit.h"

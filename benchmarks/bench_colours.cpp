@@ -2,7 +2,7 @@
 // 1000 x 800: a whole scheme applied (written in one transaction, the entry
 // shown again, the chart redrawn) and one colour chosen (stored and
 // redrawn). Each checks the background pixel of the redrawn picture.
-#include "app/ColourWindow.h"
+#include "drawing/windows/ColourWindow.h"
 #include "core/ChartModel.h"
 #include "drawing/ChartPicture.h"
 #include "platform/ui/ColorCombo.h"

@@ -3,7 +3,7 @@
 // the swap of natal and partner, each with its computation and redraw. The
 // partner moves on by an hour before each run, so every run draws a chart
 // the picture has not kept. Each benchmark checks the chart it made.
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "core/Composite.h"
 #include "platform/db/Connection.h"
 

@@ -6,7 +6,7 @@
 // medians of five repetitions. A change includes its settings write, which
 // is committed to personal.dbm before it returns (on a loaded disk most of
 // the wall time; the CPU column shows the work of the program).
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "core/Settings.h"
 #include "drawing/ChartPicture.h"
 #include "platform/ui/CheckGroup.h"

@@ -6,8 +6,8 @@
 // Each checks its result: the saved list and a fresh position of the new
 // object in the natal slot; the orb read back from the file; the grid's
 // cells against OrbTable.
-#include "app/ObjectChoiceWindow.h"
-#include "app/OrbWindow.h"
+#include "drawing/windows/ObjectChoiceWindow.h"
+#include "drawing/windows/OrbWindow.h"
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "platform/db/Connection.h"

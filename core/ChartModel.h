@@ -232,9 +232,6 @@ struct CoreState {
     // Coordination values of the windows.
     std::int32_t EventToShow = -1;
     byte NewStateMode = 0;
-    byte PersonsFormOpen = 0;          // set while the persons window is shown
-    double EditedZone = 0;             // hours: the zone of the persons window's date and place
-    std::int32_t TemporaryPersonId = 0; // Osoby.ID stored only for a two-chart function; 0 none
 
     // Start-up could not create the RTF directory for person notes; the
     // program tells the user once its phrases are open.
@@ -314,9 +311,6 @@ inline auto& KeltTextColumn = Core.KeltTextColumn;
 inline auto& LunarTextColumn = Core.LunarTextColumn;
 inline auto& EventToShow = Core.EventToShow;
 inline auto& NewStateMode = Core.NewStateMode;
-inline auto& PersonsFormOpen = Core.PersonsFormOpen;
-inline auto& EditedZone = Core.EditedZone;
-inline auto& TemporaryPersonId = Core.TemporaryPersonId;
 
 // Whether a number names an object (core/Objects.h: KindOf).
 bool IsValidObjectNumber(int object);

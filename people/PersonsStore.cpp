@@ -4,6 +4,7 @@
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
+#include "forms/WindowFlags.h"
 #include "people/PeopleHost.h"
 #include "people/PeopleTables.h"
 #include "people/PostingRules.h"

@@ -2,25 +2,9 @@
 // when the file refuses them.
 #include "people/PostingRules.h"
 
-#include "core/Phrases.h"
 #include "people/PeopleHost.h"
 
 namespace caelivo {
-namespace {
-
-// Phrase 1610 and the cause on a line of its own. The phrase table may be
-// the one that cannot be read; the cause alone is shown then.
-QString notSavedText(const QString& cause)
-{
-    QString text;
-    try {
-        text = PhraseText(1610);
-    } catch (const DbError&) {
-    }
-    return text.isEmpty() ? cause : text + u'\n' + cause;
-}
-
-}  // namespace
 
 void ApplyPendingUpdates(db::Dataset& table)
 {
@@ -36,7 +20,7 @@ void ApplyPendingUpdates(db::Dataset& table)
 void ReportNotSaved(const DbError& cause)
 {
     if (PeopleWindows)
-        PeopleWindows->showInformation(notSavedText(cause.message()));
+        PeopleWindows->showInformation(NotSavedText(cause.message()));
     throw ChangeNotSaved(cause.message(), cause.kind(), cause.cause());
 }
 

@@ -14,19 +14,13 @@
 // and the cause, and the writer gets ChangeNotSaved.
 #pragma once
 
+#include "core/NotSaved.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 
 #include <initializer_list>
 
 namespace caelivo {
-
-// The change is kept in memory, pending, and the user has been told; a
-// handler boundary shows nothing more. The message is the file's cause.
-class ChangeNotSaved : public DbError {
-public:
-    using DbError::DbError;
-};
 
 // Applies the pending changes of `table` and commits them; nothing when
 // nothing is pending. ChangeNotSaved when the file refuses them.

@@ -8,13 +8,14 @@
 
 #include "app/Clock.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/StartupMessages.h"
 #include "core/CoreInit.h"
 #include "core/DateCodec.h"
 #include "core/Formatting.h"
 #include "drawing/ChartPicture.h"
 #include "drawing/DrawingState.h"
+#include "forms/MessageBox.h"
+#include "forms/StartupMessages.h"
+#include "forms/WindowFlags.h"
 #include "platform/db/Connection.h"
 #include "tests/fixtures/DataFiles.h"
 #include "tests/fixtures/OfflineServices.h"
@@ -44,6 +45,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         SetFormatLocale(QLocale::c());
         ResetCoreState();
+        ResetWindowFlags();
         ResetDrawingState();
         InitCore();
         now = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0));

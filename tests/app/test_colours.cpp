@@ -3,7 +3,7 @@
 // applying, deleting and renaming schemes, and a missing or damaged
 // color.dbm. Settings and schemes are read back from the files with the
 // SQLite C API.
-#include "app/ColourWindow.h"
+#include "drawing/windows/ColourWindow.h"
 #include "core/ChartModel.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"

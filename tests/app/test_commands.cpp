@@ -2,10 +2,10 @@
 // now, animation, close), the name edit icon and the keyboard menu, on the
 // real widgets.
 #include "app/AnimationWindow.h"
-#include "app/Commands.h"
 #include "app/FramePravy.h"
 #include "core/Composite.h"
 #include "core/Phrases.h"
+#include "forms/Commands.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The compute driver: which objects a slot computes, the order's
 // consequences for houses, parts and natal houses, the composite path, and
 // the here-and-now slot computed without a redraw while another chart shows.
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "core/Asteroids.h"
 #include "core/Composite.h"
 #include "core/CoreTables.h"

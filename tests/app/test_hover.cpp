@@ -1,7 +1,7 @@
 // The hover of the chart picture on real redraws: hit codes by point,
 // status texts by object number, and redraws only on entering and leaving.
 #include "app/ChartImage.h"
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "app/Hover.h"
 #include "app/InfoWindow.h"
 #include "core/Phrases.h"

@@ -3,11 +3,12 @@
 // the Julian days of loaded charts, the clock, and the events of the transit
 // slot.
 #include "app/ChartImage.h"
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "app/FramePravy.h"
-#include "app/HandlerGuard.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "forms/HandlerGuard.h"
+#include "forms/WindowFlags.h"
 #include "platform/ui/DateEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
@@ -321,7 +322,7 @@ TEST_F(MainWindowTest, ClockRenewsWheneverTheMinuteChanged)
 
     // While the places window edits the zone data, the zone stays.
     ChartMode = 0;
-    window->PlacesFormOpen = true;
+    PlacesFormOpen = true;
     Persons[0].Zona = 5;
     tick(QTime(10, 9, 0));
     EXPECT_EQ(Persons[0].Zona, 5);

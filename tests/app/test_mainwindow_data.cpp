@@ -5,6 +5,7 @@
 #include "app/InterpretationSet.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "forms/WindowFlags.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DateEdit.h"
 #include "tests/app/MainWindowFixture.h"

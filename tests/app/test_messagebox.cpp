@@ -1,7 +1,7 @@
 // The message box: a question answers only Yes (6) or No (7); information
 // shows OK; each showing has its own text and the current language.
-#include "app/MessageBox.h"
 #include "core/Phrases.h"
+#include "forms/MessageBox.h"
 #include "tests/core/CoreFixture.h"
 
 #include <QApplication>

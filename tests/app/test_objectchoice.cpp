@@ -3,8 +3,8 @@
 // messages, asteroids without a row, Delete in the grids, the one
 // transaction of a save, and the charts recomputed after it (the natal slot
 // first in the two-chart and composite modes).
-#include "app/ComputeDriver.h"
-#include "app/ObjectChoiceWindow.h"
+#include "drawing/ComputeDriver.h"
+#include "drawing/windows/ObjectChoiceWindow.h"
 #include "core/Phrases.h"
 #include "platform/ui/CheckGroup.h"
 #include "tests/app/MainWindowFixture.h"

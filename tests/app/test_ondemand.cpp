@@ -1,7 +1,7 @@
 // Windows created on demand: owner, delete on close, the form variable, a
 // window still open from the last command, and failures while making or
 // showing one (freed, reason in the message box).
-#include "app/OnDemandWindow.h"
+#include "forms/OnDemandWindow.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // the save (settings and 108 rows, one transaction, read back from the file),
 // a short table given its missing rows, settings out of range on show, and
 // the aspects recomputed for stored persons only.
-#include "app/OrbWindow.h"
+#include "drawing/windows/OrbWindow.h"
 #include "core/Aspects.h"
 #include "core/CoreInit.h"
 #include "core/OrbDefaults.h"

@@ -1,7 +1,7 @@
 // The person frame's drawing switches and house system on the real window:
 // couplings, keys stored per chart mode, only the current frame acting, and
 // the polar rule.
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "app/FramePravy.h"
 #include "platform/ui/CheckGroup.h"
 #include "app/Hover.h"

@@ -2,9 +2,10 @@
 // the temporary natal person, the partner and transit slots, refusals.
 #include "app/ChartImage.h"
 #include "app/FramePravy.h"
-#include "app/HandlerGuard.h"
 #include "app/Hover.h"
 #include "core/Phrases.h"
+#include "forms/HandlerGuard.h"
+#include "forms/WindowFlags.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCheckBox>

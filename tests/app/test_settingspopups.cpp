@@ -2,7 +2,7 @@
 // (read back from personal.dbm with the SQLite C API), what it redraws and
 // computes, the couplings of the drawing boxes and of the object list, the
 // focus rule of the combos and the spin box, and stored values out of range.
-#include "app/ComputeDriver.h"
+#include "drawing/ComputeDriver.h"
 #include "app/FramePravy.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"

@@ -2,7 +2,7 @@
 // files built from data/ in a folder of its own; messages are recorded.
 #include "app/DataFileGuard.h"
 #include "app/DataFiles.h"
-#include "app/StartupMessages.h"
+#include "forms/StartupMessages.h"
 #include "platform/db/Connection.h"
 #include "tests/fixtures/DataFiles.h"
 #include "tests/fixtures/Waiting.h"

@@ -7,6 +7,7 @@
 #include "core/CoreInit.h"
 #include "core/CoreTables.h"
 #include "core/DateCodec.h"
+#include "forms/WindowFlags.h"
 #include "people/PeopleHost.h"
 #include "people/PeopleTables.h"
 #include "people/PostingRules.h"
@@ -63,6 +64,7 @@ protected:
         previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
         ResetCoreState();
+        ResetWindowFlags();
         InitCore();
         ThisYear = 2025;
         personal.open(path(u"personal.dbm"), db::OpenMode::ReadWrite);

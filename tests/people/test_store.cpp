@@ -1,5 +1,6 @@
 // The rules of the persons and events tables, with a fake of the windows.
 #include "core/Phrases.h"
+#include "forms/WindowFlags.h"
 #include "people/PersonsStore.h"
 #include "people/PostingRules.h"
 #include "tests/people/PeopleFixture.h"

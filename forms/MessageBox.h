@@ -1,4 +1,4 @@
-// app/MessageBox.h - the one modal message box of the program (TFrmDotaz).
+// forms/MessageBox.h - the one modal message box of the program (TFrmDotaz).
 //
 // A caller puts the text into QuestionText and the kind into QuestionKind
 // (1 a question with Yes and No, 2 information with OK) and shows FrmDotaz
@@ -45,6 +45,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language switch: the captions in the new language.
+    void changeEvent(QEvent* event) override;
 
 public slots:
     void reject() override;

@@ -1,4 +1,4 @@
-// app/SaveTogether.h - several writes to personal.dbm saved in one transaction.
+// forms/SaveTogether.h - several writes to personal.dbm saved in one transaction.
 //
 // A settings write normally reaches the file at once, one transaction per
 // key. A window that stores many keys and rows in one step (the object

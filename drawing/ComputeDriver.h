@@ -1,4 +1,4 @@
-// app/ComputeDriver.h - computes one chart slot in a fixed order and redraws.
+// drawing/ComputeDriver.h - computes one chart slot in a fixed order and redraws.
 //
 // Callers: after a change of ObjectList, CountObjectsByCategory and then
 // FilterComputableObjects; after a change of a slot's moment, unknown-time

@@ -1,4 +1,4 @@
-// app/HandlerGuard.h - the boundary between Qt and the program's handlers.
+// forms/HandlerGuard.h - the boundary between Qt and the program's handlers.
 //
 // Every event handler and timer slot runs through RunHandler, so nothing
 // unwinds through Qt: SilentAbort ends the handler without a word, a change

@@ -1,4 +1,4 @@
-// app/ColourWindow.h - the colour window (TFrmColor, instance FrmColor):
+// drawing/windows/ColourWindow.h - the colour window (TFrmColor, instance FrmColor):
 // every colour of the chart picture, one entry at a time, and named colour
 // schemes kept in color.dbm.
 //
@@ -111,6 +111,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language switch: the captions in the new language.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

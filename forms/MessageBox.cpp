@@ -1,10 +1,11 @@
-// app/MessageBox.cpp - the modal message box.
-#include "app/MessageBox.h"
+// forms/MessageBox.cpp - the modal message box.
+#include "forms/MessageBox.h"
 
-#include "app/StartupMessages.h"
-#include "app/WidgetNames.h"
 #include "core/Phrases.h"
+#include "forms/StartupMessages.h"
+#include "forms/WidgetNames.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -108,6 +109,13 @@ void TFrmDotaz::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+}
+
+void TFrmDotaz::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // A hidden box takes the captions when it is shown.
+    if (event->type() == QEvent::LanguageChange && FrmDotaz == this && isVisible()) LocaliseMessageBox();
 }
 
 int TFrmDotaz::escapeAnswer() const

@@ -1,10 +1,6 @@
-// app/OrbWindow.cpp - the orb settings window (TFrmOrbisy).
-#include "app/OrbWindow.h"
+// drawing/windows/OrbWindow.cpp - the orb settings window (TFrmOrbisy).
+#include "drawing/windows/OrbWindow.h"
 
-#include "app/HandlerGuard.h"
-#include "app/MainWindow.h"
-#include "app/SaveTogether.h"
-#include "app/WidgetNames.h"
 #include "core/Aspects.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
@@ -12,9 +8,13 @@
 #include "core/OrbDefaults.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
-#include "drawing/RedrawChart.h"
+#include "forms/ChartHost.h"
+#include "forms/HandlerGuard.h"
+#include "forms/SaveTogether.h"
+#include "forms/WidgetNames.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -292,6 +292,13 @@ void TFrmOrbisy::showEvent(QShowEvent* event)
     if (!event->spontaneous()) RunHandler([this] { FormShow(); });
 }
 
+void TFrmOrbisy::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // A hidden window takes the captions when it is shown.
+    if (event->type() == QEvent::LanguageChange && FrmOrbisy == this && isVisible()) LocaliseOrbsForm();
+}
+
 void TFrmOrbisy::done(int result)
 {
     RunHandler([this] { FormClose(); });
@@ -387,15 +394,7 @@ void TFrmOrbisy::Button1Click()
 {
     SaveOrbSettings(SpinBox1->value(), TrackBar1->value(), TrackBar2->value());
     OrbsSaved = true;
-    CalcAspects(0);
-    for (int slot = 1; slot <= 4; ++slot) {
-        if (Persons[slot].ID == -1) continue;
-        if (slot <= 2)
-            CalcAspects(slot);
-        else
-            CalcCrossAspects(slot);
-    }
-    RedrawChart();
+    if (Charts) Charts->recomputeOpenCharts();
 }
 
 void TFrmOrbisy::Button2Click()
@@ -407,13 +406,6 @@ void TFrmOrbisy::Button3Click()
 {
     LoadOrbTable();
     FillOrbGrid(group());
-}
-
-void TForm1::CornerButton5Click()
-{
-    HideAllPopups();
-    if (!FrmOrbisy) new TFrmOrbisy(this);
-    FrmOrbisy->exec();
 }
 
 }  // namespace caelivo

@@ -1,17 +1,16 @@
-// app/ColourWindow.cpp - colour entries, their keys and the scheme file.
-#include "app/ColourWindow.h"
+// drawing/windows/ColourWindow.cpp - colour entries, their keys and the scheme file.
+#include "drawing/windows/ColourWindow.h"
 
-#include "app/HandlerGuard.h"
-#include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/OnDemandWindow.h"
-#include "app/WidgetNames.h"
 #include "core/ChartModel.h"
 #include "core/CoreTables.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/DrawingSettings.h"
 #include "drawing/RedrawChart.h"
+#include "forms/HandlerGuard.h"
+#include "forms/MessageBox.h"
+#include "forms/OnDemandWindow.h"
+#include "forms/WidgetNames.h"
 #include "platform/canvas/Colors.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ColorCombo.h"
@@ -21,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -358,6 +358,19 @@ void TFrmColor::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+void TFrmColor::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || FrmColor != this) return;
+    // The entry being edited stays chosen: the colours shown are that
+    // entry's, and a choice made next is written to the chosen entry's key.
+    const int chosen = entry();
+    LocaliseColourWindow();
+    FillColourEntryList();
+    const QSignalBlocker quiet(ListBox1);
+    ListBox1->setCurrentRow(chosen);
+}
+
 void TFrmColor::FormShow()
 {
     if (QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
@@ -591,12 +604,6 @@ void TFrmColor::enableSchemeControls()
 void TFrmColor::redraw()
 {
     RedrawChart();
-}
-
-void TForm1::ButtColorClick()
-{
-    HideAllPopups();
-    OpenOnDemand(FrmColor, this, [](QWidget* owner) { return new TFrmColor(owner); });
 }
 
 void LocaliseColourWindow()

@@ -1,5 +1,5 @@
-// app/StartupMessages.cpp - start-up messages with built-in texts.
-#include "app/StartupMessages.h"
+// forms/StartupMessages.cpp - start-up messages with built-in texts.
+#include "forms/StartupMessages.h"
 
 #include "platform/db/Connection.h"
 

@@ -1,4 +1,4 @@
-// app/ObjectChoiceWindow.h - the object choice window (TFrmVyber, instance
+// drawing/windows/ObjectChoiceWindow.h - the object choice window (TFrmVyber, instance
 // FrmVyber): which objects, at most 30, make up ObjectList.
 //
 // For one object type at a time (bodies, points, asteroids, Arabic parts,
@@ -80,6 +80,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language switch: the captions in the new language.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:

@@ -1,4 +1,4 @@
-// app/OrbWindow.h - the orb settings window (TFrmOrbisy, instance FrmOrbisy).
+// drawing/windows/OrbWindow.h - the orb settings window (TFrmOrbisy, instance FrmOrbisy).
 //
 // Edits OrbTable one aspect group at a time as an 18 x 18 grid of whole
 // degrees 0 to 12, kept symmetric; the percentages of the table orbs that
@@ -71,6 +71,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language switch: the captions in the new language.
+    void changeEvent(QEvent* event) override;
 
 public slots:
     void done(int result) override;

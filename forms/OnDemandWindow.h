@@ -1,4 +1,4 @@
-// app/OnDemandWindow.h - windows created anew at each command.
+// forms/OnDemandWindow.h - windows created anew at each command.
 //
 // Such a window is owned by the main window (so it closes with it), deletes
 // itself when closed and lives in a QPointer form variable, which therefore
@@ -15,8 +15,8 @@
 //     if (ExecOnDemand(FrmVerze3, this, [](QWidget* owner) { return new TFrmVerze3(owner); })) ...
 #pragma once
 
-#include "app/MessageBox.h"
 #include "core/Phrases.h"
+#include "forms/MessageBox.h"
 #include "platform/db/DbError.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-// app/Commands.h - controls whose command is not built yet.
+// forms/Commands.h - controls whose command is not built yet.
 //
 // Such a control stays disabled whatever the rules of the window say: the
 // rules enable it through SetCommandEnabled, which leaves a control marked

@@ -1,5 +1,5 @@
-// app/Commands.cpp - unbuilt commands and display-only controls.
-#include "app/Commands.h"
+// forms/Commands.cpp - unbuilt commands and display-only controls.
+#include "forms/Commands.h"
 
 namespace caelivo {
 namespace {

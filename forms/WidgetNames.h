@@ -1,4 +1,4 @@
-// app/WidgetNames.h - a new widget given its object name: the name the
+// forms/WidgetNames.h - a new widget given its object name: the name the
 // caption tables, the style sheets and the tests find it by.
 #pragma once
 

@@ -1,5 +1,5 @@
-// app/ComputeDriver.cpp - the compute driver of a chart slot.
-#include "app/ComputeDriver.h"
+// drawing/ComputeDriver.cpp - the compute driver of a chart slot.
+#include "drawing/ComputeDriver.h"
 
 #include "core/Aberration.h"
 #include "core/Angles.h"

@@ -1,9 +1,9 @@
-// app/HandlerGuard.cpp - one catch for every handler.
-#include "app/HandlerGuard.h"
+// forms/HandlerGuard.cpp - one catch for every handler.
+#include "forms/HandlerGuard.h"
 
-#include "app/MessageBox.h"
 #include "core/DateCodec.h"
-#include "people/PostingRules.h"
+#include "core/NotSaved.h"
+#include "forms/MessageBox.h"
 #include "platform/db/DbError.h"
 
 #include <cstdio>

@@ -1,8 +1,9 @@
-// app/SaveTogether.cpp - several writes to personal.dbm saved in one transaction.
-#include "app/SaveTogether.h"
+// forms/SaveTogether.cpp - several writes to personal.dbm saved in one transaction.
+#include "forms/SaveTogether.h"
 
 #include "core/CoreTables.h"
-#include "people/PostingRules.h"
+#include "core/NotSaved.h"
+#include "forms/MessageBox.h"
 #include "platform/db/Connection.h"
 
 #include <utility>
@@ -24,6 +25,13 @@ private:
     db::DatasetEvent rule_;
 };
 
+// The user is told (phrase 1610 and the cause) and the writer stops.
+[[noreturn]] void reportNotSaved(const DbError& cause)
+{
+    ShowInformation(NotSavedText(cause.message()));
+    throw ChangeNotSaved(cause.message());
+}
+
 }  // namespace
 
 void SaveTogether(const std::function<void()>& writes, std::initializer_list<db::Dataset*> tables)
@@ -43,7 +51,7 @@ void SaveTogether(const std::function<void()>& writes, std::initializer_list<db:
     try {
         file.begin();
     } catch (const DbError& e) {
-        ReportNotSaved(e);
+        reportNotSaved(e);
     }
     std::vector<db::Dataset*> written;
     try {
@@ -61,7 +69,7 @@ void SaveTogether(const std::function<void()>& writes, std::initializer_list<db:
         }
         // What those tables hold in memory never reached the file.
         for (db::Dataset* t : written) t->refresh();
-        ReportNotSaved(e);
+        reportNotSaved(e);
     }
 }
 

@@ -1,19 +1,20 @@
-// app/ObjectChoiceWindow.cpp - the object choice window (TFrmVyber).
-#include "app/ObjectChoiceWindow.h"
+// drawing/windows/ObjectChoiceWindow.cpp - the object choice window (TFrmVyber).
+#include "drawing/windows/ObjectChoiceWindow.h"
 
-#include "app/ComputeDriver.h"
-#include "app/HandlerGuard.h"
-#include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/SaveTogether.h"
 #include "core/Asteroids.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
 #include "core/Objects.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "drawing/ComputeDriver.h"
+#include "forms/ChartHost.h"
+#include "forms/HandlerGuard.h"
+#include "forms/MessageBox.h"
+#include "forms/SaveTogether.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -239,6 +240,13 @@ void TFrmVyber::showEvent(QShowEvent* event)
     if (!event->spontaneous()) RunHandler([this] { FormShow(); });
 }
 
+void TFrmVyber::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // A hidden window takes the captions when it is shown.
+    if (event->type() == QEvent::LanguageChange && FrmVyber == this && isVisible()) LocaliseObjectChoiceForm();
+}
+
 void TFrmVyber::done(int result)
 {
     RunHandler([this] { FormClose(); });
@@ -371,7 +379,7 @@ void TFrmVyber::Button1Click()
         if (chosen(n) && !chosen(kAscendant)) return refuse(1426);
 
     SaveObjectChoice(ChosenCodes);
-    if (Form1) Form1->FillObjectCheckList();
+    if (Charts) Charts->objectsChanged();
     accept();
 }
 
@@ -388,14 +396,6 @@ void RecomputeAfterObjectChoice()
     if (ChartMode == 1) ComputeChart(3);
     ComputeChart(ChartMode);
     if (ChartMode != 0) ComputeChart(0);
-}
-
-void TForm1::CornerButton7Click()
-{
-    HideAllPopups();
-    if (!FrmVyber) new TFrmVyber(this);
-    FrmVyber->exec();
-    RecomputeAfterObjectChoice();
 }
 
 }  // namespace caelivo

@@ -1,4 +1,4 @@
-// app/StartupMessages.h - the messages of the start-up and of the data files.
+// forms/StartupMessages.h - the messages of the start-up and of the data files.
 //
 // They appear before the program's own message box exists, and while
 // program.dbm itself may be the missing or damaged file. Each text is the

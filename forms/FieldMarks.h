@@ -1,0 +1,13 @@
+// forms/FieldMarks.h - a field whose value is refused: a red shadow around it
+// and the focus in it, so the user sees where to type.
+#pragma once
+
+class QLineEdit;
+
+namespace caelivo {
+
+// Lays the red shadow on `field` and gives it the focus. The shadow stays
+// until the field's owner takes the effect away.
+void MarkInvalid(QLineEdit* field);
+
+}  // namespace caelivo
