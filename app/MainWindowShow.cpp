@@ -94,12 +94,8 @@ void TForm1::FormShow()
 
     LoadAsteroids(tables_->TableAsteroid);
     // The asteroids' many epochs are read once and kept by the core; a file
-    // without the table keeps each asteroid on its single set of elements.
-    if (tables_->FDConnectionProgram.hasTable(QStringLiteral("AsteroidEpoch"))) {
-        db::Dataset epochs(QStringLiteral("AsteroidEpoch"));
-        epochs.openTable(tables_->FDConnectionProgram, QStringLiteral("AsteroidEpoch"));
-        LoadAsteroidEpochs(epochs);
-    }
+    // without them keeps each asteroid on its single set of elements.
+    LoadAsteroidEpochs(tables_->FDConnectionProgram);
     loadObjectList();
     CountObjectsByCategory();
     FillObjectNames();

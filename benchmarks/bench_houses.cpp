@@ -65,7 +65,6 @@ struct Environment {
     db::Connection program;
     CoreDatasets tables;
     db::Dataset asteroids{u"Asteroid"_qs};
-    db::Dataset asteroidEpochs{u"AsteroidEpoch"_qs};
 
     Environment()
     {
@@ -78,8 +77,7 @@ struct Environment {
         OpenCoreTables(personal, program, tables);
         asteroids.openTable(program, u"Asteroid"_qs);
         LoadAsteroids(asteroids);
-        asteroidEpochs.openTable(program, u"AsteroidEpoch"_qs);
-        LoadAsteroidEpochs(asteroidEpochs);
+        LoadAsteroidEpochs(program);
         Check(AsteroidEpochCount(1) > 700, "the asteroids' epochs were not loaded");
         InitStarPositions();
         for (int s = 1; s <= 12; ++s) SignRulers[s] = static_cast<byte>((s - 1) % 10 + 1);

@@ -7,7 +7,9 @@
 #include "core/SinCos.h"
 #include "core/Sun.h"
 #include "core/TimeScales.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 
 #include <QHash>
 #include <QVariant>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace caelivo {
@@ -30,10 +33,8 @@ double MeanMotion(double a)
     return 360 / (std::sqrt(a * a * a) * 365.2568984);
 }
 
-std::optional<double> NumberAt(const db::Dataset& table, int row, int field)
+std::optional<double> NumberOf(const QVariant& v)
 {
-    if (field < 0) return std::nullopt;
-    const QVariant v = table.valueAt(row, field);
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::LongLong:
@@ -44,6 +45,12 @@ std::optional<double> NumberAt(const db::Dataset& table, int row, int field)
     }
     default: return std::nullopt;
     }
+}
+
+std::optional<double> NumberAt(const db::Dataset& table, int row, int field)
+{
+    if (field < 0) return std::nullopt;
+    return NumberOf(table.valueAt(row, field));
 }
 
 // Elements of one row, or empty elements when any of them is unusable.
@@ -229,36 +236,35 @@ void LoadAsteroids(const db::Dataset& table)
     }
 }
 
-void LoadAsteroidEpochs(const db::Dataset& table)
+void LoadAsteroidEpochs(const db::Connection& program)
 {
-    static const char* const kColumns[7] = {"JD", "m", "w", "n", "i", "e", "Den"};
-    int fields[7];
-    for (int f = 0; f < 7; ++f) fields[f] = table.fieldIndex(QString::fromLatin1(kColumns[f]));
-    const int nameField = table.fieldIndex(QStringLiteral("Nazev"));
     for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
-    if (nameField < 0) return;
-
     QHash<QString, int> byName;
     for (int k = kAsteroidCount; k >= 1; --k)
         if (AsteroidHasElements(k) && !AsteroidNames[k].isEmpty()) byName.insert(AsteroidNames[k], k);
-    const int count = table.recordCount();
-    for (int row = 0; row < count; ++row) {
-        const int k = byName.value(table.valueAt(row, nameField).toString(), 0);
-        if (k == 0) continue;
-        std::optional<double> v[7];
-        bool complete = true;
-        for (int f = 0; f < 7 && complete; ++f) complete = (v[f] = NumberAt(table, row, fields[f])).has_value();
-        if (!complete) continue;
-        AsteroidElementRecord el;
-        el.JD = *v[0];
-        el.Epoch = 2000;
-        el.m = *v[1];
-        el.w = *v[2];
-        el.n = *v[3];
-        el.i = *v[4];
-        el.e = *v[5];
-        el.Den = *v[6];
-        if (Usable(el)) AsteroidEpochs[k].push_back(el);
+    try {
+        if (!program.hasTable(QStringLiteral("AsteroidEpoch"))) return;
+        const QStringList columns = program.query(QStringLiteral("SELECT * FROM AsteroidEpoch LIMIT 0")).columns;
+        for (const char* name : {"Nazev", "JD", "m", "w", "n", "i", "e", "Den"})
+            if (!columns.contains(QString::fromLatin1(name), Qt::CaseInsensitive)) return;
+        // Read straight from the file, not through a dataset: some twenty
+        // thousand rows at every start.
+        program.forEachRow(QStringLiteral("SELECT Nazev, JD, m, w, n, i, e, Den FROM AsteroidEpoch"), {},
+                           [&](std::span<QVariant> row) {
+                               const int k = byName.value(row[0].toString(), 0);
+                               if (k == 0) return;
+                               double v[7];
+                               for (int f = 0; f < 7; ++f) {
+                                   const std::optional<double> x = NumberOf(row[f + 1]);
+                                   if (!x) return;
+                                   v[f] = *x;
+                               }
+                               const AsteroidElementRecord el{v[0], 2000, v[1], v[2], v[3], v[4], v[5], v[6]};
+                               if (Usable(el)) AsteroidEpochs[k].push_back(el);
+                           });
+    } catch (const DbError&) {
+        for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
+        return;
     }
     for (int k = 1; k <= kAsteroidCount; ++k) {
         std::vector<AsteroidElementRecord>& epochs = AsteroidEpochs[k];

@@ -12,6 +12,7 @@
 #pragma once
 
 namespace caelivo::db {
+class Connection;
 class Dataset;
 }
 
@@ -28,14 +29,14 @@ inline constexpr int kAsteroidCount = 26;
 // Also forgets the epochs of LoadAsteroidEpochs.
 void LoadAsteroids(const db::Dataset& table);
 
-// Fills the epochs of each asteroid from the rows of `table` (table
-// AsteroidEpoch: Nazev, JD, m, w, n, i, e, Den on the J2000 ecliptic and
-// equinox), after LoadAsteroids: a row belongs to the asteroid of that name.
-// Rows with an unusable element are skipped; a missing column skips every
-// row. An asteroid without rows keeps its single set from table Asteroid,
-// and that set also serves a moment nearer to its epoch than to any row's.
-// Nothing is thrown for the table's contents.
-void LoadAsteroidEpochs(const db::Dataset& table);
+// Fills the epochs of each asteroid from table AsteroidEpoch of `program`
+// (Nazev, JD, m, w, n, i, e, Den on the J2000 ecliptic and equinox), after
+// LoadAsteroids: a row belongs to the asteroid of that name. Rows with an
+// unusable element are skipped; a missing table or column, or a file that
+// cannot be read, leaves every asteroid without epochs. An asteroid without
+// epochs keeps its single set from table Asteroid, and that set also serves
+// a moment nearer to its epoch than to any epoch's. Throws nothing.
+void LoadAsteroidEpochs(const db::Connection& program);
 
 // The number of epochs asteroid k (1..26) has from LoadAsteroidEpochs.
 int AsteroidEpochCount(int k);

@@ -36,12 +36,7 @@ protected:
         LoadAsteroids(table);
     }
 
-    void loadEpochs()
-    {
-        db::Dataset table(u"AsteroidEpoch"_qs);
-        table.openTable(program, u"AsteroidEpoch"_qs);
-        LoadAsteroidEpochs(table);
-    }
+    void loadEpochs() { LoadAsteroidEpochs(program); }
 
     // Longitude, latitude and distance of asteroid k at `jd`.
     std::array<double, 3> position(int k, double jd)
@@ -168,9 +163,10 @@ TEST_F(AsteroidTable, MissingOrShortEpochTableFallsBackToTheSingleElements)
     EXPECT_EQ(AsteroidEpochCount(1), 0);
     EXPECT_EQ(position(1, y1850), singleCeres1850);
 
-    for (const char* change : {"DELETE FROM AsteroidEpoch", "ALTER TABLE AsteroidEpoch DROP COLUMN Den"}) {
-        program.exec(u"DELETE FROM AsteroidEpoch"_qs);
-        program.exec(u"INSERT INTO AsteroidEpoch SELECT * FROM Kept"_qs);
+    for (const char* change :
+         {"DELETE FROM AsteroidEpoch", "ALTER TABLE AsteroidEpoch DROP COLUMN Den", "DROP TABLE AsteroidEpoch"}) {
+        program.exec(u"DROP TABLE IF EXISTS AsteroidEpoch"_qs);
+        program.exec(u"CREATE TABLE AsteroidEpoch AS SELECT * FROM Kept"_qs);
         loadEpochs();
         ASSERT_EQ(AsteroidEpochCount(1), 2);
         program.exec(QString::fromLatin1(change));

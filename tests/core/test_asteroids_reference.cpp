@@ -45,9 +45,9 @@ std::map<QString, std::vector<double>> LoadShippedAsteroids(bool epochs)
     LoadAsteroids(table);
     std::map<QString, std::vector<double>> byName;
     if (!epochs) return byName;
+    LoadAsteroidEpochs(program);
     db::Dataset epochTable(u"AsteroidEpoch"_qs);
     epochTable.openTable(program, u"AsteroidEpoch"_qs);
-    LoadAsteroidEpochs(epochTable);
     const int name = epochTable.requireField(u"Nazev"_qs), jd = epochTable.requireField(u"JD"_qs);
     for (int row = 0; row < epochTable.recordCount(); ++row)
         byName[epochTable.valueAt(row, name).toString()].push_back(epochTable.valueAt(row, jd).toDouble());
