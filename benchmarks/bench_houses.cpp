@@ -64,6 +64,8 @@ struct Environment : bench::CoreBenchEnvironment {
     {
         asteroids.openTable(program, u"Asteroid"_qs);
         LoadAsteroids(asteroids);
+        LoadAsteroidEpochs(program);
+        Check(AsteroidEpochCount(1) > 700, "the asteroids' epochs were not loaded");
         InitStarPositions();
         for (int s = 1; s <= 12; ++s) SignRulers[s] = static_cast<byte>((s - 1) % 10 + 1);
     }

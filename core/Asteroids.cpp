@@ -7,13 +7,17 @@
 #include "core/SinCos.h"
 #include "core/Sun.h"
 #include "core/TimeScales.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 
+#include <QHash>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace caelivo {
@@ -25,10 +29,8 @@ double MeanMotion(double a)
     return 360 / (std::sqrt(a * a * a) * 365.2568984);
 }
 
-std::optional<double> NumberAt(const db::Dataset& table, int row, int field)
+std::optional<double> NumberOf(const QVariant& v)
 {
-    if (field < 0) return std::nullopt;
-    const QVariant v = table.valueAt(row, field);
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::LongLong:
@@ -39,6 +41,12 @@ std::optional<double> NumberAt(const db::Dataset& table, int row, int field)
     }
     default: return std::nullopt;
     }
+}
+
+std::optional<double> NumberAt(const db::Dataset& table, int row, int field)
+{
+    if (field < 0) return std::nullopt;
+    return NumberOf(table.valueAt(row, field));
 }
 
 // Elements of one row, or empty elements when any of them is unusable.
@@ -61,6 +69,28 @@ AsteroidElementRecord ElementsOfRow(const db::Dataset& table, int row, const int
     el.e = *v[6];
     el.Den = *v[7];
     return el;
+}
+
+bool Usable(const AsteroidElementRecord& el)
+{
+    for (double x : {el.JD, el.m, el.w, el.n, el.i, el.e, el.Den})
+        if (!std::isfinite(x)) return false;
+    if (!(el.Den > 0) || !(el.e >= 0 && el.e < 1)) return false;
+    const double nd = MeanMotion(el.Den);
+    return std::isfinite(nd) && nd > 0;
+}
+
+// The elements whose epoch is nearest to `jd`: an epoch of the table, or the
+// single set of table Asteroid when that is nearer or the only one.
+const AsteroidElementRecord& ElementsNear(int n, double jd)
+{
+    const AsteroidElementRecord& single = AsteroidElements[n];
+    const std::vector<AsteroidElementRecord>& epochs = AsteroidEpochs[n];
+    if (epochs.empty()) return single;
+    auto after = std::lower_bound(epochs.begin(), epochs.end(), jd,
+                                  [](const AsteroidElementRecord& el, double t) { return el.JD < t; });
+    if (after == epochs.end() || (after != epochs.begin() && jd - after[-1].JD < after->JD - jd)) --after;
+    return std::fabs(jd - single.JD) < std::fabs(jd - after->JD) ? single : *after;
 }
 
 struct AsteroidSample {
@@ -129,12 +159,24 @@ AsteroidSample Evaluate(const AsteroidElementRecord& el, const Orbit& o, double 
     const CosSin& n = o.node;
     const double xh0 = r * (n.c * u.c - n.s * u.s * o.inclination.c);
     const double yh0 = r * (n.s * u.c + n.c * u.s * o.inclination.c);
-    const double zh = r * u.s * o.inclination.s;
+    const double zh0 = r * u.s * o.inclination.s;
 
-    // From the J2000 equinox to that of date: a turn about the ecliptic pole.
-    const CosSin P = CosSinOf(PrecessionSinceJ2000(t));
-    const double xh = xh0 * P.c - yh0 * P.s;
-    const double yh = xh0 * P.s + yh0 * P.c;
+    // From the J2000 ecliptic and equinox to those of date: the ecliptic
+    // turns by eta about the line of nodes at longitude Pi, then the
+    // accumulated precession in longitude (Meeus, Astronomical Algorithms,
+    // 21.5 from J2000). Without the tilt the latitude would stay on the
+    // J2000 ecliptic, 0.03 degrees from that of date two centuries away.
+    const double T = CenturiesSinceJ2000(t);
+    const double eta = (47.0029 - 0.03302 * T + 0.00006 * T * T) * T / 3600 * kRad;
+    const double Pi = 174.876384 * kRad + (-869.8089 + 0.03536 * T) * T / 3600 * kRad;
+    const CosSin tilt = CosSinOf(eta), node = CosSinOf(Pi);
+    const double along = xh0 * node.c + yh0 * node.s;
+    const double across = xh0 * node.s - yh0 * node.c;
+    const double a = tilt.c * across - tilt.s * zh0;
+    const double zh = tilt.c * zh0 + tilt.s * across;
+    const CosSin Q = CosSinOf(PrecessionSinceJ2000(t) + Pi);
+    const double xh = Q.c * along + Q.s * a;
+    const double yh = Q.s * along - Q.c * a;
 
     CalcSun(t, 6);
 
@@ -178,6 +220,7 @@ void LoadAsteroids(const db::Dataset& table)
     });
 
     for (int k = 1; k <= kAsteroidCount; ++k) {
+        AsteroidEpochs[k].clear();
         AsteroidElements[k] = {};
         AsteroidNames[k].clear();
         if (k > count) continue;
@@ -189,15 +232,53 @@ void LoadAsteroids(const db::Dataset& table)
     }
 }
 
+void LoadAsteroidEpochs(const db::Connection& program)
+{
+    for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
+    QHash<QString, int> byName;
+    for (int k = kAsteroidCount; k >= 1; --k)
+        if (AsteroidHasElements(k) && !AsteroidNames[k].isEmpty()) byName.insert(AsteroidNames[k], k);
+    try {
+        if (!program.hasTable(QStringLiteral("AsteroidEpoch"))) return;
+        const QStringList columns = program.query(QStringLiteral("SELECT * FROM AsteroidEpoch LIMIT 0")).columns;
+        for (const char* name : {"Nazev", "JD", "m", "w", "n", "i", "e", "Den"})
+            if (!columns.contains(QString::fromLatin1(name), Qt::CaseInsensitive)) return;
+        // Read straight from the file, not through a dataset: some twenty
+        // thousand rows at every start.
+        program.forEachRow(QStringLiteral("SELECT Nazev, JD, m, w, n, i, e, Den FROM AsteroidEpoch"), {},
+                           [&](std::span<QVariant> row) {
+                               const int k = byName.value(row[0].toString(), 0);
+                               if (k == 0) return;
+                               double v[7];
+                               for (int f = 0; f < 7; ++f) {
+                                   const std::optional<double> x = NumberOf(row[f + 1]);
+                                   if (!x) return;
+                                   v[f] = *x;
+                               }
+                               const AsteroidElementRecord el{v[0], 2000, v[1], v[2], v[3], v[4], v[5], v[6]};
+                               if (Usable(el)) AsteroidEpochs[k].push_back(el);
+                           });
+    } catch (const DbError&) {
+        for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
+        return;
+    }
+    for (int k = 1; k <= kAsteroidCount; ++k) {
+        std::vector<AsteroidElementRecord>& epochs = AsteroidEpochs[k];
+        std::stable_sort(epochs.begin(), epochs.end(),
+                         [](const AsteroidElementRecord& a, const AsteroidElementRecord& b) { return a.JD < b.JD; });
+        epochs.shrink_to_fit();
+    }
+}
+
+int AsteroidEpochCount(int k)
+{
+    return k >= 1 && k <= kAsteroidCount ? static_cast<int>(AsteroidEpochs[k].size()) : 0;
+}
+
 bool AsteroidHasElements(int k)
 {
     if (k < 1 || k > kAsteroidCount) return false;
-    const AsteroidElementRecord& el = AsteroidElements[k];
-    for (double x : {el.JD, el.m, el.w, el.n, el.i, el.e, el.Den})
-        if (!std::isfinite(x)) return false;
-    if (!(el.Den > 0) || !(el.e >= 0 && el.e < 1)) return false;
-    const double nd = MeanMotion(el.Den);
-    return std::isfinite(nd) && nd > 0;
+    return Usable(AsteroidElements[k]);
 }
 
 void CalcAsteroid(double jd, int n, int slot)
@@ -213,7 +294,7 @@ void CalcAsteroid(double jd, int n, int slot)
         out.Vladce = SignRulers[1];
         return;
     }
-    const AsteroidElementRecord el = AsteroidElements[n];
+    const AsteroidElementRecord el = ElementsNear(n, jd);
     const Orbit orbit = OrbitOf(el);
     const AsteroidSample first = Evaluate(el, orbit, jd);
     out.Vzdalenost_helio = first.r;

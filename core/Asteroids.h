@@ -1,7 +1,11 @@
 // core/Asteroids.h - up to 26 asteroids (objects 101 to 126) from osculating
 // elements of table Asteroid on a two-body orbit.
 //
-// Elements refer to the J2000 ecliptic and equinox; the heliocentric position
+// Elements refer to the J2000 ecliptic and equinox. Besides the one set of
+// table Asteroid, table AsteroidEpoch may give an asteroid osculating
+// elements at many epochs (every 200 days over 1800-2200, from an
+// integration with the planets' pull); each moment takes the set whose epoch
+// is nearest. The heliocentric position
 // is carried to the equinox of date by the accumulated precession and seen
 // from a low-precision Sun. Geometric positions (no aberration). Checked
 // against the library ephemeris in tests/core/test_asteroids.cpp.
@@ -10,6 +14,7 @@
 #include "core/Objects.h"
 
 namespace caelivo::db {
+class Connection;
 class Dataset;
 }
 
@@ -21,7 +26,20 @@ namespace caelivo {
 // elements are not all numbers, or with Den <= 0 or e outside [0, 1), gets
 // empty elements; a missing column counts as empty in every row. Nothing
 // is thrown for the table's contents.
+// Also forgets the epochs of LoadAsteroidEpochs.
 void LoadAsteroids(const db::Dataset& table);
+
+// Fills the epochs of each asteroid from table AsteroidEpoch of `program`
+// (Nazev, JD, m, w, n, i, e, Den on the J2000 ecliptic and equinox), after
+// LoadAsteroids: a row belongs to the asteroid of that name. Rows with an
+// unusable element are skipped; a missing table or column, or a file that
+// cannot be read, leaves every asteroid without epochs. An asteroid without
+// epochs keeps its single set from table Asteroid, and that set also serves
+// a moment nearer to its epoch than to any epoch's. Throws nothing.
+void LoadAsteroidEpochs(const db::Connection& program);
+
+// The number of epochs asteroid k (1..26) has from LoadAsteroidEpochs.
+int AsteroidEpochCount(int k);
 
 // Whether asteroid k (1..26) has elements an orbit can be computed from.
 // The compute driver and the searches skip one that has none.

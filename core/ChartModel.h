@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace caelivo {
 
@@ -169,6 +170,9 @@ struct CoreState {
     Arr2<PL, 0, 6, 1, 10> BodyPositions;
     Arr2<PointRecord, 0, 6, 11, 20> PointPositions;
     Arr<AsteroidElementRecord, 1, 26> AsteroidElements;
+    // Elements of each asteroid at many epochs (table AsteroidEpoch), in JD
+    // order; filled at load time only (core/Asteroids.h).
+    Arr<std::vector<AsteroidElementRecord>, 1, 26> AsteroidEpochs;
     Arr2<AsteroidPosition, 0, 6, 1, 26> AsteroidPositions;
     Arr2<PointRecord, 0, 4, 1, 72> ArabicParts;
     Arr<Hvezdy, 1, 65> StarList;
@@ -256,6 +260,7 @@ inline auto& ChartMode = Core.ChartMode;
 inline auto& BodyPositions = Core.BodyPositions;
 inline auto& PointPositions = Core.PointPositions;
 inline auto& AsteroidElements = Core.AsteroidElements;
+inline auto& AsteroidEpochs = Core.AsteroidEpochs;
 inline auto& AsteroidPositions = Core.AsteroidPositions;
 inline auto& ArabicParts = Core.ArabicParts;
 inline auto& StarList = Core.StarList;

@@ -1,7 +1,8 @@
 // core/Stars.h - the 65 fixed stars (objects 301 to 365).
 //
 // Each star is kept as its ecliptic longitude at 1980-01-01 0 h and carried
-// to any moment by the general precession (core/TimeScales.h); their names
+// to any moment by the general precession (core/TimeScales.h) and its own
+// steady drift (core/StarsData.h, from a star catalogue); their names
 // are phrases 922 to 986, set by the language switch.
 #pragma once
 

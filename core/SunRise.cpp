@@ -19,6 +19,23 @@ double Clamp1(double x)
     return x > 1 ? 1.0 : x < -1 ? -1.0 : x;
 }
 
+// The Sun's declination (radians) at `jd` (universal time), aberration applied.
+double SunDeclination(double jd)
+{
+    CalcSun(jd, 6);
+    const double eps = MeanObliquity(jd);
+    ApplyAberration(6, 1);
+    const double lambda = BodyPositions[6][1].delka * kRad;
+    return std::asin(Clamp1(std::sin(lambda) * std::sin(eps)));
+}
+
+// Cosine of the hour angle at which the Sun's centre stands at `altitude`;
+// outside [-1, 1] when it never gets there that day.
+double CosHourAngle(double altitude, double phi, double delta)
+{
+    return (std::sin(altitude * kRad) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+}
+
 }  // namespace
 
 void SunRiseSet(double date, double lon, double lat, double zone, double altitude, bool quiet)
@@ -26,11 +43,7 @@ void SunRiseSet(double date, double lon, double lat, double zone, double altitud
     // Local midnight of the date in universal time; the codec's day of a
     // date-time number before 1899-12-30 is its truncation.
     const double j = DateTimeToJulianDay(DatePart(date)) - zone / 24;
-    CalcSun(j, 6);
-    const double eps = MeanObliquity(j);
-    ApplyAberration(6, 1);
-    const double lambda = BodyPositions[6][1].delka * kRad;
-    const double delta = std::asin(Clamp1(std::sin(lambda) * std::sin(eps)));
+    const double delta = SunDeclination(j);
 
     // Equation of time in seconds (low precision).
     const double T = CenturiesSinceJ2000(j);
@@ -39,7 +52,7 @@ void SunRiseSet(double date, double lon, double lat, double zone, double altitud
     const double u = E * kPi / 43200;
 
     const double phi = lat * kRad;
-    const double c = (std::sin(altitude * kRad) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+    const double c = CosHourAngle(altitude, phi, delta);
     SunRiseSetTimes& r = SunRiseSetResult;
     if (!(c >= -1 && c <= 1)) {
         const bool polarDay = c < -1;
@@ -52,9 +65,23 @@ void SunRiseSet(double date, double lon, double lat, double zone, double altitud
         return;
     }
     const double H = std::acos(c);
-    r.length = H * 24 / kPi;
-    const double rise = WrapAngle(kPi - (H + lon * kRad - zone * kPi / 12 + u), 0, 2 * kPi, 2 * kPi);
+    // Local transit (radians of the day from local midnight), before wrapping.
+    const double transit = kPi - (lon * kRad - zone * kPi / 12 + u);
+    const double rise0 = WrapAngle(transit - H, 0, 2 * kPi, 2 * kPi);
+    const double set0 = rise0 + 2 * H;
+
+    // The declination moves up to 0.4 degrees a day: each crossing again
+    // with the Sun of its first estimate. A crossing that the Sun of that
+    // moment would no longer reach keeps its first estimate.
+    auto refined = [&](double at) {
+        const double c2 = CosHourAngle(altitude, phi, SunDeclination(j + at / (2 * kPi)));
+        return c2 >= -1 && c2 <= 1 ? std::acos(c2) : H;
+    };
+    const double hRise = refined(rise0);
+    const double hSet = refined(set0);
+    const double rise = WrapAngle(transit - hRise, 0, 2 * kPi, 2 * kPi);
     r.rise = rise * 12 / kPi;
+    r.length = (hRise + hSet) * 12 / kPi;
     r.transit = r.rise + r.length / 2;
     r.set = r.rise + r.length;
 }

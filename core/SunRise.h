@@ -3,7 +3,7 @@
 // Both compute the Sun in scratch slot 6 and change nothing else of the
 // charts; SunRiseSet writes SunRiseSetResult (core/ChartModel.h). Checked
 // against the library ephemeris's rise and set times in
-// tests/core/test_sunrise.cpp.
+// tests/core/test_sunrise_reference.cpp.
 #pragma once
 
 namespace caelivo {
@@ -12,8 +12,8 @@ namespace caelivo {
 // centre: -0.5 sunrise and sunset, -6, -12, -18 the twilights) on the local
 // calendar date `date` (a date-time number; its time of day is ignored) at
 // east longitude `lon`, north latitude `lat` (degrees) and zone `zone`
-// (hours east). One declination, that of local midnight, serves the whole
-// day. With `quiet` both polar cases give -3 for rise and set and leave
+// (hours east). A first estimate from the Sun of local midnight, then each
+// crossing once more with the Sun's declination at its estimate. With `quiet` both polar cases give -3 for rise and set and leave
 // length and transit as they were.
 void SunRiseSet(double date, double lon, double lat, double zone, double altitude, bool quiet);
 

@@ -24,6 +24,20 @@ CREATE TABLE Asteroid (
   Den   REAL
 );
 
+-- Osculating elements of the asteroids of table Asteroid (by Nazev) at many
+-- epochs, on the J2000 ecliptic and equinox; the program takes for each
+-- moment the epoch nearest to it. Written by tools/asteroids.
+CREATE TABLE AsteroidEpoch (
+  Nazev TEXT,
+  JD    REAL,
+  m     REAL,
+  w     REAL,
+  n     REAL,
+  i     REAL,
+  e     REAL,
+  Den   REAL
+);
+
 -- The phrases of the chart balance, in ID order.
 CREATE TABLE Suma (
   ID     INTEGER,

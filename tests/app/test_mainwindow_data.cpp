@@ -3,6 +3,7 @@
 // damaged), the language switch and the layout of side panels and pop-ups.
 #include "app/FramePravy.h"
 #include "app/InterpretationSet.h"
+#include "core/Asteroids.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "forms/WindowFlags.h"
@@ -192,6 +193,26 @@ TEST_F(MainWindowData, FreshSettingsGiveTheDefaultObjectsAndHome)
     EXPECT_EQ(ThisYear, 2024);
     EXPECT_FALSE(window->ButtRady->isVisible());
     for (int s = 0; s <= 4; ++s) EXPECT_EQ(Persons[s].ID, -1);
+}
+
+// The asteroids' epochs are read at the first showing; a program.dbm of an
+// older release without their table starts as before, on the single
+// elements, without a message.
+TEST_F(MainWindowData, AsteroidEpochsAreReadAtTheFirstShowing)
+{
+    start();
+    EXPECT_TRUE(AsteroidHasElements(1));
+    EXPECT_GT(AsteroidEpochCount(1), 700);
+}
+
+TEST_F(MainWindowData, AProgramFileWithoutAsteroidEpochsStillStarts)
+{
+    sql("program.dbm", u"DROP TABLE AsteroidEpoch"_qs);
+    start();
+    EXPECT_TRUE(AsteroidHasElements(1));
+    EXPECT_EQ(AsteroidEpochCount(1), 0);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(startupMessages.empty());
 }
 
 TEST_F(MainWindowData, DamagedStartupSettingsTakeTheirDefaults)

@@ -1,5 +1,5 @@
 // Table Asteroid as the loader finds it (shipped, short, long, damaged),
-// an asteroid without elements, the node of elements with another epoch,
+// table AsteroidEpoch missing, short or damaged, an asteroid without elements, the node of elements with another epoch,
 // and the generator's conversion of the minor-planet list.
 #include "core/Asteroids.h"
 #include "core/ChartModel.h"
@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 using namespace caelivo;
@@ -33,6 +34,16 @@ protected:
         db::Dataset table(u"Asteroid"_qs);
         table.openTable(program, u"Asteroid"_qs);
         LoadAsteroids(table);
+    }
+
+    void loadEpochs() { LoadAsteroidEpochs(program); }
+
+    // Longitude, latitude and distance of asteroid k at `jd`.
+    std::array<double, 3> position(int k, double jd)
+    {
+        CalcAsteroid(jd, k, 0);
+        const AsteroidPosition& p = AsteroidPositions[0][k];
+        return {p.delka, p.sirka, p.Vzdalenost_Geo};
     }
 
     void insert(const QVariantList& row)
@@ -112,6 +123,57 @@ TEST_F(AsteroidTable, MissingColumnGivesNoElementsAndNoException)
     load();
     EXPECT_EQ(AsteroidNames[1], u"Ceres"_qs);
     for (int k = 1; k <= kAsteroidCount; ++k) EXPECT_FALSE(AsteroidHasElements(k));
+}
+
+// The epoch table as a file may hold it: missing a column, emptied, cut
+// short to a few rows of one asteroid with damaged and foreign rows among
+// them. Whatever is missing runs on the single elements of table Asteroid,
+// and a moment nearer to their epoch than to any row's takes them too.
+TEST_F(AsteroidTable, MissingOrShortEpochTableFallsBackToTheSingleElements)
+{
+    load();
+    const double y1850 = 2396758.5, y2022 = 2459800.5 + 30;
+    const std::array<double, 3> singleCeres1850 = position(1, y1850), singlePallas1850 = position(2, y1850);
+    const std::array<double, 3> singleCeres2022 = position(1, y2022);
+
+    loadEpochs();
+    for (int k = 1; k <= kAsteroidCount; ++k) EXPECT_GT(AsteroidEpochCount(k), 700) << k;
+    const std::array<double, 3> fullCeres1850 = position(1, y1850);
+    EXPECT_GT(std::fabs(std::remainder(fullCeres1850[0] - singleCeres1850[0], 360.0)), 1) << "the epochs change 1850";
+
+    // Only Ceres's two epochs around 1850, an unknown name and damaged rows.
+    program.exec(u"CREATE TABLE Kept AS SELECT * FROM AsteroidEpoch WHERE Nazev = 'Ceres' AND JD BETWEEN ? AND ?"_qs,
+                 {y1850 - 200, y1850 + 200});
+    program.exec(u"DELETE FROM AsteroidEpoch"_qs);
+    program.exec(u"INSERT INTO AsteroidEpoch SELECT * FROM Kept"_qs);
+    const QString insertRow = u"INSERT INTO AsteroidEpoch (Nazev, JD, m, w, n, i, e, Den) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_qs;
+    program.exec(insertRow, {u"Nobody"_qs, y2022, 1.0, 2.0, 3.0, 4.0, 0.1, 2.5});
+    program.exec(insertRow, {u"Ceres"_qs, y1850 + 1, 1.0, 2.0, 3.0, 4.0, 1.5, 2.5});
+    program.exec(insertRow, {u"Ceres"_qs, y1850 - 1, u"abc"_qs, 2.0, 3.0, 4.0, 0.1, 2.5});
+    program.exec(insertRow, {u"Pallas"_qs, y1850, 1.0, 2.0, 3.0, 4.0, 0.1, QVariant()});
+    loadEpochs();
+    EXPECT_EQ(AsteroidEpochCount(1), 2);
+    for (int k = 2; k <= kAsteroidCount; ++k) EXPECT_EQ(AsteroidEpochCount(k), 0) << k;
+    EXPECT_EQ(position(1, y1850), fullCeres1850);
+    EXPECT_EQ(position(2, y1850), singlePallas1850);
+    EXPECT_EQ(position(1, y2022), singleCeres2022) << "nearer to the single elements' epoch";
+
+    // Loading table Asteroid again forgets the epochs of the earlier rows.
+    load();
+    EXPECT_EQ(AsteroidEpochCount(1), 0);
+    EXPECT_EQ(position(1, y1850), singleCeres1850);
+
+    for (const char* change :
+         {"DELETE FROM AsteroidEpoch", "ALTER TABLE AsteroidEpoch DROP COLUMN Den", "DROP TABLE AsteroidEpoch"}) {
+        program.exec(u"DROP TABLE IF EXISTS AsteroidEpoch"_qs);
+        program.exec(u"CREATE TABLE AsteroidEpoch AS SELECT * FROM Kept"_qs);
+        loadEpochs();
+        ASSERT_EQ(AsteroidEpochCount(1), 2);
+        program.exec(QString::fromLatin1(change));
+        loadEpochs();
+        for (int k = 1; k <= kAsteroidCount; ++k) EXPECT_EQ(AsteroidEpochCount(k), 0) << change;
+        EXPECT_EQ(position(1, y1850), singleCeres1850) << change;
+    }
 }
 
 // An asteroid without elements stands still at 0 degrees, not retrograde;

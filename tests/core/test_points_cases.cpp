@@ -41,8 +41,8 @@ TEST(FixedStars, EpochAndPrecession)
 {
     ResetCoreState();
     InitStarPositions();
-    EXPECT_DOUBLE_EQ(StarList[1].StartPoloha, 2.3);
-    EXPECT_DOUBLE_EQ(StarList[65].StartPoloha, 359 + 5 / 60.0);
+    EXPECT_NEAR(StarList[1].StartPoloha, 2.3, 0.5 / 60);
+    EXPECT_NEAR(StarList[65].StartPoloha, 359 + 5 / 60.0, 1 / 60.0);
     for (int k = 1; k <= kStarCount; ++k) {
         CalcFixedStar(kStarEpoch, k, 2);
         EXPECT_DOUBLE_EQ(StarPositions[2][k].delka, StarList[k].StartPoloha) << k;

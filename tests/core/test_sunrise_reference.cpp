@@ -1,9 +1,8 @@
 // Sunrise, sunset, twilight and the Sun's altitude against the library
 // ephemeris (libswe): swe_rise_trans_true_hor for the Sun's centre crossing
 // the chosen altitude without refraction, and swe_azalt for the altitude.
-// Our times use the declination of local midnight for the whole day, so the
-// tolerances grow with the latitude, and an evening at 50 degrees in March
-// or September comes out up to 2.3 minutes off. Delta T is 0 (the program uses universal time); years
+// Each crossing takes the Sun's declination at a first estimate of it, which
+// keeps sunrise and sunset within a minute up to 60 degrees. Delta T is 0 (the program uses universal time); years
 // outside the library's files use its analytic model. Worst differences are
 // printed for the record.
 #include "core/ChartModel.h"
@@ -53,16 +52,16 @@ struct RiseCase {
 TEST(SunRiseAgainstLibrary, RiseAndSetTimes)
 {
     const RiseCase cases[] = {
-        {"sunrise to 50", 1900, 2100, 50, -0.5, 2.5, false},
-        {"sunrise to 61", 1900, 2100, 61, -0.5, 3, false},
-        {"sunrise in 1850", 1850, 1851, 50, -0.5, 2.5, false},
-        {"sunrise in year 1", 1, 2, 50, -0.5, 6, true},
-        {"sunrise in 3000", 2999, 3000, 50, -0.5, 6, true},
-        {"civil twilight to 35", 1900, 2100, 35, -6, 2, false},
-        {"nautical twilight to 35", 1900, 2100, 35, -12, 2, false},
-        {"astronomical twilight to 35", 1900, 2100, 35, -18, 2, false},
-        {"civil twilight to 56", 1900, 2100, 56, -6, 3, false},
-        {"horizon to 50", 1900, 2100, 50, 0, 2.5, false},
+        {"sunrise to 50", 1900, 2100, 50, -0.5, 1, false},
+        {"sunrise to 60", 1800, 2200, 60, -0.5, 1, false},
+        {"sunrise in 1850", 1850, 1851, 60, -0.5, 1, false},
+        {"sunrise in year 1", 1, 2, 50, -0.5, 3, true},
+        {"sunrise in 3000", 2999, 3000, 50, -0.5, 2, true},
+        {"civil twilight to 35", 1900, 2100, 35, -6, 1, false},
+        {"nautical twilight to 35", 1900, 2100, 35, -12, 1, false},
+        {"astronomical twilight to 35", 1900, 2100, 35, -18, 1, false},
+        {"civil twilight to 56", 1900, 2100, 56, -6, 1, false},
+        {"horizon to 50", 1900, 2100, 50, 0, 1, false},
     };
     Library lib;
     ResetCoreState();
