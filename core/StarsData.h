@@ -29,7 +29,7 @@ inline constexpr StarEntry kStarEntries[65] = {
     {80.66701, -0.064},  // 15 Bellatrix
     {81.57815, -0.001},  // 16 Capella
     {82.08257, -0.042},  // 17 Mintaka
-    {82.29538, -0.045},  // 18 El Nath
+    {82.29538, -0.045},  // 18 Elnath
     {83.18412, -0.052},  // 19 Alnilam
     {88.28741, 0.129},  // 20 Polaris
     {88.47492, -0.024},  // 21 Betelgeuse
@@ -73,7 +73,7 @@ inline constexpr StarEntry kStarEntries[65] = {
     {323.26176, 0.223},  // 59 Deneb Algedi
     {333.07336, -0.171},  // 60 Sadalmelik
     {333.57780, 0.650},  // 61 Fomalhaut
-    {335.05396, -1.329},  // 62 Deneb Adige
+    {335.05396, -1.329},  // 62 Deneb
     {345.02690, 1.358},  // 63 Achernar
     {353.20671, -0.267},  // 64 Markab
     {359.09478, -0.084},  // 65 Scheat

@@ -38,7 +38,7 @@ const Wanted kWanted[65] = {
     {"Hamal", "alp Ari", 37, 22},             {"Almach", "gam2And", 43, 41},          {"Menkar", "alp Cet", 44, 2},
     {"Algol", "bet Per", 55, 53},             {"Alcyone", "eta Tau", 59, 42},         {"Prima Hyadum", "gam Tau", 65, 40},
     {"Aldebaran", "alp Tau", 69, 30},         {"Rigel", "bet Ori", 76, 33},           {"Bellatrix", "gam Ori", 80, 40},
-    {"Capella", "alp Aur", 81, 34},           {"Mintaka", "del Ori", 82, 5},          {"El Nath", "bet Tau", 82, 17},
+    {"Capella", "alp Aur", 81, 34},           {"Mintaka", "del Ori", 82, 5},          {"Elnath", "bet Tau", 82, 17}, 
     {"Alnilam", "eps Ori", 83, 12},           {"Polaris", "alp UMi", 88, 17},         {"Betelgeuse", "alp Ori", 88, 28},
     {"Alhena", "gam Gem", 98, 49},            {"Sirius", "alp CMa", 103, 59},         {"Canopus", "alp Car", 104, 41},
     {"Propus", "iot Gem", 108, 41},           {"Castor", "alp Gem", 109, 58},         {"Pollux", "bet Gem", 112, 57},
@@ -53,7 +53,7 @@ const Wanted kWanted[65] = {
     {"Sinistra", "nu  Oph", 269, 28},         {"Vega", "alp Lyr", 285, 2},            {"Deneb Okab", "zet Aql", 289, 31},
     {"Albireo", "bet2Cyg", 300, 58},          {"Altair", "alp Aql", 301, 29},         {"Algedi", "alp2Cap", 303, 32},
     {"Dabih", "bet1Cap", 303, 46},            {"Deneb Algedi", "del Cap", 323, 16},   {"Sadalmelik", "alp Aqr", 333, 4},
-    {"Fomalhaut", "alp PsA", 333, 34},        {"Deneb Adige", "alp Cyg", 335, 4},     {"Achernar", "alp Eri", 345, 0},
+    {"Fomalhaut", "alp PsA", 333, 34},        {"Deneb", "alp Cyg", 335, 4},           {"Achernar", "alp Eri", 345, 0},
     {"Markab", "alp Peg", 353, 12},           {"Scheat", "bet Peg", 359, 5},
 };
 
