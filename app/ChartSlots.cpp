@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ChartImage.h"
-#include "app/Clock.h"
+#include "forms/Clock.h"
 #include "forms/Commands.h"
 #include "drawing/ComputeDriver.h"
 #include "app/FramePravy.h"

@@ -3,7 +3,7 @@
 // changes).
 #include "app/MainWindow.h"
 
-#include "app/Clock.h"
+#include "forms/Clock.h"
 #include "app/DataFileGuard.h"
 #include "core/ChartModel.h"
 #include "core/Phrases.h"

@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Appearance.h"
-#include "app/Clock.h"
+#include "forms/Clock.h"
 #include "drawing/ComputeDriver.h"
 #include "app/FramePravy.h"
 #include "app/News.h"

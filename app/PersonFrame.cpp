@@ -9,7 +9,7 @@
 #include "app/FramePravy.h"
 #include "app/MainWindow.h"
 #include "forms/MessageBox.h"
-#include "app/Clock.h"
+#include "forms/Clock.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"

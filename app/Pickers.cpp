@@ -2,7 +2,7 @@
 // and the loaders that put the chosen row into a chart slot.
 #include "app/MainWindow.h"
 
-#include "app/Clock.h"
+#include "forms/Clock.h"
 #include "forms/Commands.h"
 #include "app/FramePravy.h"
 #include "forms/HandlerGuard.h"

@@ -11,7 +11,7 @@
 
 #include "app/Appearance.h"
 #include "app/FramePravy.h"
-#include "app/InterpretationSet.h"
+#include "interpretations/InterpretationSet.h"
 #include "core/ChartModel.h"
 #include "core/Objects.h"
 #include "core/Settings.h"

@@ -1,7 +1,6 @@
 // app/SharedTables.cpp - opening and closing the main window's data.
 #include "app/SharedTables.h"
 
-#include "app/InterpretationSet.h"
 #include "core/CoreTables.h"
 #include "core/OrbDefaults.h"
 #include "core/Settings.h"
@@ -30,29 +29,14 @@ QString OpenSharedTables(SharedTables& t)
     if (!t.FDConnectionPesrsonal.hasTable(QStringLiteral("PoznObjekt")))
         t.FDConnectionPesrsonal.exec(QStringLiteral("Create table PoznObjekt (ID integer not null, Pozice integer, text memo)"));
     t.FDConnectionProgram.open(QStringLiteral("program.dbm"), db::OpenMode::ReadWrite);
-    t.FDConnectionTexty.open(QStringLiteral("texty.dbm"), db::OpenMode::ReadWrite);
-    t.FDConnectionLunar.open(QStringLiteral("lunar.dbm"), db::OpenMode::ReadWrite);
-    t.FDConnectionKelt.open(QStringLiteral("kelt.dbm"), db::OpenMode::ReadWrite);
+    OpenInterpretationFiles(t.interpretations);
     MainTables = &t;
 
     openTable(t.TablePoznObjekt, t.FDConnectionPesrsonal, QStringLiteral("PoznObjekt"), {}, true);
     OpenCoreTables(t.FDConnectionPesrsonal, t.FDConnectionProgram, t.core, TableNastavAfterPost);
     OpenPeopleTables(t.FDConnectionPesrsonal, t.people);
     openTable(t.TableAsteroid, t.FDConnectionProgram, QStringLiteral("Asteroid"), QStringLiteral("ID"), true);
-    openTable(t.TableSymbol, t.FDConnectionTexty, QStringLiteral("Symbol"), QStringLiteral("Uhel;Typ"), true);
-    openTable(t.TableNumera, t.FDConnectionTexty, QStringLiteral("Numera"), QStringLiteral("Cislo;Krat"), true);
-    openTable(t.TableSada, t.FDConnectionTexty, QStringLiteral("Sady"), QStringLiteral("Nazev"), false);
-    t.TableAstro.setCachedUpdates(true);
-    t.TableAstro.afterPost = ApplyPendingUpdates;
-    t.TableAstro.afterDelete = ApplyPendingUpdates;
-    const QString set = ReadSetting(QStringLiteral("Sada"), kDefaultInterpretationSet);
-    const bool storedSetOpened = SelectInterpretationSet(set);
-    if (!storedSetOpened && !SelectInterpretationSet(kDefaultInterpretationSet))
-        throw DbError(QStringLiteral("Cannot open data file texty.dbm: it holds neither the interpretation set %1 nor %2.")
-                          .arg(set, kDefaultInterpretationSet));
-    openTable(t.TableLuna, t.FDConnectionLunar, QStringLiteral("Luna"), {}, false);
-    openTable(t.TableKelt, t.FDConnectionKelt, QStringLiteral("Kelt"), QStringLiteral("StromCZ"), false);
-    return storedSetOpened ? QString() : set;
+    return OpenInterpretationTables(t.interpretations);
 }
 
 QList<db::Dataset*> TablesAppliedAtClose(SharedTables& t)
@@ -67,14 +51,12 @@ void CloseSharedTables(SharedTables& t)
     if (MainTables == &t) MainTables = nullptr;
     ClosePeopleTables(t.people);
     CloseCoreTables(t.core);
-    for (db::Dataset* table : {&t.TablePoznObjekt, &t.TableAsteroid, &t.TableSymbol, &t.TableNumera, &t.TableSada,
-                               &t.TableAstro, &t.TableLuna, &t.TableKelt}) {
+    for (db::Dataset* table : {&t.TablePoznObjekt, &t.TableAsteroid}) {
         table->afterPost = table->afterDelete = nullptr;
         table->close();
     }
-    for (db::Connection* c : {&t.FDConnectionPesrsonal, &t.FDConnectionProgram, &t.FDConnectionTexty,
-                              &t.FDConnectionLunar, &t.FDConnectionKelt})
-        c->close();
+    for (db::Connection* c : {&t.FDConnectionPesrsonal, &t.FDConnectionProgram}) c->close();
+    CloseInterpretationTables(t.interpretations);
 }
 
 }  // namespace caelivo

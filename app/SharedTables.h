@@ -1,11 +1,13 @@
 // app/SharedTables.h - the connections and shared tables of the main window.
 //
 // The main window owns them from its creation to its end; the core and the
-// routines of persons, events and places (people/) reach theirs through
-// CoreTables and PeopleTables, the others through MainTables.
+// routines of persons, events and places (people/) and of the
+// interpretations (interpretations/) reach theirs through CoreTables,
+// PeopleTables and InterpretationTables, the others through MainTables.
 #pragma once
 
 #include "core/CoreTables.h"
+#include "interpretations/InterpretationTables.h"
 #include "people/PeopleTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
@@ -15,20 +17,23 @@ namespace caelivo {
 struct SharedTables {
     db::Connection FDConnectionPesrsonal;  // personal.dbm
     db::Connection FDConnectionProgram;    // program.dbm
-    db::Connection FDConnectionTexty;      // texty.dbm
-    db::Connection FDConnectionLunar;      // lunar.dbm
-    db::Connection FDConnectionKelt;       // kelt.dbm
 
     CoreDatasets core;      // Sets, Orbis, Fraze, Suma
     PeopleDatasets people;  // Stat, Mista, LC, Osoby, Event
     db::Dataset TablePoznObjekt{QStringLiteral("PoznObjekt")};
     db::Dataset TableAsteroid{QStringLiteral("Asteroid")};
-    db::Dataset TableSymbol{QStringLiteral("Symbol")};
-    db::Dataset TableNumera{QStringLiteral("Numera")};
-    db::Dataset TableSada{QStringLiteral("Sady")};
-    db::Dataset TableAstro{QStringLiteral("RodarED")};  // the active interpretation set
-    db::Dataset TableLuna{QStringLiteral("Luna")};
-    db::Dataset TableKelt{QStringLiteral("Kelt")};
+    InterpretationDatasets interpretations;  // texty, lunar and kelt with their tables
+
+    // The interpretations' files and tables under the main window's names.
+    db::Connection& FDConnectionTexty = interpretations.FDConnectionTexty;
+    db::Connection& FDConnectionLunar = interpretations.FDConnectionLunar;
+    db::Connection& FDConnectionKelt = interpretations.FDConnectionKelt;
+    db::Dataset& TableSymbol = interpretations.TableSymbol;
+    db::Dataset& TableNumera = interpretations.TableNumera;
+    db::Dataset& TableSada = interpretations.TableSada;
+    db::Dataset& TableAstro = interpretations.TableAstro;
+    db::Dataset& TableLuna = interpretations.TableLuna;
+    db::Dataset& TableKelt = interpretations.TableKelt;
 
     db::Dataset& TableNastav() { return core.TableNastav; }
     db::Dataset& TableOrbis() { return core.TableOrbis; }
@@ -54,8 +59,9 @@ inline SharedTables* MainTables = nullptr;
 // opened.
 QString OpenSharedTables(SharedTables& t);
 
-// Hands every table back (CoreTables, PeopleTables, MainTables) and closes
-// tables and connections; pending changes are dropped.
+// Hands every table back (CoreTables, PeopleTables, InterpretationTables,
+// MainTables) and closes tables and connections; pending changes are
+// dropped.
 void CloseSharedTables(SharedTables& t);
 
 // The shared tables that can hold pending changes, in the order they are

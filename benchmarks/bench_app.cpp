@@ -5,7 +5,7 @@
 // leaving with the redraw), one animation tick and the language switch with
 // every caption. Each benchmark checks its result.
 #include "app/AnimationWindow.h"
-#include "app/Clock.h"
+#include "forms/Clock.h"
 #include "drawing/ComputeDriver.h"
 #include "app/DataFileGuard.h"
 #include "app/Hover.h"

@@ -6,7 +6,7 @@
 // changes) and 9002 (zone 0); places and persons named in seedPeople().
 #pragma once
 
-#include "app/Clock.h"
+#include "forms/Clock.h"
 #include "app/MainWindow.h"
 #include "core/CoreInit.h"
 #include "core/DateCodec.h"

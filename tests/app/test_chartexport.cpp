@@ -1,7 +1,7 @@
 // The title line of the chart on display and the picture saved as JPG,
 // decoded by an independent reader (djpeg).
 #include "app/ChartImage.h"
-#include "app/ChartTitle.h"
+#include "forms/ChartTitle.h"
 #include "app/SavePicture.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"

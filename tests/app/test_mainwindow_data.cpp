@@ -2,11 +2,11 @@
 // interpretation set, settings read at the first showing (fresh, and
 // damaged), the language switch and the layout of side panels and pop-ups.
 #include "app/FramePravy.h"
-#include "app/InterpretationSet.h"
 #include "core/Asteroids.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "forms/WindowFlags.h"
+#include "interpretations/InterpretationSet.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DateEdit.h"
 #include "tests/app/MainWindowFixture.h"

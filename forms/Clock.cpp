@@ -1,5 +1,5 @@
-// app/Clock.cpp - now, and the date and time of date-time numbers.
-#include "app/Clock.h"
+// forms/Clock.cpp - now, and the date and time of date-time numbers.
+#include "forms/Clock.h"
 
 #include "core/DateCodec.h"
 

@@ -1,14 +1,14 @@
-// app/InterpretationSet.cpp - switching the active interpretation set.
-#include "app/InterpretationSet.h"
+// interpretations/InterpretationSet.cpp - switching the active interpretation set.
+#include "interpretations/InterpretationSet.h"
 
-#include "app/SharedTables.h"
 #include "core/Settings.h"
+#include "interpretations/InterpretationTables.h"
 
 namespace caelivo {
 
 bool SelectInterpretationSet(const QString& tableName)
 {
-    SharedTables& t = *MainTables;
+    InterpretationDatasets& t = *InterpretationTables;
     if (tableName.isEmpty() || !t.FDConnectionTexty.hasTable(tableName)) return false;
     t.TableSada.locate(QStringLiteral("Tbl"), tableName);
     WriteSetting(QStringLiteral("Sada"), tableName);

@@ -1,7 +1,7 @@
-// app/ChartTitle.cpp - the title line of the chart on display.
-#include "app/ChartTitle.h"
+// forms/ChartTitle.cpp - the title line of the chart on display.
+#include "forms/ChartTitle.h"
 
-#include "app/Clock.h"
+#include "forms/Clock.h"
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "core/Formatting.h"

@@ -1,4 +1,4 @@
-// app/ChartTitle.h - the one-line title of the chart on display, which the
+// forms/ChartTitle.h - the one-line title of the chart on display, which the
 // report and table windows put above their exports.
 #pragma once
 

@@ -1,4 +1,4 @@
-// app/Clock.h - the one source of "now" for the charts.
+// forms/Clock.h - the one source of "now" for the charts.
 //
 // The here-and-now chart, the transit slot and new event keys read the local
 // wall clock through here, so tests can set the time.

@@ -1,4 +1,4 @@
-// app/InterpretationSet.h - the active interpretation set.
+// interpretations/InterpretationSet.h - the active interpretation set.
 //
 // The rule texts of the reports live in one table of texty.dbm per set;
 // table Sady lists the sets (Tbl names the table). TableAstro shows the

@@ -1,0 +1,61 @@
+// interpretations/InterpretationTables.cpp - opening and closing the
+// interpretations' files and tables.
+#include "interpretations/InterpretationTables.h"
+
+#include "core/Settings.h"
+#include "interpretations/InterpretationSet.h"
+#include "people/PostingRules.h"
+
+namespace caelivo {
+namespace {
+
+void openTable(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, bool cached)
+{
+    table.setCachedUpdates(cached);
+    table.setOrder(order);
+    table.openTable(file, name);
+    // Every post reaches the file at once; without a cache there is nothing
+    // pending and the rule does nothing.
+    table.afterPost = ApplyPendingUpdates;
+    table.afterDelete = ApplyPendingUpdates;
+}
+
+}  // namespace
+
+void OpenInterpretationFiles(InterpretationDatasets& t)
+{
+    t.FDConnectionTexty.open(QStringLiteral("texty.dbm"), db::OpenMode::ReadWrite);
+    t.FDConnectionLunar.open(QStringLiteral("lunar.dbm"), db::OpenMode::ReadWrite);
+    t.FDConnectionKelt.open(QStringLiteral("kelt.dbm"), db::OpenMode::ReadWrite);
+    InterpretationTables = &t;
+}
+
+QString OpenInterpretationTables(InterpretationDatasets& t)
+{
+    openTable(t.TableSymbol, t.FDConnectionTexty, QStringLiteral("Symbol"), QStringLiteral("Uhel;Typ"), true);
+    openTable(t.TableNumera, t.FDConnectionTexty, QStringLiteral("Numera"), QStringLiteral("Cislo;Krat"), true);
+    openTable(t.TableSada, t.FDConnectionTexty, QStringLiteral("Sady"), QStringLiteral("Nazev"), false);
+    t.TableAstro.setCachedUpdates(true);
+    t.TableAstro.afterPost = ApplyPendingUpdates;
+    t.TableAstro.afterDelete = ApplyPendingUpdates;
+    const QString set = ReadSetting(QStringLiteral("Sada"), kDefaultInterpretationSet);
+    const bool storedSetOpened = SelectInterpretationSet(set);
+    if (!storedSetOpened && !SelectInterpretationSet(kDefaultInterpretationSet))
+        throw DbError(QStringLiteral("Cannot open data file texty.dbm: it holds neither the interpretation set %1 nor %2.")
+                          .arg(set, kDefaultInterpretationSet));
+    openTable(t.TableLuna, t.FDConnectionLunar, QStringLiteral("Luna"), {}, false);
+    openTable(t.TableKelt, t.FDConnectionKelt, QStringLiteral("Kelt"), QStringLiteral("StromCZ"), false);
+    return storedSetOpened ? QString() : set;
+}
+
+void CloseInterpretationTables(InterpretationDatasets& t)
+{
+    if (InterpretationTables == &t) InterpretationTables = nullptr;
+    for (db::Dataset* table : {&t.TableSymbol, &t.TableNumera, &t.TableSada, &t.TableAstro, &t.TableLuna, &t.TableKelt}) {
+        table->afterPost = table->afterDelete = nullptr;
+        table->close();
+    }
+    for (db::Connection* c : {&t.FDConnectionTexty, &t.FDConnectionLunar, &t.FDConnectionKelt}) c->close();
+}
+
+}  // namespace caelivo

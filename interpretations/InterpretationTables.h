@@ -1,0 +1,47 @@
+// interpretations/InterpretationTables.h - the files and shared tables of the
+// interpretations: texty.dbm (symbols, numerology, the list of sets and the
+// active set's rule table), lunar.dbm (Luna) and kelt.dbm (Kelt).
+//
+// The main window owns them from its creation to its end and hands them to
+// the routines of this folder through InterpretationTables.
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+
+#include <QString>
+
+namespace caelivo {
+
+struct InterpretationDatasets {
+    db::Connection FDConnectionTexty;  // texty.dbm
+    db::Connection FDConnectionLunar;  // lunar.dbm
+    db::Connection FDConnectionKelt;   // kelt.dbm
+
+    db::Dataset TableSymbol{QStringLiteral("Symbol")};
+    db::Dataset TableNumera{QStringLiteral("Numera")};
+    db::Dataset TableSada{QStringLiteral("Sady")};
+    db::Dataset TableAstro{QStringLiteral("RodarED")};  // the active interpretation set
+    db::Dataset TableLuna{QStringLiteral("Luna")};
+    db::Dataset TableKelt{QStringLiteral("Kelt")};
+};
+
+inline InterpretationDatasets* InterpretationTables = nullptr;
+
+// Opens texty.dbm, lunar.dbm and kelt.dbm of the working directory for
+// reading and writing, and hands the tables over through
+// InterpretationTables. DbError when a file cannot be opened.
+void OpenInterpretationFiles(InterpretationDatasets& t);
+
+// Opens Symbol, Numera, Sady, the rule table of the set in setting Sada
+// (SelectInterpretationSet), Luna and Kelt in that order. Returns the stored
+// set's name when that set does not exist and RodarED was opened in its
+// place, else an empty text. DbError when a table cannot be opened or
+// texty.dbm holds neither set.
+QString OpenInterpretationTables(InterpretationDatasets& t);
+
+// Takes the handle back and closes tables and files; pending changes are
+// dropped.
+void CloseInterpretationTables(InterpretationDatasets& t);
+
+}  // namespace caelivo
