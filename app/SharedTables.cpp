@@ -7,21 +7,6 @@
 #include "people/PostingRules.h"
 
 namespace caelivo {
-namespace {
-
-void openTable(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, bool cached)
-{
-    table.setCachedUpdates(cached);
-    table.setOrder(order);
-    table.openTable(file, name);
-    // Every post reaches the file at once; without a cache there is nothing
-    // pending and the rule does nothing.
-    table.afterPost = ApplyPendingUpdates;
-    table.afterDelete = ApplyPendingUpdates;
-}
-
-}  // namespace
-
 QString OpenSharedTables(SharedTables& t)
 {
     t.FDConnectionPesrsonal.open(QStringLiteral("personal.dbm"), db::OpenMode::ReadWrite);
@@ -32,10 +17,10 @@ QString OpenSharedTables(SharedTables& t)
     OpenInterpretationFiles(t.interpretations);
     MainTables = &t;
 
-    openTable(t.TablePoznObjekt, t.FDConnectionPesrsonal, QStringLiteral("PoznObjekt"), {}, true);
+    OpenWithPostingRule(t.TablePoznObjekt, t.FDConnectionPesrsonal, QStringLiteral("PoznObjekt"), {}, true);
     OpenCoreTables(t.FDConnectionPesrsonal, t.FDConnectionProgram, t.core, TableNastavAfterPost);
     OpenPeopleTables(t.FDConnectionPesrsonal, t.people);
-    openTable(t.TableAsteroid, t.FDConnectionProgram, QStringLiteral("Asteroid"), QStringLiteral("ID"), true);
+    OpenWithPostingRule(t.TableAsteroid, t.FDConnectionProgram, QStringLiteral("Asteroid"), QStringLiteral("ID"), true);
     return OpenInterpretationTables(t.interpretations);
 }
 

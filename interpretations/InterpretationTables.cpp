@@ -7,21 +7,6 @@
 #include "people/PostingRules.h"
 
 namespace caelivo {
-namespace {
-
-void openTable(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, bool cached)
-{
-    table.setCachedUpdates(cached);
-    table.setOrder(order);
-    table.openTable(file, name);
-    // Every post reaches the file at once; without a cache there is nothing
-    // pending and the rule does nothing.
-    table.afterPost = ApplyPendingUpdates;
-    table.afterDelete = ApplyPendingUpdates;
-}
-
-}  // namespace
-
 void OpenInterpretationFiles(InterpretationDatasets& t)
 {
     t.FDConnectionTexty.open(QStringLiteral("texty.dbm"), db::OpenMode::ReadWrite);
@@ -32,9 +17,9 @@ void OpenInterpretationFiles(InterpretationDatasets& t)
 
 QString OpenInterpretationTables(InterpretationDatasets& t)
 {
-    openTable(t.TableSymbol, t.FDConnectionTexty, QStringLiteral("Symbol"), QStringLiteral("Uhel;Typ"), true);
-    openTable(t.TableNumera, t.FDConnectionTexty, QStringLiteral("Numera"), QStringLiteral("Cislo;Krat"), true);
-    openTable(t.TableSada, t.FDConnectionTexty, QStringLiteral("Sady"), QStringLiteral("Nazev"), false);
+    OpenWithPostingRule(t.TableSymbol, t.FDConnectionTexty, QStringLiteral("Symbol"), QStringLiteral("Uhel;Typ"), true);
+    OpenWithPostingRule(t.TableNumera, t.FDConnectionTexty, QStringLiteral("Numera"), QStringLiteral("Cislo;Krat"), true);
+    OpenWithPostingRule(t.TableSada, t.FDConnectionTexty, QStringLiteral("Sady"), QStringLiteral("Nazev"), false);
     t.TableAstro.setCachedUpdates(true);
     t.TableAstro.afterPost = ApplyPendingUpdates;
     t.TableAstro.afterDelete = ApplyPendingUpdates;
@@ -43,8 +28,8 @@ QString OpenInterpretationTables(InterpretationDatasets& t)
     if (!storedSetOpened && !SelectInterpretationSet(kDefaultInterpretationSet))
         throw DbError(QStringLiteral("Cannot open data file texty.dbm: it holds neither the interpretation set %1 nor %2.")
                           .arg(set, kDefaultInterpretationSet));
-    openTable(t.TableLuna, t.FDConnectionLunar, QStringLiteral("Luna"), {}, false);
-    openTable(t.TableKelt, t.FDConnectionKelt, QStringLiteral("Kelt"), QStringLiteral("StromCZ"), false);
+    OpenWithPostingRule(t.TableLuna, t.FDConnectionLunar, QStringLiteral("Luna"), {}, false);
+    OpenWithPostingRule(t.TableKelt, t.FDConnectionKelt, QStringLiteral("Kelt"), QStringLiteral("StromCZ"), false);
     return storedSetOpened ? QString() : set;
 }
 

@@ -17,6 +17,15 @@ void ApplyPendingUpdates(db::Dataset& table)
     }
 }
 
+void OpenWithPostingRule(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, bool cached)
+{
+    table.setCachedUpdates(cached);
+    table.setOrder(order);
+    table.openTable(file, name);
+    table.afterPost = ApplyPendingUpdates;
+    table.afterDelete = ApplyPendingUpdates;
+}
+
 void ReportNotSaved(const DbError& cause)
 {
     if (PeopleWindows)

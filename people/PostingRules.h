@@ -15,6 +15,7 @@
 #pragma once
 
 #include "core/NotSaved.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 
@@ -25,6 +26,11 @@ namespace caelivo {
 // Applies the pending changes of `table` and commits them; nothing when
 // nothing is pending. ChangeNotSaved when the file refuses them.
 void ApplyPendingUpdates(db::Dataset& table);
+
+// Opens `name` of `file` in `order` with the rule that every post and delete
+// reaches the file at once (without a cache nothing is pending and the rule
+// does nothing).
+void OpenWithPostingRule(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, bool cached);
 
 // Tells the user that a change was not saved (phrase 1610 and the cause) and
 // raises ChangeNotSaved; for the rules that write with SQL of their own.
