@@ -2,6 +2,7 @@
 #include "forms/SaveTogether.h"
 
 #include "core/CoreTables.h"
+#include "core/DroppedChanges.h"
 #include "core/NotSaved.h"
 #include "forms/MessageBox.h"
 #include "platform/db/Connection.h"
@@ -54,10 +55,11 @@ void SaveTogether(const std::function<void()>& writes, std::initializer_list<db:
         reportNotSaved(e);
     }
     std::vector<db::Dataset*> written;
+    std::vector<db::DroppedChange> dropped;
     try {
         for (db::Dataset* t : all) {
             if (!t->hasPendingUpdates()) continue;
-            t->applyUpdates();
+            for (db::DroppedChange& d : t->applyUpdates()) dropped.push_back(std::move(d));
             written.push_back(t);
         }
         file.commit();
@@ -71,6 +73,7 @@ void SaveTogether(const std::function<void()>& writes, std::initializer_list<db:
         for (db::Dataset* t : written) t->refresh();
         reportNotSaved(e);
     }
+    for (const db::DroppedChange& d : dropped) ShowInformation(DroppedChangeText(d));
 }
 
 }  // namespace caelivo

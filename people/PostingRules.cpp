@@ -2,6 +2,7 @@
 // when the file refuses them.
 #include "people/PostingRules.h"
 
+#include "core/DroppedChanges.h"
 #include "people/PeopleHost.h"
 
 namespace caelivo {
@@ -10,11 +11,15 @@ void ApplyPendingUpdates(db::Dataset& table)
 {
     if (!table.hasPendingUpdates())
         return;
+    std::vector<db::DroppedChange> dropped;
     try {
-        table.applyUpdates();
+        dropped = table.applyUpdates();
     } catch (const DbError& e) {
         ReportNotSaved(e);
     }
+    if (PeopleWindows)
+        for (const db::DroppedChange& change : dropped)
+            PeopleWindows->showInformation(DroppedChangeText(change));
 }
 
 void OpenWithPostingRule(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, bool cached)

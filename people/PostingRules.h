@@ -11,7 +11,9 @@
 // A write that the file refuses (read-only, locked, full, a rejecting
 // trigger) is rolled back and every change stays pending in the table, to be
 // written with the next post or at close; the user is told with phrase 1610
-// and the cause, and the writer gets ChangeNotSaved.
+// and the cause, and the writer gets ChangeNotSaved. An edit whose row another
+// program deleted is dropped and told by itself (phrase 2372, naming the row);
+// the other changes are written.
 #pragma once
 
 #include "core/NotSaved.h"

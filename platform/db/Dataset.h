@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace caelivo::db {
 
@@ -45,6 +46,14 @@ private:
 
 struct LocateOptions {
     bool caseInsensitive = false;  // texts compared without letter case
+};
+
+// A pending change that applyUpdates dropped because its row was no longer
+// in the file (another program deleted it or changed its key).
+struct DroppedChange {
+    QString table;
+    QString row;    // the row's key column and value, e.g. "ID 12"
+    qint64 rowid;
 };
 
 using DatasetEvent = std::function<void(Dataset&)>;
@@ -147,7 +156,11 @@ public:
     // Writes the change log in order inside one transaction and commits it.
     // On failure everything is rolled back, every change stays pending and a
     // DbError names the table and the cause. Inserted rows then hold their keys.
-    void applyUpdates();
+    // An edit whose row is no longer in the file cannot be written and would
+    // block every later apply: it is dropped, its row leaves the dataset, and
+    // it is returned so the caller can tell the user; the rest is written.
+    // A delete of a row already gone counts as done.
+    std::vector<DroppedChange> applyUpdates();
 
     // ---- events ------------------------------------------------------------
     // A SilentAbort thrown by a before-event leaves state and row unchanged and

@@ -44,7 +44,7 @@ Dataset::Impl::Written Dataset::Impl::writeOne(const WriteOp& op)
         const int changed = conn->exec(
             QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(quoted, sets.join(u','), rowidName), params);
         if (changed == 0)
-            throw DbError(QStringLiteral("row %1 is no longer in the file").arg(rowid));
+            return {rowid, {}, true};  // the row went from the file meanwhile
         if (pkField >= 0 && (*op.mask)[size_t(pkField)] && op.values[pkField].typeId() == QMetaType::LongLong)
             rowid = intOf(op.values[pkField]);
     }
@@ -146,6 +146,10 @@ int Dataset::Impl::postEdit()
         row = buffer;
     } else {
         std::vector<Written> w = write({{Change::Kind::Update, rowids[size_t(slot)], buffer.data(), &mask}});
+        if (w.front().gone)
+            throw DbError(QStringLiteral("Changes to %1 were not saved: row %2 is no longer in the file")
+                              .arg(describe())
+                              .arg(rowids[size_t(slot)]));
         rowids[size_t(slot)] = w.front().rowid;
         row = std::move(w.front().values);
     }
@@ -166,12 +170,12 @@ bool Dataset::cachedUpdates() const { return d->cached; }
 bool Dataset::hasPendingUpdates() const { return !d->log.empty(); }
 int Dataset::pendingUpdateCount() const { return int(d->log.size()); }
 
-void Dataset::applyUpdates()
+std::vector<DroppedChange> Dataset::applyUpdates()
 {
     d->requireActive();
     d->checkBrowseMode();
     if (d->log.empty())
-        return;
+        return {};
     std::vector<Impl::WriteOp> ops;
     ops.reserve(d->log.size());
     for (const Impl::Change& c : d->log) {
@@ -185,10 +189,17 @@ void Dataset::applyUpdates()
     d->log.clear();
     const int slot = d->currentSlot();
     std::vector<int> moved;
+    std::vector<DroppedChange> dropped;
     for (size_t i = 0; i < done.size(); ++i) {
         const Impl::Change& c = done[i];
         if (c.kind == Impl::Change::Kind::Delete)
             continue;
+        if (written[i].gone) {
+            // Deleted elsewhere: the table follows the file and the change goes.
+            dropped.push_back(d->droppedChange(c.slot));
+            d->dropSlot(c.slot);
+            continue;
+        }
         d->pending[size_t(c.slot)] = Impl::None;
         const bool newRowid = d->rowids[size_t(c.slot)] != written[i].rowid;
         d->rowids[size_t(c.slot)] = written[i].rowid;
@@ -205,6 +216,16 @@ void Dataset::applyUpdates()
     d->placeCursor(slot, d->cur);
     if (d->currentSlot() != slot)
         d->fire(afterScroll);
+    return dropped;
+}
+
+// Names a row by its key: the INTEGER PRIMARY KEY, else the first column.
+DroppedChange Dataset::Impl::droppedChange(int slot) const
+{
+    const int keyField = pkField >= 0 ? pkField : 0;
+    const QVariant& key = at(slot, keyField);
+    return {table, QStringLiteral("%1 %2").arg(fields.at(keyField), key.isNull() ? QStringLiteral("NULL") : key.toString()),
+            rowids[size_t(slot)]};
 }
 
 }  // namespace caelivo::db

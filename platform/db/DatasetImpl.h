@@ -119,6 +119,7 @@ struct Dataset::Impl {
     struct Written {
         qint64 rowid;
         std::vector<QVariant> values;
+        bool gone = false;  // an update whose row is no longer in the file
     };
 
     Impl(Dataset& owner, const QString& datasetName) : q(owner), name(datasetName) {}
@@ -305,6 +306,7 @@ struct Dataset::Impl {
     Written writeOne(const WriteOp& op);
     std::vector<Written> write(const std::vector<WriteOp>& ops);
     void rollbackAfterFailure();
+    DroppedChange droppedChange(int slot) const;
     Change* changeOf(int slot);
     void forgetChange(int slot);
     int postInsert();

@@ -159,6 +159,34 @@ TEST_F(Posting, AReadOnlyFileKeepsEveryChange)
     EXPECT_EQ(windows.messages.size(), 2);
 }
 
+// Two programs on one file: the other deletes a state while this one has
+// an edit of it to write. The edit is dropped with a message naming the row,
+// the pending deletion goes in, and later posts are not blocked.
+TEST_F(Posting, AnEditOfARowDeletedByAnotherProgramIsDroppedAndToldAlone)
+{
+    ASSERT_TRUE(stat().locate(QStringLiteral("Kod"), QStringLiteral("AD")));
+    stat().remove();
+    const int cz = czechia();
+    db::Connection other;
+    other.open(path(u"personal.dbm"), db::OpenMode::ReadWrite);
+    other.exec(QStringLiteral("DELETE FROM Stat WHERE ID = ?"), {cz});
+
+    EXPECT_NO_THROW(editNote(QStringLiteral("lost")));
+    ASSERT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages[0], PhraseText(2372).arg(QStringLiteral("ID %1").arg(cz), QStringLiteral("Stat")));
+    EXPECT_EQ(fileCount(QStringLiteral("SELECT count(*) FROM Stat WHERE Kod = 'AD'")), 0) << "the other change went in";
+    EXPECT_FALSE(stat().hasPendingUpdates());
+    EXPECT_EQ(stat().findRow(QStringLiteral("ID"), cz), -1);
+
+    windows.messages.clear();
+    ASSERT_TRUE(stat().locate(QStringLiteral("Kod"), QStringLiteral("SK")));
+    stat().edit();
+    stat().setValue(QStringLiteral("PoznSK"), QStringLiteral("ďalšia"));
+    EXPECT_NO_THROW(stat().post());
+    EXPECT_TRUE(windows.messages.isEmpty());
+    EXPECT_EQ(fileValue(QStringLiteral("SELECT PoznSK FROM Stat WHERE Kod = 'SK'")).toString(), u"ďalšia");
+}
+
 TEST_F(Posting, NothingPendingWritesNothing)
 {
     personal.exec(QStringLiteral("CREATE TRIGGER NoWrites BEFORE UPDATE ON Stat BEGIN SELECT RAISE(ABORT, 'no'); END"));

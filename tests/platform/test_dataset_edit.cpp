@@ -304,6 +304,56 @@ TEST_F(DatasetEdit, AFailingApplyRollsBackEverything)
     }
 }
 
+// Another connection deletes a row this dataset has a pending edit of (as a
+// second program on the same file would): that change alone is dropped and
+// returned, its row leaves the dataset, the others are written, and later
+// applies are not blocked by it.
+TEST_F(DatasetEdit, AnEditOfARowDeletedElsewhereIsDroppedAndTheRestIsWritten)
+{
+    ds.setCachedUpdates(true);
+    ASSERT_TRUE(ds.locate("Jmeno", "Adam"));
+    ds.edit();
+    ds.setValue("Rok", 1991);
+    ds.post();
+    ASSERT_TRUE(ds.locate("Jmeno", "Zuzana"));
+    ds.edit();
+    ds.setValue("Rok", 1951);
+    ds.post();
+    ds.insert();
+    ds.setValue("Jmeno", "Karel");
+    ds.post();
+    ASSERT_TRUE(ds.locate("Jmeno", "Bohumil"));
+    ds.remove();
+    ASSERT_EQ(runSql(t.file, "DELETE FROM Osoby WHERE ID IN (2, 4)"), "");  // Adam, and Bohumil deleted twice
+
+    std::vector<DroppedChange> dropped;
+    ASSERT_NO_THROW(dropped = ds.applyUpdates());
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].table, "Osoby");
+    EXPECT_EQ(dropped[0].row, "ID 2");
+    EXPECT_EQ(dropped[0].rowid, 2);
+    EXPECT_FALSE(ds.hasPendingUpdates());
+    EXPECT_EQ(namesInFile(), (QStringList{"Marie", "Zuzana", "Karel"}));
+    EXPECT_EQ(t.connection.query("SELECT Rok FROM Osoby WHERE Jmeno = 'Zuzana'").rows.front().front().toInt(), 1951);
+    EXPECT_EQ(ds.findRow("Jmeno", "Adam"), -1) << "the dataset follows the file";
+    EXPECT_EQ(ds.recordCount(), 3);
+
+    ASSERT_TRUE(ds.locate("Jmeno", "Marie"));
+    ds.edit();
+    ds.setValue("Rok", 1941);
+    ds.post();
+    EXPECT_TRUE(ds.applyUpdates().empty());
+    EXPECT_EQ(t.connection.query("SELECT Rok FROM Osoby WHERE Jmeno = 'Marie'").rows.front().front().toInt(), 1941);
+
+    // Without a cache there is nothing to keep: the post fails and says why.
+    ds.setCachedUpdates(false);
+    ASSERT_TRUE(ds.locate("Jmeno", "Karel"));
+    ASSERT_EQ(runSql(t.file, "DELETE FROM Osoby WHERE Jmeno = 'Karel'"), "");
+    ds.edit();
+    ds.setValue("Rok", 2001);
+    EXPECT_TRUE(failsMentioning([&] { ds.post(); }, {"Osoby", "no longer in the file"}));
+}
+
 TEST_F(DatasetEdit, InsertedRowsHoldTheirKeysAfterApply)
 {
     ds.setCachedUpdates(true);
