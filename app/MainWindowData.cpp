@@ -6,6 +6,7 @@
 #include "forms/Clock.h"
 #include "app/DataFileGuard.h"
 #include "core/ChartModel.h"
+#include "core/DroppedChanges.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/ChartPicture.h"
@@ -89,7 +90,7 @@ bool TForm1::FormClose()
     for (db::Dataset* table : TablesAppliedAtClose(*tables_)) {
         if (!table->isOpen() || !table->hasPendingUpdates()) continue;
         try {
-            table->applyUpdates();
+            for (const db::DroppedChange& d : table->applyUpdates()) ShowInformation(DroppedChangeText(d));
         } catch (const DbError& e) {
             failures << e.message();
         }
