@@ -16,10 +16,25 @@ void openCached(db::Dataset& table, db::Connection& file, const QString& name, c
     table.openTable(file, name);
 }
 
+// Files made before Event.ID had an index get it at their first open; the
+// new-key search and the event lookups go through it. A file that takes no
+// writes now (read-only, or locked by another program) works without it,
+// only slower.
+void indexEventKeys(db::Connection& personal)
+{
+    try {
+        personal.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS EventID ON Event (ID)"));
+    } catch (const DbError& e) {
+        if (e.kind() != DbError::Kind::ReadOnly && e.kind() != DbError::Kind::Busy)
+            throw;
+    }
+}
+
 }  // namespace
 
 void OpenPeopleTables(db::Connection& personal, PeopleDatasets& t)
 {
+    indexEventKeys(personal);
     openCached(t.TableStat, personal, QStringLiteral("Stat"), StatColumn);
     openCached(t.TableMista, personal, QStringLiteral("Mista"), NazevColumn);
     openCached(t.TableLC, personal, QStringLiteral("LC"), QString());

@@ -216,14 +216,27 @@ std::int64_t LocalClockSecond()
     return days * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
 }
 
+// The first second from `from` on that no event of the file holds, in one
+// query over the index on Event.ID: `from` itself, or the second after the
+// first held key whose successor is free. NULL keys hold nothing.
+qint64 firstFreeEventKey(db::Connection& file, qint64 from)
+{
+    const db::QueryResult r = file.query(
+        QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM Event WHERE ID = ?1) THEN ?1 ELSE "
+                       "(SELECT e.ID + 1 FROM Event e WHERE e.ID >= ?1 AND "
+                       "NOT EXISTS (SELECT 1 FROM Event f WHERE f.ID = e.ID + 1) ORDER BY e.ID LIMIT 1) END"),
+        {from});
+    return r.rows.front().front().toLongLong();
+}
+
 std::int64_t NewEventKey(std::int64_t clockSecond)
 {
     static QSet<qint64> handedOut;
     db::Connection& file = personalFile();
-    std::int64_t key = clockSecond;
-    while (handedOut.contains(key) ||
-           !file.query(QStringLiteral("SELECT 1 FROM Event WHERE ID = ? LIMIT 1"), {qint64(key)}).rows.isEmpty())
-        ++key;
+    qint64 key = firstFreeEventKey(file, clockSecond);
+    // A key handed out before but not (yet) in the file: look past it.
+    while (handedOut.contains(key))
+        key = firstFreeEventKey(file, key + 1);
     handedOut.insert(key);
     return key;
 }

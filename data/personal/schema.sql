@@ -99,6 +99,7 @@ CREATE TABLE LC (
 );
 
 -- The zone lookup and the removal of a state's changes go by state and year;
--- the removal of a person's events by person.
+-- the removal of a person's events by person; new event keys by key.
 CREATE INDEX LCStatRok ON LC (Stat, Rok);
 CREATE INDEX EventOsoba ON Event (Osoba);
+CREATE INDEX EventID ON Event (ID);

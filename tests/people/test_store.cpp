@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 namespace caelivo {
 namespace {
 
@@ -207,6 +209,68 @@ TEST_F(Store, ANewEventKeyIsTheClocksSecondOrTheNextFreeOne)
     EXPECT_EQ(NewEventKey(kShippedEvent), kShippedEvent + 1) << "taken in the file";
     EXPECT_EQ(NewEventKey(kShippedEvent), kShippedEvent + 2) << "handed out already";
     EXPECT_EQ(NewEventKey(2000000000), 2000000000);
+}
+
+// Keys run ahead of the clock (events saved faster than one a second): the
+// next free key is found by one statement, whatever the length of the run,
+// through an index on Event.ID; gaps are filled and NULL keys hold nothing.
+TEST_F(Store, ANewEventKeyAheadOfTheClockIsOneIndexedQuery)
+{
+    constexpr qint64 clock = 1800000000;
+    personal.begin();
+    for (qint64 k = clock; k < clock + 5000; ++k)
+        personal.exec(QStringLiteral("INSERT INTO Event (ID, Osoba, Nazev) VALUES (?, 2, 'E')"), {k});
+    personal.exec(QStringLiteral("INSERT INTO Event (ID, Osoba, Nazev) VALUES (?, 2, 'E'), (NULL, 2, 'bez klíče')"),
+                  {clock + 5001});
+    personal.commit();
+
+    int statements = 0;
+    sqlite3_trace_v2(
+        personal.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void*) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &statements);
+    const qint64 key = NewEventKey(clock);
+    sqlite3_trace_v2(personal.handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(key, clock + 5000) << "the gap before the last key";
+    EXPECT_EQ(statements, 1);
+    EXPECT_EQ(NewEventKey(clock), clock + 5002) << "past the one handed out and the next held";
+
+    const QString plan = personal.query(QStringLiteral("EXPLAIN QUERY PLAN SELECT 1 FROM Event WHERE ID = ?"), {clock})
+                             .rows.front().last().toString();
+    EXPECT_TRUE(plan.contains(u"INDEX")) << plan.toStdString();
+}
+
+// A file made before the index existed gets it at its first open; a
+// read-only one opens without it.
+TEST(EventKeyIndex, IsMadeInAnOlderFileWhenItOpens)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(testing::buildDataFiles(dir.path(), {QStringLiteral("personal")}), u"");
+    const QString file = dir.filePath(QStringLiteral("personal.dbm"));
+    auto indexed = [&] {
+        db::Connection c;
+        c.open(file, db::OpenMode::ReadOnly);
+        return c.query(QStringLiteral("SELECT count(*) FROM pragma_index_list('Event') l, pragma_index_info(l.name) i "
+                                      "WHERE i.name = 'ID'"))
+                   .rows.front().front().toInt() > 0;
+    };
+    {
+        db::Connection c;
+        c.open(file, db::OpenMode::ReadWrite);
+        c.exec(QStringLiteral("DROP INDEX EventID"));
+    }
+    ASSERT_FALSE(indexed());
+    for (db::OpenMode mode : {db::OpenMode::ReadOnly, db::OpenMode::ReadWrite}) {
+        db::Connection personal;
+        personal.open(file, mode);
+        PeopleDatasets people;
+        ASSERT_NO_THROW(OpenPeopleTables(personal, people));
+        ClosePeopleTables(people);
+        EXPECT_EQ(indexed(), mode == db::OpenMode::ReadWrite);
+    }
 }
 
 TEST_F(Store, AnEventListLeftEmptyBySavingIsToldToTheWindow)
