@@ -50,6 +50,9 @@ constexpr BuiltIn kTexts[] = {
     {2107, u"Datové soubory nelze otevřít, proto se program ukončí. Příčina:",
      u"Dátové súbory nemožno otvoriť, preto sa program ukončí. Príčina:",
      u"The data files cannot be opened, so the program will close. Reason:"},
+    {2374, u"Caelivo už pracuje se složkou dat %1 a jeho okno se nepodařilo přenést do popředí. Tato druhá spuštěná kopie programu se ukončí, aby si obě kopie nepřepisovaly data. Použijte okno, které je už otevřené, nebo ho nejprve zavřete.",
+     u"Caelivo už pracuje s priečinkom dát %1 a jeho okno sa nepodarilo preniesť do popredia. Táto druhá spustená kópia programu sa ukončí, aby si obe kópie neprepisovali dáta. Použite okno, ktoré je už otvorené, alebo ho najprv zatvorte.",
+     u"Caelivo is already working with the data folder %1, and its window could not be brought to the front. This second copy of the program will close so that the two copies do not overwrite each other’s data. Use the window that is already open, or close it first."},
 };
 
 // A value read from a data file of `dir`, or nothing when the file cannot be
