@@ -4,6 +4,7 @@
 #include "app/AnimationWindow.h"
 #include "app/InfoWindow.h"
 #include "app/MainWindow.h"
+#include "app/SingleInstance.h"
 #include "drawing/windows/ObjectChoiceWindow.h"
 #include "drawing/windows/OrbWindow.h"
 #include "core/CoreInit.h"
@@ -11,6 +12,7 @@
 #include "forms/StartupMessages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -74,6 +76,16 @@ void showStartupMessage(const StartupMessage& m)
     box.exec();
 }
 
+// A later start on the same data directory asked for the window.
+void bringMainWindowToFront()
+{
+    if (!Form1) return;  // still starting: it shows itself when ready
+    Form1->setWindowState((Form1->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    Form1->show();
+    Form1->raise();
+    Form1->activateWindow();
+}
+
 }  // namespace
 
 const std::vector<WindowEntry>& StartupWindows()
@@ -96,6 +108,14 @@ int ProgramMain(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Caelivo"));
     if (!StartupMessageSink) StartupMessageSink = showStartupMessage;
+
+    // One program per data directory, claimed before any data file is touched.
+    DataDirectoryLock directory;
+    switch (directory.claim(QDir::currentPath(), bringMainWindowToFront)) {
+    case DataDirectoryLock::Outcome::HandedOver: return 0;
+    case DataDirectoryLock::Outcome::Refused: return 1;
+    case DataDirectoryLock::Outcome::Owner: break;
+    }
 
     std::vector<std::unique_ptr<QWidget>> windows;
     for (const WindowEntry& entry : StartupWindows()) {

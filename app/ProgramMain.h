@@ -22,7 +22,9 @@ struct WindowEntry {
 const std::vector<WindowEntry>& StartupWindows();
 
 // Runs the program in the working directory: returns the exit code (1 when
-// the data files do not let it start). SIGTERM and SIGINT close the main
+// the data files do not let it start). A second start on a directory where
+// the program already runs brings that window to the front and returns 0, or
+// says why it cannot and returns 1 (DataDirectoryLock). SIGTERM and SIGINT close the main
 // window as the user would, also when they come while the program starts.
 // The line "Caelivo ready" goes to standard output once the main window is
 // up, for whoever started the program and waits to talk to it.

@@ -47,6 +47,24 @@ protected:
         program.waitForFinished(kHangMs);
     }
 
+    // Waits for a program's ready line; false when it ended first.
+    static bool waitUntilReady(QProcess& p)
+    {
+        QByteArray said;
+        while (!said.contains(kReadyLine) && p.waitForReadyRead(kHangMs)) said += p.readAllStandardOutput();
+        return said.contains(kReadyLine);
+    }
+
+    // Another start of the program in the same data directory.
+    void startAnother(QProcess& another)
+    {
+        another.setWorkingDirectory(home.path());
+        another.setProcessEnvironment(program.processEnvironment());
+        another.setProgram(QStringLiteral(CAELIVO_BINARY));
+        another.start();
+        ASSERT_TRUE(another.waitForStarted(kHangMs));
+    }
+
     // Ended by SIGTERM, the program exits 0 having stored the side panels'
     // widths, with good copies in BackUp.
     void endsCleanlyOnSigterm()
@@ -96,6 +114,43 @@ TEST_F(Program, ASigtermWhileItStartsEndsItOnceItsWindowIsUp)
         QThread::msleep(1);
     ASSERT_TRUE(QFileInfo::exists(home.filePath(u"BackUp"_qs))) << program.readAllStandardError().toStdString();
     endsCleanlyOnSigterm();
+}
+
+// A second start on the same data directory hands over to the running
+// program (its window comes to the front) and ends at once, touching no
+// data file; the first goes on and still ends cleanly.
+TEST_F(Program, ASecondStartOnTheSameDirectoryHandsOverToTheRunningOne)
+{
+    ASSERT_TRUE(waitUntilReady(program)) << program.readAllStandardError().toStdString();
+    const QDateTime backupTime = QFileInfo(home.filePath(u"BackUp/personal.dbm"_qs)).lastModified();
+    QProcess second;
+    startAnother(second);
+    ASSERT_TRUE(second.waitForFinished(kHangMs));
+    const QString said = QString::fromLocal8Bit(second.readAllStandardError());
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"brought to the front"_qs)) << said.toStdString();
+    EXPECT_FALSE(second.readAllStandardOutput().contains(kReadyLine));
+    EXPECT_EQ(QFileInfo(home.filePath(u"BackUp/personal.dbm"_qs)).lastModified(), backupTime) << "no copy refreshed";
+    ASSERT_EQ(program.state(), QProcess::Running);
+    endsCleanlyOnSigterm();
+}
+
+// A program killed outright leaves its lock behind; the next start takes it
+// over and runs.
+TEST_F(Program, AStartAfterAKilledProgramTakesItsLockOver)
+{
+    ASSERT_TRUE(waitUntilReady(program)) << program.readAllStandardError().toStdString();
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(kHangMs));
+    ASSERT_TRUE(QFileInfo::exists(home.filePath(u"caelivo.lock"_qs)));
+    QProcess next;
+    startAnother(next);
+    EXPECT_TRUE(waitUntilReady(next)) << next.readAllStandardError().toStdString();
+    next.terminate();
+    ASSERT_TRUE(next.waitForFinished(kHangMs));
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(u"caelivo.lock"_qs))) << "released at the end";
 }
 
 }  // namespace
