@@ -47,6 +47,38 @@ QString NewsBaseName()
     return UiLanguage > 1 ? QStringLiteral("cv4newEN") : QStringLiteral("cv4new");
 }
 
+bool IsCompleteRtf(const QByteArray& data)
+{
+    if (!data.startsWith("{\\rtf")) return false;
+    const qsizetype n = data.size();
+    qsizetype depth = 0;
+    qsizetype i = 0;
+    for (; i < n && !(depth == 0 && i > 0); ++i) {
+        const char c = data[i];
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            --depth;
+        } else if (c == '\\' && i + 1 < n) {
+            if (data[i + 1] == '{' || data[i + 1] == '}' || data[i + 1] == '\\') {
+                ++i;
+            } else if (QByteArrayView(data).sliced(i + 1).startsWith("bin")) {
+                // \binN: N bytes of binary data follow the control word.
+                qsizetype j = i + 4;
+                qint64 length = 0;
+                while (j < n && data[j] >= '0' && data[j] <= '9' && length < n) length = length * 10 + (data[j++] - '0');
+                if (j < n && data[j] == ' ') ++j;
+                if (length > n - j) return false;
+                i = j + length - 1;
+            }
+        }
+    }
+    if (depth != 0) return false;
+    for (; i < n; ++i)
+        if (!QChar::isSpace(uchar(data[i])) && data[i] != '\0') return false;
+    return true;
+}
+
 std::optional<int> ParseNewsVersion(const QByteArray& file)
 {
     const qsizetype end = file.indexOf('\n');
@@ -71,7 +103,7 @@ void CheckNews()
     const QString newsPath = QDir::current().filePath(base + QStringLiteral(".rtf"));
     if (newer || !QFileInfo::exists(newsPath)) {
         const net::HttpResult news = net::HttpGet(newsUrl(base + QStringLiteral(".rtf")), config.newsSizeCap, config.downloadTimeoutMs);
-        if (!news.ok || !writeWhole(newsPath, news.body)) return;
+        if (!news.ok || !IsCompleteRtf(news.body) || !writeWhole(newsPath, news.body)) return;
     }
     WriteSetting(kSeenVersionKey, QString::number(*version));
     if (newer && ShowNewsWindow) ShowNewsWindow();

@@ -8,6 +8,8 @@
 // opens the news window. Every failure ends the check without a word and
 // without a half-written file; VerzeNew moves only once the news file is in
 // place or was not needed, so a failed download is tried again next start.
+// A download is news only when it is a complete RTF document (IsCompleteRtf)
+// as long as the server announced; anything else replaces nothing.
 #pragma once
 
 #include <QByteArray>
@@ -27,6 +29,11 @@ QString NewsBaseName();
 // The version in the first line of a version file: a whole number, with an
 // optional UTF-8 byte order mark, blanks around it and CR LF line ends.
 std::optional<int> ParseNewsVersion(const QByteArray& file);
+
+// True for one whole RTF document: it starts with "{\rtf", its braces
+// balance (escaped braces and \bin data not counted) and it ends with the
+// brace that closes the first, followed by nothing but blanks.
+bool IsCompleteRtf(const QByteArray& data);
 
 void CheckNews();
 

@@ -33,6 +33,23 @@ QNetworkRequest makeRequest(const QUrl& url, const QList<QSslCertificate>& extra
     return request;
 }
 
+// The body is as long as the Content-Length header says, when there is one
+// and the body came unencoded (a decompressed body has its own length).
+// Several Content-Length headers arrive joined by ", "; unless they agree
+// the answer is broken.
+bool asAnnounced(const QNetworkReply& reply, const QByteArray& body)
+{
+    const QByteArray announced = reply.rawHeader("Content-Length");
+    if (announced.isEmpty()) return true;
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") return true;
+    for (const QByteArray& value : announced.split(',')) {
+        bool ok = false;
+        if (value.trimmed().toLongLong(&ok) != body.size() || !ok) return false;
+    }
+    return true;
+}
+
 // Runs on the worker thread: everything it creates lives and dies there.
 HttpResult fetch(const QUrl& url, qint64 sizeCap, int timeoutMs, const QList<QSslCertificate>& extraCa)
 {
@@ -76,6 +93,8 @@ HttpResult fetch(const QUrl& url, qint64 sizeCap, int timeoutMs, const QList<QSs
         result.error = QStringLiteral("body over the size cap");
     } else if (body.isEmpty()) {
         result.error = QStringLiteral("empty body");
+    } else if (!asAnnounced(*reply, body)) {
+        result.error = QStringLiteral("the body is not as long as the server announced");
     } else {
         result.ok = true;
         result.body = body;

@@ -16,7 +16,8 @@ struct HttpResult {
 
 // Fetches url on a worker thread with its own network access manager while
 // the calling thread waits (no event loop of the caller runs). Fails on a
-// status outside 200 to 299, an empty body, a body over sizeCap bytes, no
+// status outside 200 to 299, an empty body, a body over sizeCap bytes or of
+// another length than the server announced (or conflicting lengths), no
 // finished answer within timeoutMs (lookup to last byte) and on every TLS
 // error; certificates are checked against the system's and
 // Services().extraCaCertificates.

@@ -56,6 +56,30 @@ TEST(NewsVersion, FirstLineIsAWholeNumberWithBomBlanksAndCrLfAllowed)
     for (const auto& c : cases) EXPECT_EQ(ParseNewsVersion(c.file), c.version) << c.file.toStdString();
 }
 
+// ---- a complete RTF document ------------------------------------------------------
+
+TEST(NewsFile, OnlyACompleteRtfDocumentIsNews)
+{
+    const struct {
+        QByteArray data;
+        bool complete;
+    } cases[] = {
+        {"{\\rtf1 plain}", true},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 text \\{ and \\} and \\\\}\r\n", true},
+        {"{\\rtf1 {\\pict\\bin4 }}{{}}", true},  // the braces in the four \bin bytes do not count
+        {"{\\rtf1 open", false},
+        {"{\\rtf1 x}}", false},
+        {"{\\rtf1 x} trailing", false},
+        {"{\\rtf1 \\}", false},
+        {"{\\rtf1 {\\pict\\bin99 short}}", false},
+        {" {\\rtf1 x}", false},
+        {"{\\rt", false},
+        {"{x}", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsCompleteRtf(c.data), c.complete) << c.data.toStdString();
+}
+
 // ---- the news check --------------------------------------------------------------
 
 class NewsCheck : public caelivo::testing::CoreFixture {
@@ -196,6 +220,15 @@ TEST_F(NewsCheck, EveryFailureEndsSilentlyWithNothingChangedOrHalfWritten)
         {"news empty", {200, "9\n", false}, {200, "", false}, true},
         {"news over the cap", {200, "9\n", false}, {200, QByteArray(1001, 'x'), false}, true},
         {"news stalls", {200, "9\n", false}, {200, QByteArray(900, 'x'), true}, true},
+        {"news not RTF", {200, "9\n", false}, {200, QByteArray("\x89PNG\r\n\x1a\n\0\xff garbage", 18), false}, true},
+        {"news an HTML page", {200, "9\n", false}, {200, "<html><body>{\\rtf1 x}</body></html>", false}, true},
+        {"news cut short", {200, "9\n", false}, {200, kNewNews.left(kNewNews.size() - 1), false}, true},
+        {"news with a stray closing brace", {200, "9\n", false}, {200, kNewNews + "}", false}, true},
+        {"news with two lengths", {200, "9\n", false},
+         {200, kNewNews, false, {"3", QByteArray::number(kNewNews.size())}}, true},
+        {"news longer than announced", {200, "9\n", false}, {200, kNewNews, false, {"3"}}, true},
+        {"news shorter than announced", {200, "9\n", false},
+         {200, kNewNews, false, {QByteArray::number(kNewNews.size() + 5)}}, true},
     };
     WriteSetting(u"VerzeNew"_qs, u"5"_qs);
     writeLocal(u"cv4new.rtf"_qs, kOldNews);
