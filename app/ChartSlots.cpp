@@ -209,7 +209,7 @@ void TForm1::SetHereAndNow(bool atHome)
         const bool wasFiltered = places.filtered();
         places.setFiltered(false);
         // A home place that is gone gives the first place.
-        if (!places.locate(QStringLiteral("ID"), ReadSettingInt(QStringLiteral("Domov"), 479))) places.first();
+        if (!places.locate(QStringLiteral("ID"), qint64(ReadSettingInt64(QStringLiteral("Domov"), 479)))) places.first();
         if (!places.isEmpty()) readPlaceRow(0);
         if (wasFiltered) reloadModel(placesModel, GridMistaPopup);
     }

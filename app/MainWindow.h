@@ -483,10 +483,11 @@ private:
     int popupX(QWidget* panel) const;
     void limitSidePanels();
     void togglePanel(QWidget* panel, const QString& key);
-    // Reads a place row into the slot: MistoID, stat, name, coordinates.
-    void readPlaceRow(int slot);
-    // The place row of MistoID, or (told to the user) the home place or the
-    // first place; false when there is no place at all.
+    // Reads the current place row into the slot: MistoID, stat, name,
+    // coordinates; a damaged place is told and leaves the slot (false).
+    bool readPlaceRow(int slot);
+    // The place row of MistoID, or (told to the user: missing or damaged)
+    // the home place or the first place; false when that was not the slot's.
     bool locatePlaceOf(int slot);
     // Zone, Julian day and house system of a slot after a loader.
     void finishLoadedSlot(int slot);

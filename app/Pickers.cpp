@@ -12,6 +12,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "people/PostingRules.h"
+#include "people/PlacesStore.h"
 #include "people/SlotRecords.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
@@ -125,9 +126,12 @@ void TForm1::Button1Click()
 
 // ---- places ------------------------------------------------------------------
 
-void TForm1::readPlaceRow(int s)
+bool TForm1::readPlaceRow(int s)
 {
-    LoadPlaceRow(tables_->TableMista(), Persons[s]);
+    db::Dataset& places = tables_->TableMista();
+    if (LoadPlaceRow(places, Persons[s])) return true;
+    ShowInformation(DamagedPlaceText(places.value(QStringLiteral("ID")).toLongLong()));
+    return false;
 }
 
 bool TForm1::locatePlaceOf(int s)
@@ -135,19 +139,23 @@ bool TForm1::locatePlaceOf(int s)
     db::Dataset& places = tables_->TableMista();
     places.setFiltered(false);
     Clovek& slot = Persons[s];
-    if (places.locate(QStringLiteral("ID"), slot.MistoID)) {
-        readPlaceRow(s);
-        reloadModel(placesModel, GridMistaPopup);
-        return true;
+    const std::int64_t stored = slot.MistoID;
+    if (places.locate(QStringLiteral("ID"), qint64(stored))) {
+        if (readPlaceRow(s)) {
+            reloadModel(placesModel, GridMistaPopup);
+            return true;
+        }
+        // Damaged (told): no chart for it; on as for a missing place.
+    } else {
+        // The stored place is gone: say so.
+        ShowInformation(PhraseText(2104).replace(QStringLiteral("%1"), QString::number(stored)));
     }
-    // The stored place is gone: say so, keep its number for a later save,
-    // and compute at the home place (else the first place).
-    const int stored = slot.MistoID;
-    ShowInformation(PhraseText(2104).replace(QStringLiteral("%1"), QString::number(stored)));
-    if (!places.locate(QStringLiteral("ID"), ReadSettingInt(QStringLiteral("Domov"), 479))) places.first();
+    // Keep the stored number for a later save, and compute at the home place
+    // (else the first place).
+    if (!places.locate(QStringLiteral("ID"), qint64(ReadSettingInt64(QStringLiteral("Domov"), 479)))) places.first();
     reloadModel(placesModel, GridMistaPopup);
     if (places.isEmpty()) return false;
-    readPlaceRow(s);
+    LoadPlaceRow(places, slot);
     slot.MistoID = stored;
     return false;
 }
@@ -169,7 +177,7 @@ void TForm1::FramePlaceButtonClick(TFramePravy* frame)
     SearchMistaPopup->clear();
     db::Dataset& places = tables_->TableMista();
     places.setFiltered(false);
-    places.locate(QStringLiteral("ID"), Persons[ChartMode].MistoID);
+    places.locate(QStringLiteral("ID"), qint64(Persons[ChartMode].MistoID));
     reloadModel(placesModel, GridMistaPopup);
     SearchMistaPopup->setFocus();
 }
@@ -199,9 +207,9 @@ void TForm1::ButtonOKMistoClick()
     db::Dataset& places = tables_->TableMista();
     if (places.isEmpty()) return;
     if (ChartMode == 0 && TimerTadyTed->isActive())
-        WriteSetting(QStringLiteral("Domov"), QString::number(places.value(QStringLiteral("ID")).toInt()));
+        WriteSetting(QStringLiteral("Domov"), QString::number(places.value(QStringLiteral("ID")).toLongLong()));
     const int s = ChartMode;
-    readPlaceRow(s);
+    if (!readPlaceRow(s)) return;
     finishLoadedSlot(s);
     ShowChartInPanel();
 }

@@ -72,7 +72,7 @@ void TForm1::storeTemporaryNatal()
         // A refused or failed save as stops the switch here.
         PersonBarSaveAsClick(FrameUlozOsoby1);
     }
-    TemporaryPersonId = std::int32_t(Persons[2].ID);
+    TemporaryPersonId = Persons[2].ID;
 }
 
 void TForm1::Label4Click()

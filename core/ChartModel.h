@@ -62,7 +62,7 @@ struct Clovek {
     byte CasNeznamy = 0;         // birth time not known
     double JD = 0;               // Julian day (UT) of Datum + Cas - Zona/24
     byte Dum = 0;                // house system 1..16
-    std::int32_t MistoID = 0;
+    std::int64_t MistoID = 0;    // Mista.ID
     QString MistoNazev;
     double MistoSirka = 0;       // degrees, north positive
     double MistoDelka = 0;       // degrees, east positive

@@ -51,6 +51,13 @@ int ReadSettingInt(const QString& key, int defaultValue)
     return ok ? value : defaultValue;
 }
 
+std::int64_t ReadSettingInt64(const QString& key, std::int64_t defaultValue)
+{
+    bool ok = false;
+    const qint64 value = storedValue(key).value_or(QString()).trimmed().toLongLong(&ok);
+    return ok ? value : defaultValue;
+}
+
 double ReadSettingReal(const QString& key, double defaultValue)
 {
     bool ok = false;

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace caelivo {
 
 // The stored value; the default when the key is missing or its value empty.
@@ -17,6 +19,8 @@ QString ReadSetting(const QString& key, const QString& defaultValue);
 bool ReadSettingFlag(const QString& key, bool defaultValue);
 // A whole number; the default when the key is missing, empty or not a number.
 int ReadSettingInt(const QString& key, int defaultValue);
+// The same for numbers of rows (places, persons), which take 64 bits.
+std::int64_t ReadSettingInt64(const QString& key, std::int64_t defaultValue);
 // A decimal number ("." as separator); the default when missing or unreadable.
 double ReadSettingReal(const QString& key, double defaultValue);
 

@@ -12,7 +12,7 @@ namespace caelivo {
 struct WindowFlagsState {
     std::uint8_t PersonsFormOpen = 0;     // set while the persons window is shown
     double EditedZone = 0;                // hours: the zone of the persons window's date and place
-    std::int32_t TemporaryPersonId = 0;   // Osoby.ID stored only for a two-chart function; 0 none
+    std::int64_t TemporaryPersonId = 0;   // Osoby.ID stored only for a two-chart function; 0 none
     bool PersonsFormInitialised = false;
     bool PlacesFormOpen = false;          // the places window edits the zone data
     bool TimeChangesFormOpen = false;     // the time-changes window does

@@ -4,6 +4,7 @@
 
 #include "core/ChartModel.h"
 #include "people/PersonsStore.h"
+#include "people/PlacesStore.h"
 #include "people/PostingRules.h"
 
 namespace caelivo {
@@ -44,6 +45,7 @@ void OpenPeopleTables(db::Connection& personal, PeopleDatasets& t)
     // Deletions of states and clock changes wait for the next post or the close.
     t.TableStat.afterPost = ApplyPendingUpdates;
     t.TableLC.afterPost = ApplyPendingUpdates;
+    t.TableMista.beforePost = TableMistaBeforePost;
 
     t.TableOsoby.beforeInsert = TableOsobyBeforeEdit;
     t.TableOsoby.beforeEdit = TableOsobyBeforeEdit;

@@ -34,7 +34,8 @@ struct PeopleDatasets {
 // Opens Stat, Mista, LC, Osoby and Event of personal.dbm in that order, all
 // with cached updates; orders states by StatColumn, places by NazevColumn,
 // persons by Jmeno and events by Datum (LC keeps table order); binds the
-// posting rules of Stat and LC and the rules of persons and events; and hands
+// posting rules of Stat and LC, the coordinate rule of places and the rules
+// of persons and events; makes the index on Event.ID when missing; and hands
 // the tables over through PeopleTables.
 void OpenPeopleTables(db::Connection& personal, PeopleDatasets& tables);
 // Takes the handles back and closes the tables; pending changes are dropped,

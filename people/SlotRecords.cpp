@@ -2,6 +2,7 @@
 #include "people/SlotRecords.h"
 
 #include "core/DateCodec.h"
+#include "people/PlacesStore.h"
 #include "people/ZoneOffset.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ bool LoadPersonRow(const db::Dataset& persons, Clovek& slot)
     slot.Sex = byte(sex >= 0 && sex <= 2 ? sex : 2);
     slot.Datum = moment->first;
     slot.Cas = moment->second;
-    slot.MistoID = persons.value(column::Misto).toInt();
+    slot.MistoID = persons.value(column::Misto).toLongLong();
     slot.CasNeznamy = persons.value(column::Necas).toInt() != 0;
     return true;
 }
@@ -53,25 +54,27 @@ bool LoadEventRow(const db::Dataset& events, Clovek& slot)
     slot.Sex = 2;
     slot.Datum = moment->first;
     slot.Cas = moment->second;
-    slot.MistoID = events.value(column::Misto).toInt();
+    slot.MistoID = events.value(column::Misto).toLongLong();
     slot.CasNeznamy = 0;
     return true;
 }
 
-void LoadPlaceRow(const db::Dataset& places, Clovek& slot)
+bool LoadPlaceRow(const db::Dataset& places, Clovek& slot)
 {
-    slot.MistoID = places.value(column::ID).toInt();
+    if (!PlaceRowValid(places)) return false;
+    slot.MistoID = places.value(column::ID).toLongLong();
     slot.stat = places.value(column::Stat).toInt();
     slot.MistoNazev = places.text(NazevColumn);
     slot.MistoSirka = places.value(column::Sirka).toDouble();
     slot.MistoDelka = places.value(column::Delka).toDouble();
+    return true;
 }
 
 void StorePersonRow(db::Dataset& persons, const Clovek& slot)
 {
     persons.setValue(column::Jmeno, slot.Jmeno);
     persons.setValue(column::Sex, int(slot.Sex));
-    persons.setValue(column::Misto, slot.MistoID);
+    persons.setValue(column::Misto, qint64(slot.MistoID));
     persons.setValue(column::Zona, slot.Zona);
     persons.setValue(column::Necas, int(slot.CasNeznamy));
     persons.setValue(column::Datum, CombineDateTime(slot.Datum, slot.Cas));
@@ -81,7 +84,7 @@ void StoreEventRow(db::Dataset& events, const Clovek& slot, std::int64_t person)
 {
     events.setValue(column::Nazev, slot.Jmeno);
     events.setValue(column::Osoba, qint64(person));
-    events.setValue(column::Misto, slot.MistoID);
+    events.setValue(column::Misto, qint64(slot.MistoID));
     events.setValue(column::Zona, slot.Zona);
     events.setValue(column::Datum, CombineDateTime(slot.Datum, slot.Cas));
 }

@@ -49,8 +49,10 @@ bool LoadPersonRow(const db::Dataset& persons, Clovek& slot);
 bool LoadEventRow(const db::Dataset& events, Clovek& slot);
 
 // The current place row into the slot: MistoID, stat, name in the current
-// language, latitude and longitude. Zone and Julian day stay.
-void LoadPlaceRow(const db::Dataset& places, Clovek& slot);
+// language, latitude and longitude. Zone and Julian day stay. False, and the
+// slot untouched, for a damaged place (PlaceRowValid): no chart is computed
+// for it, and the reader tells DamagedPlaceText.
+bool LoadPlaceRow(const db::Dataset& places, Clovek& slot);
 
 // The slot into the person row in Edit or Insert state: Jmeno, Sex, Misto,
 // Zona, Necas and Datum (date and time of day combined). ID stays.

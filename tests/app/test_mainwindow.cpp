@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "forms/HandlerGuard.h"
 #include "forms/WindowFlags.h"
+#include "people/PlacesStore.h"
 #include "platform/ui/DateEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
@@ -283,6 +284,51 @@ TEST_F(MainWindowTest, APlaceChosenForTheHereAndNowChartBecomesHome)
     EXPECT_EQ(Persons[2].MistoID, 990102);
     EXPECT_EQ(Persons[2].ID, 101);
     EXPECT_EQ(ReadSetting(u"Domov"_qs, {}), u"990101");
+}
+
+// A place whose coordinates are damaged in the file is told as such and no
+// chart is computed at it: a person born there is computed at the home
+// place (keeping its place number), and choosing it in the picker changes
+// nothing. A place number beyond 32 bits is not cut to another place.
+TEST_F(MainWindowTest, ADamagedOrTooLargePlaceNumberGivesNoChartAtAWrongPlace)
+{
+    seedPeople();
+    constexpr qint64 damaged = 990108;
+    constexpr qint64 beyond32Bits = (qint64(1) << 32) + 990101;  // cut to 32 bits: Testov
+    sql("personal.dbm", u"insert into Mista (ID, NazevCZ, NazevSK, NazevEN, Sirka, Delka, Stat) "
+                        "values (?, 'Zlom', 'Zlom', 'Broken', 1e300, 14, 9001)"_qs, {damaged});
+    sql("personal.dbm", u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) values "
+                        "(115, 'Broken Place', 1, ?, ?, 0, 0), (116, 'Far Place', 1, ?, ?, 0, 0)"_qs,
+        {dateTime(1980, 6, 1, 12), damaged, dateTime(1980, 6, 1, 12), beyond32Bits});
+    setting(u"Domov"_qs, u"990102"_qs);
+    start();
+
+    loadPerson(115);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last(), DamagedPlaceText(damaged));
+    EXPECT_EQ(Persons[2].ID, 115);
+    EXPECT_EQ(Persons[2].MistoID, damaged) << "kept for a later save";
+    EXPECT_EQ(Persons[2].MistoSirka, 0) << "computed at the home place, Nullton";
+    EXPECT_EQ(Persons[2].MistoNazev, u"Nullton"_qs);
+
+    loadPerson(101);
+    messages.clear();
+    const double jd = Persons[2].JD;
+    ASSERT_TRUE(window->tables().TableMista().locate(u"ID"_qs, damaged));
+    window->ButtonOKMistoClick();
+    EXPECT_EQ(messages, QStringList{DamagedPlaceText(damaged)});
+    EXPECT_EQ(Persons[2].MistoID, 990101);
+    EXPECT_EQ(Persons[2].MistoSirka, 50);
+    EXPECT_EQ(Persons[2].JD, jd);
+
+    messages.clear();
+    loadPerson(116);
+    EXPECT_EQ(Persons[2].MistoID, beyond32Bits);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(PhraseText(2104).left(PhraseText(2104).indexOf(u"%1"_qs))))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QString::number(beyond32Bits))) << messages[0].toStdString();
+    EXPECT_NE(Persons[2].MistoNazev, u"Testov"_qs);
 }
 
 TEST_F(MainWindowTest, ClockRenewsWheneverTheMinuteChanged)

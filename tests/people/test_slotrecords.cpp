@@ -1,8 +1,10 @@
 // Rows of persons, events and places in a chart slot and back, and the zone
 // and Julian day of a slot around a clock change.
+#include "core/Phrases.h"
 #include "people/SlotRecords.h"
 #include "tests/people/PeopleFixture.h"
 
+#include <limits>
 #include <tuple>
 
 namespace caelivo {
@@ -193,15 +195,109 @@ TEST_F(SlotRecords, APlaceRowGivesNameInTheLanguageStateAndCoordinates)
         EXPECT_EQ(slot.Zona, filledSlot().Zona) << "the zone waits for SetSlotMoment";
         EXPECT_EQ(slot.JD, filledSlot().JD);
     }
-    // A place with nothing but its number.
+    // A place with nothing but its number has no coordinates to compute at.
     ASSERT_TRUE(places.locate(column::ID, 90002));
     Clovek slot = filledSlot();
-    LoadPlaceRow(places, slot);
-    EXPECT_EQ(slot.MistoID, 90002);
-    EXPECT_EQ(slot.MistoNazev, QString());
-    EXPECT_EQ(slot.stat, 0);
-    EXPECT_EQ(slot.MistoSirka, 0);
-    EXPECT_EQ(slot.MistoDelka, 0);
+    EXPECT_FALSE(LoadPlaceRow(places, slot));
+    EXPECT_EQ(fields(slot), fields(filledSlot()));
+}
+
+// Coordinates that another program or an older version left in the file:
+// such a place is never read into a slot (no chart is computed at 91° or at
+// a 300-digit number); the limits themselves are places.
+TEST_F(SlotRecords, ADamagedPlaceIsNotReadIntoASlot)
+{
+    const struct {
+        const char* what;
+        QVariant sirka, delka;
+        bool usable;
+    } cases[] = {
+        {"latitude 91", 91.0, 16.0, false},
+        {"latitude -90.5", -90.5, 16.0, false},
+        {"longitude 180.1", 48.0, 180.1, false},
+        {"longitude 10^300", 48.0, 1e300, false},
+        {"latitude as text", QStringLiteral("sever"), 16.0, false},
+        {"latitude NULL", QVariant(), 16.0, false},
+        {"longitude NULL", 48.0, QVariant(), false},
+        {"longitude as a blob", 48.0, QByteArray("\x01\x02", 2), false},
+        {"the poles and the date line", -90.0, 180.0, true},
+        {"whole numbers", qint64(90), qint64(-180), true},
+    };
+    qint64 id = 91000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        personal.exec(QStringLiteral("INSERT INTO Mista (ID, NazevCZ, Sirka, Delka, Stat) VALUES (?, 'X', ?, ?, ?)"),
+                      {++id, c.sirka, c.delka, kAlfa});
+        people.TableMista.refresh();
+        ASSERT_TRUE(people.TableMista.locate(column::ID, id));
+        Clovek slot = filledSlot();
+        EXPECT_EQ(LoadPlaceRow(people.TableMista, slot), c.usable);
+        if (c.usable)
+            EXPECT_EQ(slot.MistoID, id);
+        else
+            EXPECT_EQ(fields(slot), fields(filledSlot()));
+    }
+}
+
+// Storing a place: whoever writes it, coordinates out of range, not numbers
+// or missing are refused with phrase 2373 and the row stays in editing;
+// nothing reaches the file.
+TEST_F(SlotRecords, ADamagedPlaceIsRefusedWhenStored)
+{
+    db::Dataset& places = people.TableMista;
+    const struct {
+        const char* what;
+        QVariant sirka, delka;
+    } refused[] = {
+        {"latitude 91", 91.0, 14.0},
+        {"longitude -181", 50.0, -181.0},
+        {"latitude as text", QStringLiteral("padesát"), 14.0},
+        {"no longitude", 50.0, QVariant()},
+        {"infinite", std::numeric_limits<double>::infinity(), 14.0},
+    };
+    const qint64 before = fileCount(QStringLiteral("SELECT count(*) FROM Mista"));
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        windows.messages.clear();
+        places.insert();
+        places.setValue(QStringLiteral("NazevCZ"), QStringLiteral("Nikde"));
+        places.setValue(column::Sirka, c.sirka);
+        places.setValue(column::Delka, c.delka);
+        EXPECT_THROW(places.post(), SilentAbort);
+        EXPECT_EQ(places.state(), db::DatasetState::Insert);
+        EXPECT_EQ(windows.messages, QStringList{PhraseText(2373)});
+        places.cancel();
+    }
+    EXPECT_EQ(fileCount(QStringLiteral("SELECT count(*) FROM Mista")), before);
+
+    // An edit that breaks a stored place is refused the same way.
+    ASSERT_TRUE(places.locate(column::ID, kPlace));
+    places.edit();
+    places.setValue(column::Sirka, 148.2);
+    EXPECT_THROW(places.post(), SilentAbort);
+    places.cancel();
+    EXPECT_EQ(fileValue(QStringLiteral("SELECT Sirka FROM Mista WHERE ID = ?"), {kPlace}).toDouble(), 48.2085);
+
+    places.insert();
+    places.setValue(QStringLiteral("NazevCZ"), QStringLiteral("Jižní pól"));
+    places.setValue(column::Sirka, -90.0);
+    places.setValue(column::Delka, QStringLiteral("0"));
+    places.post();
+    ApplyPendingUpdates(places);
+    EXPECT_EQ(fileCount(QStringLiteral("SELECT count(*) FROM Mista WHERE NazevCZ = 'Jižní pól'")), 1);
+}
+
+// Numbers of places are 64-bit wherever a row is read: a person's or an
+// event's place beyond 32 bits is not cut to another place.
+TEST_F(SlotRecords, PlaceNumbersBeyond32BitsAreKept)
+{
+    constexpr qint64 far = (qint64(1) << 32) + kPlace;
+    Clovek slot = filledSlot();
+    ASSERT_TRUE(LoadPersonRow(personRow({qint64(31), QStringLiteral("Daleko"), 1, dateTime(1990, 1, 1, 12), far, 0}), slot));
+    EXPECT_EQ(slot.MistoID, far);
+    ASSERT_TRUE(LoadEventRow(eventRow({qint64(3100), qint64(31), QStringLiteral("Cesta"), dateTime(2000, 1, 1), far}), slot));
+    EXPECT_EQ(slot.MistoID, far);
+    EXPECT_FALSE(people.TableMista.locate(column::ID, qint64(slot.MistoID))) << "not the place " << kPlace;
 }
 
 TEST_F(SlotRecords, ZoneAndJulianDayFollowTheStatesClock)
@@ -291,7 +387,7 @@ TEST_F(SlotRecords, AStoredPersonLoadsBackEqual)
         ASSERT_TRUE(persons.locate(column::ID, id));
         Clovek loaded;
         ASSERT_TRUE(LoadPersonRow(persons, loaded));
-        ASSERT_TRUE(people.TableMista.locate(column::ID, loaded.MistoID));
+        ASSERT_TRUE(people.TableMista.locate(column::ID, qint64(loaded.MistoID)));
         LoadPlaceRow(people.TableMista, loaded);
         SetSlotMoment(loaded);
         slot.ID = id;
@@ -344,7 +440,7 @@ TEST_F(SlotRecords, AStoredEventLoadsBackEqual)
     Clovek loaded;
     loaded.CasNeznamy = 1;
     ASSERT_TRUE(LoadEventRow(events, loaded));
-    ASSERT_TRUE(people.TableMista.locate(column::ID, loaded.MistoID));
+    ASSERT_TRUE(people.TableMista.locate(column::ID, qint64(loaded.MistoID)));
     LoadPlaceRow(people.TableMista, loaded);
     SetSlotMoment(loaded);
     EXPECT_EQ(fields(loaded), fields(slot));
