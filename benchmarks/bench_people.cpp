@@ -5,6 +5,7 @@
 #include "core/CoreInit.h"
 #include "core/DateCodec.h"
 #include "people/PeopleTables.h"
+#include "people/PersonsStore.h"
 #include "people/ZoneOffset.h"
 
 #include <benchmark/benchmark.h>
@@ -191,6 +192,31 @@ void BM_DeletePersonWithEvents(benchmark::State& st)
     check(e.people.TableEvent.findRow(u"Osoba"_qs, person) < 0, "the events left the table");
 }
 BENCHMARK(BM_DeletePersonWithEvents)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A new event key while 5,000 keys run ahead of the clock (events saved
+// faster than one a second): one query over the index on Event.ID.
+void BM_NewEventKeyAhead(benchmark::State& st)
+{
+    Environment& e = env();
+    // Keys handed out stay handed out: each run starts a new run of keys.
+    static qint64 run = 0;
+    const qint64 clock = 1900000000 + 1000000 * run++;
+    e.personal.begin();
+    for (qint64 k = clock; k < clock + 5000; ++k)
+        e.personal.exec(u"INSERT INTO Event (ID, Osoba, Nazev) VALUES (?, 0, 'ahead')"_qs, {k});
+    e.personal.commit();
+    // Each key is stored as a post would, so the run grows by one a time.
+    e.personal.begin();
+    qint64 key = 0;
+    for (auto _ : st) {
+        key = NewEventKey(clock);
+        e.personal.exec(u"INSERT INTO Event (ID, Osoba, Nazev) VALUES (?, 0, 'ahead')"_qs, {key});
+    }
+    e.personal.commit();
+    check(key == clock + 5000 + qint64(st.iterations()) - 1, "the next free key");
+    e.personal.exec(u"DELETE FROM Event WHERE Osoba = 0 AND Nazev = 'ahead'"_qs);
+}
+BENCHMARK(BM_NewEventKeyAhead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
