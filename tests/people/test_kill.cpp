@@ -21,7 +21,7 @@ using caelivo::testing::kHangMs;
 namespace {
 
 constexpr int kKills = 100;
-constexpr int kMostPostsBeforeAKill = 6;
+constexpr int kMostPostsBeforeAKill = 4;
 
 struct Reported {
     QHash<qint64, bool> persons;
