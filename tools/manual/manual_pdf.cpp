@@ -45,6 +45,8 @@ const QColor kGrey(0x60, 0x60, 0x60);
 constexpr double kPictureDpi = 96.0;
 // A level-2 heading this close to the foot of a page starts the next one.
 constexpr double kHeadingFootShare = 0.12;
+// Marks the caption paragraph under a picture.
+constexpr int kCaptionProperty = QTextFormat::UserProperty + 1;
 
 [[noreturn]] void fail(const QString& text)
 {
@@ -147,6 +149,7 @@ void styleBody(QTextDocument& doc, const QString& sourceDir, const Page& page, d
     QTextBlockFormat captionBlock;
     captionBlock.setAlignment(Qt::AlignHCenter);
     captionBlock.setBottomMargin(10);
+    captionBlock.setProperty(kCaptionProperty, true);
     QTextCharFormat captionText;
     captionText.setFontPointSize(9);
     captionText.setFontItalic(true);
@@ -191,14 +194,34 @@ double blockTop(QTextDocument& doc, const QTextBlock& block)
     return doc.documentLayout()->blockBoundingRect(block).top();
 }
 
-// A level-2 heading left alone at the foot of a page goes to the next page.
-void keepHeadingsWithText(QTextDocument& doc, const Page& page)
+bool isPicture(const QTextBlock& block)
+{
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) return true;
+    return false;
+}
+
+bool isCaption(const QTextBlock& block)
+{
+    return block.isValid() && block.blockFormat().boolProperty(kCaptionProperty);
+}
+
+// What must not be split by a page end goes to the next page: a level-2
+// heading left alone at the foot of a page, and a picture with its caption
+// that would cross the page end.
+void keepTogether(QTextDocument& doc, const Page& page)
 {
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() < 2) continue;
         const double top = blockTop(doc, block);
-        const double onPage = top - std::floor(top / page.bodyHeight) * page.bodyHeight;
-        if (onPage < page.bodyHeight * (1 - kHeadingFootShare)) continue;
+        const double pageTop = std::floor(top / page.bodyHeight) * page.bodyHeight;
+        bool moveOn = false;
+        if (block.blockFormat().headingLevel() >= 2) {
+            moveOn = top - pageTop >= page.bodyHeight * (1 - kHeadingFootShare);
+        } else if (isPicture(block)) {
+            const QTextBlock last = isCaption(block.next()) ? block.next() : block;
+            moveOn = doc.documentLayout()->blockBoundingRect(last).bottom() > pageTop + page.bodyHeight;
+        }
+        if (!moveOn || block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
         QTextBlockFormat bf = block.blockFormat();
         bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(block).setBlockFormat(bf);
@@ -331,7 +354,7 @@ int main(int argc, char* argv[])
         styleBody(body, QFileInfo(sourcePath).absolutePath(), page, dpi);
         styleTables(body.rootFrame());
         body.setPageSize(QSizeF(page.width, page.bodyHeight));
-        keepHeadingsWithText(body, page);
+        keepTogether(body, page);
         const std::vector<Chapter> chapters = chaptersOf(body, page);
         if (chapters.empty()) fail(QStringLiteral("%1 has no chapters").arg(sourcePath));
 
