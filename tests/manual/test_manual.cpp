@@ -87,16 +87,21 @@ int imageCount(const QString& pdf)
     return images;
 }
 
-// The contents of the cover page: chapter title and page, in order.
+// The contents from the cover on: chapter title and page, in order. They
+// end on the page before the first chapter's.
 QList<std::pair<QString, int>> contents(const QString& pdf)
 {
     static const QRegularExpression entry(QStringLiteral(R"(^\s*\d+\s+(.+?)\s+(\d+)\s*$)"), QRegularExpression::MultilineOption);
-    QList<std::pair<QString, int>> entries;
-    for (auto it = entry.globalMatch(text(pdf, 1, 1)); it.hasNext();) {
-        const auto m = it.next();
-        entries.append({m.captured(1), m.captured(2).toInt()});
-    }
-    return entries;
+    const auto read = [&](int lastPage) {
+        QList<std::pair<QString, int>> entries;
+        for (auto it = entry.globalMatch(text(pdf, 1, lastPage)); it.hasNext();) {
+            const auto m = it.next();
+            entries.append({m.captured(1), m.captured(2).toInt()});
+        }
+        return entries;
+    };
+    const auto first = read(1);
+    return first.isEmpty() || first[0].second <= 2 ? first : read(first[0].second - 1);
 }
 
 // ---- the built manuals ----------------------------------------------------------
@@ -196,6 +201,24 @@ TEST_F(ManualGenerator, StartsEachChapterOnANewNumberedPageListedInTheContents)
     EXPECT_TRUE(third.contains(u"A green box"_qs)) << "the picture's caption";
     EXPECT_TRUE(third.contains(QRegularExpression(u"Tester – Guide\\s+3\\s*$"_qs))) << third.toStdString();
     EXPECT_EQ(imageCount(output()), 1);
+}
+
+TEST_F(ManualGenerator, ContentsLongerThanThePageGoOnAndTheChaptersFollow)
+{
+    QByteArray source = kCover;
+    for (int i = 1; i <= 60; ++i) source += "# Chapter " + QByteArray::number(i) + "\n\nWords.\n\n";
+    const ToolRun r = generate(source);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+
+    const auto entries = contents(output());
+    ASSERT_EQ(entries.size(), 60);
+    const int front = entries[0].second - 1;
+    EXPECT_GE(front, 2) << "sixty entries do not fit on the cover";
+    EXPECT_EQ(pageCount(output()), front + 60);
+    for (int i : {0, 29, 59}) {
+        EXPECT_EQ(entries[i], std::make_pair(QStringLiteral("Chapter %1").arg(i + 1), front + 1 + i));
+        EXPECT_TRUE(text(output(), front + 1 + i, front + 1 + i).contains(QStringLiteral("Chapter %1\n").arg(i + 1)));
+    }
 }
 
 TEST_F(ManualGenerator, RefusesABrokenSourceWithItsCauseAndWritesNothing)

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -221,10 +222,13 @@ void keepTogether(QTextDocument& doc, const Page& page)
             const QTextBlock last = isCaption(block.next()) ? block.next() : block;
             moveOn = doc.documentLayout()->blockBoundingRect(last).bottom() > pageTop + page.bodyHeight;
         }
-        if (!moveOn || block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-        QTextBlockFormat bf = block.blockFormat();
+        if (!moveOn) continue;
+        // A heading right above a picture goes with it.
+        const QTextBlock first = isPicture(block) && block.previous().blockFormat().headingLevel() >= 2 ? block.previous() : block;
+        QTextBlockFormat bf = first.blockFormat();
+        if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
         bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).setBlockFormat(bf);
+        QTextCursor(first).setBlockFormat(bf);
         // A changed page break leaves the layout behind it stale: lay out
         // the whole document again.
         doc.markContentsDirty(0, doc.characterCount());
@@ -236,12 +240,13 @@ struct Chapter {
     int page;  // 1 is the cover
 };
 
-std::vector<Chapter> chaptersOf(QTextDocument& doc, const Page& page)
+// The chapters with their pages, the body beginning after `frontPages`.
+std::vector<Chapter> chaptersOf(QTextDocument& doc, const Page& page, int frontPages)
 {
     std::vector<Chapter> chapters;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
         if (block.blockFormat().headingLevel() == 1)
-            chapters.push_back({block.text(), 2 + int(std::floor((blockTop(doc, block) + 1) / page.bodyHeight))});
+            chapters.push_back({block.text(), frontPages + 1 + int(std::floor((blockTop(doc, block) + 1) / page.bodyHeight))});
     return chapters;
 }
 
@@ -355,27 +360,35 @@ int main(int argc, char* argv[])
         styleTables(body.rootFrame());
         body.setPageSize(QSizeF(page.width, page.bodyHeight));
         keepTogether(body, page);
-        const std::vector<Chapter> chapters = chaptersOf(body, page);
-        if (chapters.empty()) fail(QStringLiteral("%1 has no chapters").arg(sourcePath));
+        if (chaptersOf(body, page, 1).empty()) fail(QStringLiteral("%1 has no chapters").arg(sourcePath));
 
-        QTextDocument cover;
-        cover.setDefaultFont(font);
-        cover.documentLayout()->setPaintDevice(&writer);
-        cover.setDocumentMargin(0);
-        buildCover(cover, source, chapters);
-        cover.setPageSize(QSizeF(page.width, page.bodyHeight));
-        if (cover.pageCount() != 1) fail(QStringLiteral("the contents do not fit on the cover page"));
+        // The cover with the contents, on as many pages as the contents
+        // need: the chapters' pages follow from that number.
+        std::unique_ptr<QTextDocument> cover;
+        for (int frontPages = 1; !cover || cover->pageCount() != frontPages;) {
+            if (cover) frontPages = cover->pageCount();
+            cover = std::make_unique<QTextDocument>();
+            cover->setDefaultFont(font);
+            cover->documentLayout()->setPaintDevice(&writer);
+            cover->setDocumentMargin(0);
+            buildCover(*cover, source, chaptersOf(body, page, frontPages));
+            cover->setPageSize(QSizeF(page.width, page.bodyHeight));
+        }
 
         QPainter painter;
         if (!painter.begin(&writer)) fail(QStringLiteral("cannot write %1").arg(partial));
-        drawPage(painter, cover, 0, page);
         const QString footTitle = writer.title();
-        for (int i = 0; i < body.pageCount(); ++i) {
-            writer.newPage();
-            drawPage(painter, body, i, page);
-            drawFoot(painter, page, footTitle, i + 2);
+        int number = 0;
+        for (auto* doc : {cover.get(), &body})
+            for (int i = 0; i < doc->pageCount(); ++i) {
+                if (++number > 1) writer.newPage();
+                drawPage(painter, *doc, i, page);
+                if (number > 1) drawFoot(painter, page, footTitle, number);
+            }
+        if (!painter.end()) {
+            QFile::remove(partial);
+            fail(QStringLiteral("cannot write %1").arg(partial));
         }
-        if (!painter.end()) fail(QStringLiteral("cannot write %1").arg(partial));
     }
     QFile::remove(outputPath);
     if (!QFile::rename(partial, outputPath)) fail(QStringLiteral("cannot write %1").arg(outputPath));

@@ -27,6 +27,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QVariantAnimation>
 
 #include <cstdio>
@@ -58,13 +59,24 @@ bool fail(const QString& text)
     return false;
 }
 
-// Lets the window finish its layouts and animations as a user sees it a
-// moment later.
+// Lets the window finish its layouts and animations (the accordion, the
+// fading clear button of a search field) as a user sees it a moment later:
+// rounds of events until one round finds no animation running.
 void settle(TForm1& w)
 {
-    for (int round = 0; round < 3; ++round) {
+    for (bool running = true; running;) {
+        running = false;
         for (auto* a : w.findChildren<QVariantAnimation*>())
-            if (a->state() != QAbstractAnimation::Stopped) a->setCurrentTime(a->duration());
+            if (a->state() != QAbstractAnimation::Stopped) {
+                a->setCurrentTime(a->duration());
+                running = true;
+            }
+        // Qt fades a search field's clear button with an animation of its
+        // own, out of reach: wait until it is done.
+        for (auto* button : w.findChildren<QToolButton*>()) {
+            const QVariant opacity = button->property("opacity");
+            if (opacity.isValid() && opacity.toReal() > 0 && opacity.toReal() < 1) running = true;
+        }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
@@ -176,7 +188,10 @@ bool shoot(const QString& dataFiles, const Language& language, const QString& ou
         settle(*w);
         ok = ok && save(w->grab(), path("transits.png"));
 
-        // The settings section with the program settings open.
+        // The settings section, from the natal chart, with the program
+        // settings open.
+        w->Label3Click();
+        settle(*w);
         w->Label6Click();
         settle(*w);
         w->CornerButton1Click();
@@ -210,6 +225,8 @@ int main(int argc, char* argv[])
     InitCore();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Caelivo"));
+    // A text cursor that does not blink: a rerun gives the same pictures.
+    QApplication::setCursorFlashTime(0);
     const QString dataFiles = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString outDir = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
 
