@@ -147,7 +147,8 @@ public:
     // Shows the news window when there is one (ShowNewsWindow, app/News.h).
     void ButtNovinkyClick();
     // Opens ManualZA.pdf (English) or ManualCV4.pdf with the desktop;
-    // message 1194 when the file is not in the working directory.
+    // message 1194 with the file's path when it is not in the working
+    // directory.
     void ButtManualClick();
 
     // ---- person bar (PersonBar.cpp) ----------------------------------------

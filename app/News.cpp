@@ -119,7 +119,8 @@ void TForm1::ButtManualClick()
     const QString name = UiLanguage > 1 ? QStringLiteral("ManualZA.pdf") : QStringLiteral("ManualCV4.pdf");
     const QString path = QDir::current().filePath(name);
     if (!QFileInfo(path).isFile()) {
-        ShowInformation(PhraseText(kManualMissing));
+        // The file looked for, so the user knows what is missing and where.
+        ShowInformation(PhraseText(kManualMissing) + QLatin1Char('\n') + QDir::toNativeSeparators(path));
         return;
     }
     shell::OpenFile(path);

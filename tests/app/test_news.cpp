@@ -347,7 +347,7 @@ TEST_F(NewsWindow, TheManualOpensByLanguageAndIsReportedWhenMissing)
     start();
     ASSERT_TRUE(window->ButtManual->isEnabled());
     window->ButtManual->click();
-    EXPECT_EQ(messages, QStringList{PhraseText(1194)});
+    EXPECT_EQ(messages, QStringList{PhraseText(1194) + u'\n' + dir.filePath(u"ManualCV4.pdf"_qs)});
     EXPECT_TRUE(opened.isEmpty());
 
     const struct {
