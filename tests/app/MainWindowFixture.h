@@ -1,4 +1,4 @@
-// tests/app/MainWindowFixture.h - the main window over freshly built data
+// tests/app/MainWindowFixture.h - the main window over fresh copies of the built data
 // files in a temporary working directory, with a set clock, recorded
 // start-up messages and a message box that answers itself.
 //
@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QString error = buildDataFiles(dir.path());
+        const QString error = copyDataFiles(dir.path());
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());

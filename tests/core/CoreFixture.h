@@ -1,4 +1,4 @@
-// tests/core/CoreFixture.h - a fresh core state over freshly built data
+// tests/core/CoreFixture.h - a fresh core state over fresh copies of the built data
 // files in a temporary working directory.
 #pragma once
 
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QString error = buildDataFiles(dir.path(), {u"personal"_qs, u"program"_qs});
+        const QString error = copyDataFiles(dir.path(), {u"personal"_qs, u"program"_qs});
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());

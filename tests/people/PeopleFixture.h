@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QString error = buildDataFiles(dir.path(), {QStringLiteral("personal"), QStringLiteral("program")});
+        const QString error = copyDataFiles(dir.path(), {QStringLiteral("personal"), QStringLiteral("program")});
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
