@@ -10,6 +10,7 @@
 #include "forms/HandlerGuard.h"
 #include "forms/WindowFlags.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimeEdit>
 
 namespace caelivo {
 namespace {
@@ -289,7 +289,7 @@ TEST_F(MainWindowTest, ClockRenewsWheneverTheMinuteChanged)
 {
     start();
     const auto tick = [this](const QTime& t) {
-        now = QDateTime(now.date(), t);
+        now = QDateTime(now.date(), t, now.timeZone());
         window->TimerTick();
     };
     const double jd0 = Persons[0].JD;
@@ -343,7 +343,9 @@ TEST_F(MainWindowTest, EventsOfTheTransitSlot)
     // A new event: the key is the clock's second; the same second again
     // gives the next free one.
     window->ButtEventSaveClick(window->ButtEventSaveAs);
-    const qint64 clockSecond = (QDate(2024, 5, 1).toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400 + 10 * 3600;
+    const QDateTime local = now.toLocalTime();  // the machine's wall clock
+    const qint64 clockSecond = (local.date().toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400 +
+                               local.time().msecsSinceStartOfDay() / 1000;
     EXPECT_EQ(Persons[4].ID, clockSecond);
     EXPECT_TRUE(messages.isEmpty());
     window->ButtEventSaveClick(window->ButtEventSaveAs);

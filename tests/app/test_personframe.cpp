@@ -8,6 +8,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QTimer>
 
 namespace caelivo {
@@ -56,7 +56,7 @@ TEST_F(PersonFrameTest, TypedDatesWithinTheYearsAndTheirJulianDay)
     start();
     loadPerson(101);  // Testov: zone +1 without clock changes
     ui::DateEdit* date = window->FramePravy1->DateNativita;
-    QTimeEdit* time = window->FramePravy1->TimeNativita;
+    ui::TimeEdit* time = window->FramePravy1->TimeNativita;
     const struct {
         const char* typed;
         QDate shown;
@@ -89,7 +89,7 @@ TEST_F(PersonFrameTest, AnEditOfTheHereAndNowChartStopsTheClock)
     start();
     ASSERT_EQ(ChartMode, 0);
     ASSERT_TRUE(window->TimerTadyTed->isActive());
-    typeDate(u"01/06/2024"_qs);
+    typeDate(u"1.6.2024"_qs);
     EXPECT_FALSE(window->TimerTadyTed->isActive());
     EXPECT_EQ(DecodeDateTime(Persons[0].Datum).month, 6);
 }
@@ -287,7 +287,7 @@ TEST_F(PersonFrameTest, TheSlotsHouseSystemHoldsWheneverTheSlotIsShown)
     const int placidusCusp = int(Houses[2][2].delka * 1000);
 
     // Shown again by a date edit, and after a trip to the transit section.
-    typeDate(u"02/01/2000"_qs);
+    typeDate(u"2.1.2000"_qs);
     EXPECT_EQ(DateOfDateTime(Persons[2].Datum), QDate(2000, 1, 2));
     EXPECT_EQ(Persons[2].Dum, 3);
     EXPECT_EQ(window->FramePravy1->ComboDomyNativita->currentIndex(), 2);
