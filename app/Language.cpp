@@ -51,6 +51,21 @@ void loadNameTables()
     }
 }
 
+// Qt's own translation of a language. The standard buttons ask for their
+// texts under the context QPlatformTheme, which the Slovak file lacks; its
+// older context QDialogButtonBox holds the same texts and stands in.
+class QtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
+            text = QTranslator::translate("QDialogButtonBox", source, disambiguation, n);
+        return text;
+    }
+};
+
 // Qt's own texts (standard buttons, file and colour dialogs) in the
 // interface language, from the translations installed with Qt; English
 // needs none.
@@ -63,7 +78,7 @@ void loadQtTranslations(int language)
     }
     const QString name = language == 0 ? QStringLiteral("qtbase_cs") : language == 1 ? QStringLiteral("qtbase_sk") : QString();
     if (name.isEmpty()) return;
-    auto* translator = new QTranslator(QCoreApplication::instance());
+    auto* translator = new QtTexts(QCoreApplication::instance());
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!translator->load(name, folder)) {
         qWarning("Qt's own texts stay English: %s is missing from %s.", qPrintable(name), qPrintable(folder));

@@ -2,6 +2,7 @@
 #include "platform/ui/WholeTextEdit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace caelivo::ui {
 
@@ -20,6 +21,14 @@ void WholeTextEdit::mousePressEvent(QMouseEvent* event)
         selectOnPress_ = false;
         selectAll();
     }
+}
+
+void WholeTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Not modified: the text is as the field last showed it.
+    const QString typed = event->text();
+    if (!isModified() && !typed.isEmpty() && typed.front().isPrint()) selectAll();
+    QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace caelivo::ui

@@ -2,8 +2,9 @@
 //
 // For short fields such as a date or a time: whatever brings the focus in
 // (a click anywhere in the text, Tab, a shortcut, code) selects the whole
-// text, so what the user types replaces it rather than landing beside the
-// cursor.
+// text, and the first character typed into a text as shown replaces it
+// whole wherever the cursor stands, so a typed value never mixes with the
+// old one.
 #pragma once
 
 #include <QLineEdit>
@@ -18,6 +19,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool selectOnPress_ = false;  // the focus came with a click
