@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace caelivo {
 namespace {
 
@@ -283,6 +286,57 @@ TEST_F(MainWindowTest, APlaceChosenForTheHereAndNowChartBecomesHome)
     EXPECT_EQ(Persons[2].MistoID, 990102);
     EXPECT_EQ(Persons[2].ID, 101);
     EXPECT_EQ(ReadSetting(u"Domov"_qs, {}), u"990101");
+}
+
+// The machine's zone for the rest of a scope: the clock then reads in it as
+// the real one does.
+class MachineZone {
+public:
+    explicit MachineZone(const char* zone) : had_(std::getenv("TZ") != nullptr), old_(had_ ? std::getenv("TZ") : "")
+    {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~MachineZone()
+    {
+        if (had_)
+            setenv("TZ", old_.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_;
+    std::string old_;
+};
+
+// The here-and-now chart is the clock's universal time placed at the home
+// place (Prague, summer time in May), whatever zone the machine runs in.
+TEST_F(MainWindowTest, HereAndNowIsThePragueMomentInEveryMachineZone)
+{
+    setting(u"jazyk"_qs, u"2"_qs);
+    start();
+    const QDateTime moment = now;  // 10:00 in Prague, 8:00 UT
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/New_York", "Europe/Prague"}) {
+        SCOPED_TRACE(zone);
+        const MachineZone machine(zone);
+        now = moment.toLocalTime();  // as the machine's clock gives it
+        window->SetHereAndNow(true);
+        EXPECT_EQ(Persons[0].MistoID, 479);
+        EXPECT_DOUBLE_EQ(Persons[0].Zona, 2);
+        EXPECT_NEAR(Persons[0].JD, 2460431.5 + 8.0 / 24, 1e-9);
+        EXPECT_EQ(DateOfDateTime(Persons[0].Datum), QDate(2024, 5, 1));
+        EXPECT_EQ(TimeOfDateTime(Persons[0].Cas), QTime(10, 0));
+        EXPECT_EQ(window->FramePravy1->LabelJmenoNativita->text(), u"Here and now: 01/05/2024 10:00"_qs);
+        EXPECT_EQ(window->FramePravy1->TimeNativita->text(), u"10:00"_qs);
+    }
+    // Across midnight UT the date on the Prague clock is already the next.
+    const MachineZone machine("Asia/Tokyo");
+    now = QDateTime(QDate(2024, 5, 1), QTime(23, 30), QTimeZone::utc()).toLocalTime();
+    window->SetHereAndNow(true);
+    EXPECT_EQ(DateOfDateTime(Persons[0].Datum), QDate(2024, 5, 2));
+    EXPECT_EQ(TimeOfDateTime(Persons[0].Cas), QTime(1, 30));
 }
 
 TEST_F(MainWindowTest, ClockRenewsWheneverTheMinuteChanged)
