@@ -16,6 +16,7 @@
 #include "forms/Commands.h"
 #include "forms/HandlerGuard.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/TimeEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,7 +26,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QTimer>
 
 namespace caelivo {

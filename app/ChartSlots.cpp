@@ -18,6 +18,7 @@
 #include "people/SlotRecords.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/TimeEdit.h"
 #include "platform/ui/DatasetModel.h"
 
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimeEdit>
 #include <QTimer>
 
 #include <cmath>
@@ -55,11 +55,28 @@ private:
     std::vector<QSignalBlocker> blockers_;
 };
 
+// Five decimals for every day, whole ones too, so the labels line up.
 QString julianDayText(double jd)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return QStringLiteral("JD: ") + locale.toString(jd, 'g', 12);
+    return QStringLiteral("JD: ") + FormatLocale().toString(jd, 'f', 5);
+}
+
+// "Here and now: " and the present date and time on the slot's clock (its
+// zone offset).
+QString hereAndNowName(const Clovek& slot)
+{
+    const double local = JulianDayToLocal(DateTimeToJulianDay(UniversalNow()), slot.Zona);
+    return PhraseText(364) + QStringLiteral(": ") + FormatShortDateTime(local);
+}
+
+// The slot at the universal moment `now`, on its place's clock. While a
+// window edits the zone data the slot keeps its zone.
+void setSlotToNow(Clovek& slot, double now)
+{
+    if (!PlacesFormOpen && !TimeChangesFormOpen)
+        SetSlotUniversal(slot, now);
+    else
+        SetSlotUniversal(slot, now, slot.Zona);
 }
 
 int settingInRange(const QString& key, int fallback, int low, int high)
@@ -124,8 +141,7 @@ void TForm1::ShowChartInPanel()
         SetCommandEnabled(F->CornerButton11, true);
         currentPersonBar()->GridPanelLayout5->setEnabled(true);
 
-        F->LabelJmenoNativita->setText(s == 0 ? PhraseText(364) + QStringLiteral(": ") + FormatShortDateTime(ClockNow())
-                                              : slot.Jmeno);
+        F->LabelJmenoNativita->setText(s == 0 ? hereAndNowName(slot) : slot.Jmeno);
         F->LabelJmenoNativita->setCursorPosition(0);
         F->DateNativita->setDate(DateOfDateTime(slot.Datum));
         F->TimeNativita->setTime(TimeOfDateTime(slot.Cas));
@@ -195,15 +211,11 @@ void TForm1::ShowChartInPanel()
 void TForm1::SetHereAndNow(bool atHome)
 {
     if (CheckTadyTed->isChecked()) ChartMode = 0;
-    const QDateTime now = ClockNow();
-    const double moment = DateTimeNumberOf(now);
-    ClockMinute = std::floor(moment * 1440);
+    const double now = UniversalNow();
+    ClockMinute = std::floor(now * 1440);
     Clovek& slot = Persons[0];
     slot.ID = -1;
-    slot.Jmeno = PhraseText(364) + QStringLiteral(": ") + FormatShortDateTime(now);
     slot.Sex = 2;
-    slot.Datum = DatePart(moment);
-    slot.Cas = TimePart(moment);
     if (atHome) {
         db::Dataset& places = tables_->TableMista();
         const bool wasFiltered = places.filtered();
@@ -213,11 +225,8 @@ void TForm1::SetHereAndNow(bool atHome)
         if (!places.isEmpty()) readPlaceRow(0);
         if (wasFiltered) reloadModel(placesModel, GridMistaPopup);
     }
-    // While a window edits the zone data the slot keeps its zone.
-    if (!PlacesFormOpen && !TimeChangesFormOpen)
-        SetSlotMoment(slot);
-    else
-        SetSlotMoment(slot, slot.Zona);
+    setSlotToNow(slot, now);
+    slot.Jmeno = hereAndNowName(slot);
     slot.CasNeznamy = 0;
     const int shown = FramePravy1->ComboDomyNativita->currentIndex() + 1;
     slot.Dum = byte(atHome || shown < 1 || shown > 16 ? HouseSystemForLatitude(slot.MistoSirka) : shown);
@@ -226,24 +235,17 @@ void TForm1::SetHereAndNow(bool atHome)
 
 void TForm1::TimerTadyTedTimer()
 {
-    const QDateTime now = ClockNow();
-    const double moment = DateTimeNumberOf(now);
+    const double now = UniversalNow();
     // Renew whenever the minute has changed since the last renewal: ticks
     // need not land on second 0.
-    const double minute = std::floor(moment * 1440);
+    const double minute = std::floor(now * 1440);
     if (minute == ClockMinute) return;
     ClockMinute = minute;
     if (ChartMode == 0) {
         SetHereAndNow(false);
         return;
     }
-    Clovek& slot = Persons[0];
-    slot.Datum = DatePart(moment);
-    slot.Cas = TimePart(moment);
-    if (!PlacesFormOpen && !TimeChangesFormOpen)
-        SetSlotMoment(slot);
-    else
-        SetSlotMoment(slot, slot.Zona);
+    setSlotToNow(Persons[0], now);
     FilterComputableObjects();
     ComputeChart(0);  // ends with the silent abort: the shown chart stays
 }

@@ -1,10 +1,13 @@
 // app/FramePravy.cpp - layout of the person frame and the person bar.
 #include "app/FramePravy.h"
 
+#include "core/ChartModel.h"
 #include "forms/Commands.h"
+#include "forms/FieldHints.h"
 #include "forms/WidgetNames.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NameCombo.h"
+#include "platform/ui/TimeEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace caelivo {
@@ -52,9 +54,10 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
     GridPanelLayout1 = group(this, "GridPanelLayout1");
     Label10 = named(new QLabel(GridPanelLayout1), "Label10");
     DateNativita = named(new ui::DateEdit(GridPanelLayout1), "DateNativita");
-    TimeNativita = named(new QTimeEdit(GridPanelLayout1), "TimeNativita");
-    TimeNativita->setDisplayFormat(QStringLiteral("HH:mm"));
-    TimeNativita->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    TimeNativita = named(new ui::TimeEdit(GridPanelLayout1), "TimeNativita");
+    DateNativita->setYearRange(MinYear, MaxYear);
+    ExplainRefusals(DateNativita);
+    ExplainRefusals(TimeNativita);
     LabelJDNativita = named(new QLabel(GridPanelLayout1), "LabelJDNativita");
     LabelZonaNativita = named(new QLabel(GridPanelLayout1), "LabelZonaNativita");
     gridOf(GridPanelLayout1)->addWidget(Label10, 0, 0, 1, 2);

@@ -17,12 +17,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimeEdit;
 
 namespace caelivo {
 
 namespace ui {
 class DateEdit;
+class TimeEdit;
 }
 
 // The dynamic property of LabelZonaNativita holding the zone offset shown
@@ -38,7 +38,7 @@ public:
     QLineEdit* LabelJmenoNativita;
     QLabel* Label10;
     ui::DateEdit* DateNativita;
-    QTimeEdit* TimeNativita;
+    ui::TimeEdit* TimeNativita;
     QLabel* LabelJDNativita;
     QLabel* LabelZonaNativita;
     QCheckBox* CheckCasNeznamyNativita;

@@ -5,22 +5,28 @@
 #include "app/FramePravy.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
+#include "core/Formatting.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/RedrawChart.h"
 #include "forms/LanguageBroadcast.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTranslator>
 
 namespace caelivo {
 namespace {
@@ -43,6 +49,44 @@ void loadNameTables()
         ParallelKinds[k].Nazev = PhraseText(991 + k);
         ParallelKinds[k].Zkratka = QString::fromLatin1(kParallels[k - 1]);
     }
+}
+
+// Qt's own translation of a language. The standard buttons ask for their
+// texts under the context QPlatformTheme, which the Slovak file lacks; its
+// older context QDialogButtonBox holds the same texts and stands in.
+class QtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
+            text = QTranslator::translate("QDialogButtonBox", source, disambiguation, n);
+        return text;
+    }
+};
+
+// Qt's own texts (standard buttons, file and colour dialogs) in the
+// interface language, from the translations installed with Qt; English
+// needs none.
+void loadQtTranslations(int language)
+{
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    const QString name = language == 0 ? QStringLiteral("qtbase_cs") : language == 1 ? QStringLiteral("qtbase_sk") : QString();
+    if (name.isEmpty()) return;
+    auto* translator = new QtTexts(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(name, folder)) {
+        qWarning("Qt's own texts stay English: %s is missing from %s.", qPrintable(name), qPrintable(folder));
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
 }
 
 int preferredSystem(const char* key, int fallback, int lowest)
@@ -267,6 +311,12 @@ void TForm1::ApplyLanguage()
 {
     SelectLanguageColumns(UiLanguage);
     db::Dataset::setInterfaceLanguage(UiLanguage);
+    // Numbers and dates in the language's locale, Qt's own dialogs in the
+    // language too.
+    SetFormatLanguage(UiLanguage);
+    for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3})
+        frame->DateNativita->setDateFormat(FormatLocale(), ShortDateFormat());
+    loadQtTranslations(UiLanguage);
     loadNameTables();
     tables_->TableStat().setOrder(StatColumn);
     tables_->TableMista().setOrder(NazevColumn);

@@ -15,6 +15,7 @@
 #include "people/PeopleHost.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/TimeEdit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimeEdit>
 #include <QTimer>
 
 namespace caelivo {
@@ -152,7 +152,7 @@ void TForm1::connectHandlers()
         connect(frame->CornerButton9, &QPushButton::clicked, this, Guarded([this, frame] { FramePlaceButtonClick(frame); }));
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3}) {
         connect(frame->DateNativita, &ui::DateEdit::dateChanged, this, Guarded([this, frame] { DateNativitaChange(frame); }));
-        connect(frame->TimeNativita, &QTimeEdit::timeChanged, this, Guarded([this, frame] { DateNativitaChange(frame); }));
+        connect(frame->TimeNativita, &ui::TimeEdit::timeChanged, this, Guarded([this, frame] { DateNativitaChange(frame); }));
         connect(frame->CheckCasNeznamyNativita, &QCheckBox::clicked, this, Guarded([this, frame] { CheckCasNeznamyNativitaChange(frame); }));
         connect(frame->ComboSex, &QComboBox::activated, this, Guarded([this, frame] { ComboSexChange(frame); }));
         connect(frame->LabelJmenoNativita, &QLineEdit::editingFinished, this, Guarded([this, frame] { LabelJmenoNativitaEditStop(frame); }));

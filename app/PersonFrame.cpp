@@ -17,12 +17,12 @@
 #include "platform/ui/CheckGroup.h"
 #include "people/SlotRecords.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/TimeEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QTimeEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,9 +52,13 @@ int polarSystem()
 void TForm1::DateNativitaChange(TFramePravy* frame)
 {
     ui::DateEdit* date = frame->DateNativita;
-    const bool typed = date->hasFocus() || frame->TimeNativita->hasFocus();
+    ui::TimeEdit* time = frame->TimeNativita;
+    // A typed value counts also when leaving the field finished it: the
+    // focus has moved on by then.
+    const bool typed = date->hasFocus() || time->hasFocus() || date->committing() || time->committing();
     if (frame == currentFrame() && ChartMode == 0 && typed) TimerTadyTed->stop();
-    // The supported years, also for dates written by code.
+    // Dates written by code are held to the supported years (the field
+    // itself refuses typed dates outside them).
     const QDate d = date->date();
     if (d.isValid() && d.year() > MaxYear) {
         date->setDate(QDate(MaxYear, 12, 31));
@@ -67,7 +71,7 @@ void TForm1::DateNativitaChange(TFramePravy* frame)
     if (!typed || frame != currentFrame() || !d.isValid()) return;
     HideAllPopups();
     Clovek& slot = Persons[ChartMode];
-    const QTime t = frame->TimeNativita->time();
+    const QTime t = time->time();
     slot.Datum = EncodeDateTime(CalendarMoment{d.year(), d.month(), d.day(), 0, 0, 0, 0});
     slot.Cas = t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0;
     SetSlotMoment(slot);

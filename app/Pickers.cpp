@@ -16,6 +16,7 @@
 #include "people/SlotRecords.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/TimeEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
-#include <QTimeEdit>
 
 namespace caelivo {
 namespace {
@@ -331,11 +331,8 @@ void TForm1::InitTransitSlot()
 {
     Clovek& transit = Persons[4];
     const Clovek& natal = Persons[2];
-    const double now = NowDateTime();
     transit.ID = 0;
     transit.Sex = 0;
-    transit.Datum = DatePart(now);
-    transit.Cas = TimePart(now);
     transit.CasNeznamy = 0;
     transit.Dum = natal.Dum;
     transit.MistoID = natal.MistoID;
@@ -344,7 +341,8 @@ void TForm1::InitTransitSlot()
     transit.MistoDelka = natal.MistoDelka;
     transit.stat = natal.stat;
     transit.Jmeno = PhraseText(534) + QStringLiteral(": ") + natal.Jmeno;
-    SetSlotMoment(transit);
+    // Now on the clock of the natal place.
+    SetSlotUniversal(transit, UniversalNow());
 }
 
 void TForm1::UpdateEventButtons()

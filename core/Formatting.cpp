@@ -6,6 +6,8 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace caelivo {
@@ -14,14 +16,37 @@ namespace {
 constexpr char16_t kDegree = u'\u00B0';
 constexpr char16_t kMinute = u'\u00B4';
 
-QLocale& formatLocale()
+// "dd.MM.yy" -> "dd.MM.yyyy": every run of y becomes four.
+QString widenYear(QString format)
 {
-    static QLocale locale = [] {
-        QLocale l;
-        l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-        return l;
+    static const QRegularExpression years(QStringLiteral("y+"));
+    return format.replace(years, QStringLiteral("yyyy"));
+}
+
+struct DateLocale {
+    QLocale locale;
+    QString shortDate;
+};
+
+DateLocale withoutGroups(const QLocale& locale, const QString& shortDate)
+{
+    QLocale l = locale;
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    return {l, shortDate};
+}
+
+DateLocale& formatLocale()
+{
+    static DateLocale current = [] {
+        const QLocale l;
+        return withoutGroups(l, widenYear(l.dateFormat(QLocale::ShortFormat)));
     }();
-    return locale;
+    return current;
+}
+
+QLocale::Language languageOf(int language)
+{
+    return language == 0 ? QLocale::Czech : language == 1 ? QLocale::Slovak : QLocale::English;
 }
 
 // Builds a short text in place, so that a formatter allocates once.
@@ -96,16 +121,45 @@ QString fixedTwoDecimals(double x)
 
 }  // namespace
 
+QLocale InterfaceLocale(int language, const QLocale& user)
+{
+    const QLocale::Language wanted = languageOf(language);
+    if (user.language() == wanted) return user;
+    switch (wanted) {
+    case QLocale::Czech: return QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    case QLocale::Slovak: return QLocale(QLocale::Slovak, QLocale::Slovakia);
+    default: return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    }
+}
+
+void SetFormatLanguage(int language)
+{
+    const QLocale user;
+    const QLocale locale = InterfaceLocale(language, user);
+    QString shortDate = widenYear(locale.dateFormat(QLocale::ShortFormat));
+    if (user.language() != locale.language() && locale.language() != QLocale::English)
+        shortDate = QStringLiteral("d.M.yyyy");
+    formatLocale() = withoutGroups(locale, shortDate);
+}
+
 void SetFormatLocale(const QLocale& locale)
 {
-    QLocale l = locale;
-    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-    formatLocale() = l;
+    formatLocale() = withoutGroups(locale, widenYear(locale.dateFormat(QLocale::ShortFormat)));
 }
 
 const QLocale& FormatLocale()
 {
-    return formatLocale();
+    return formatLocale().locale;
+}
+
+const QString& ShortDateFormat()
+{
+    return formatLocale().shortDate;
+}
+
+QString FormatShortDate(const QDate& date)
+{
+    return date.isValid() ? FormatLocale().toString(date, ShortDateFormat()) : QString();
 }
 
 QString FormatDegMin(double x)

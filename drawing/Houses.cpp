@@ -70,17 +70,15 @@ void innerHouseCircle(canvas::Canvas& cv, int slot)
     }
 }
 
-// "ddddd, hh:nn" of the slot's local moment: the locale's short date with a
-// four-digit year, then hours and minutes; empty when the date cannot be
+// "ddddd, hh:nn" of the slot's local moment: the short date of the format
+// locale, then hours and minutes; empty when the date cannot be
 // read.
 QString localMoment(const Clovek& person)
 {
     const double dateTime = person.Datum < 0 ? person.Datum - person.Cas : person.Datum + person.Cas;
     try {
         const CalendarMoment m = DecodeDateTime(dateTime);
-        QString format = FormatLocale().dateFormat(QLocale::ShortFormat);
-        if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-        const QString date = FormatLocale().toString(QDate(m.year, m.month, m.day), format);
+        const QString date = FormatShortDate(QDate(m.year, m.month, m.day));
         return QStringLiteral("%1, %2:%3").arg(date).arg(m.hour, 2, 10, QChar(u'0')).arg(m.minute, 2, 10, QChar(u'0'));
     } catch (const DateRangeError&) {
         return QString();

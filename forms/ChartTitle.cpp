@@ -8,23 +8,17 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace caelivo {
 namespace {
 
-// The locale's short date with a four-digit year and hours:minutes, from
-// the slot's bare local date and time (no machine zone takes part, so a
-// moment inside a local clock change is shown as stored).
+// The short date and hours:minutes of the slot's bare local date and time
+// (no machine zone takes part, so a moment inside a local clock change is
+// shown as stored).
 QString localMoment(const Clovek& slot)
 {
-    const double dateTime = CombineDateTime(slot.Datum, slot.Cas);
-    const QDate date = DateOfDateTime(dateTime);
-    const QTime time = TimeOfDateTime(dateTime);
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
-    return QLocale().toString(date, format) + u' ' + time.toString(QStringLiteral("HH:mm"));
+    return FormatShortDateTime(CombineDateTime(slot.Datum, slot.Cas));
 }
 
 }  // namespace

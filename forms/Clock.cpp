@@ -2,17 +2,15 @@
 #include "forms/Clock.h"
 
 #include "core/DateCodec.h"
-
-#include <QLocale>
-#include <QRegularExpression>
+#include "core/Formatting.h"
 
 #include <cmath>
 
 namespace caelivo {
 
-double NowDateTime()
+double UniversalNow()
 {
-    return DateTimeNumberOf(ClockNow());
+    return DateTimeNumberOf(ClockNow().toUTC());
 }
 
 double DateTimeNumberOf(const QDateTime& moment)
@@ -25,17 +23,17 @@ double DateTimeNumberOf(const QDateTime& moment)
 
 std::int64_t ClockSecond()
 {
-    const QDateTime now = ClockNow();
+    const QDateTime now = ClockNow().toLocalTime();
     const QDate d = now.date();
     const std::int64_t days = DayNumberOf(d.year(), d.month(), d.day()) - DayNumberOf(1970, 1, 1);
     return days * 86400 + now.time().msecsSinceStartOfDay() / 1000;
 }
 
-QString FormatShortDateTime(const QDateTime& moment)
+QString FormatShortDateTime(double localDateTime)
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
-    return QLocale().toString(moment.date(), format) + u' ' + moment.time().toString(QStringLiteral("HH:mm"));
+    const QDate date = DateOfDateTime(localDateTime);
+    if (!date.isValid()) return {};
+    return FormatShortDate(date) + u' ' + TimeOfDateTime(localDateTime).toString(QStringLiteral("HH:mm"));
 }
 
 QDate DateOfDateTime(double dateTime)

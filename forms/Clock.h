@@ -1,7 +1,9 @@
 // forms/Clock.h - the one source of "now" for the charts.
 //
-// The here-and-now chart, the transit slot and new event keys read the local
-// wall clock through here, so tests can set the time.
+// The here-and-now chart, the transit slot and new event keys read the
+// machine's clock through here, so tests can set the time. The charts take
+// the clock's universal time and place it by the zone rules of their own
+// place; the machine's own zone only names backups and event keys.
 #pragma once
 
 #include <QDateTime>
@@ -11,22 +13,23 @@
 
 namespace caelivo {
 
-// Local date and time of the machine; tests replace it.
+// The present moment as the machine's clock gives it; tests replace it.
+// Readers convert it (toUTC, toLocalTime), so any time spec will do.
 inline std::function<QDateTime()> ClockNow = [] { return QDateTime::currentDateTime(); };
 
-// Now as a date-time number of the local wall clock (days since 1899-12-30,
+// Now as a date-time number of universal time (days since 1899-12-30,
 // time of day as fraction), through the date codec.
-double NowDateTime();
-// The same for any local date and time.
+double UniversalNow();
+// The date-time number of a moment as its own time spec reads it.
 double DateTimeNumberOf(const QDateTime& moment);
 
-// Whole seconds from 1970-01-01 00:00 to now on the local wall clock, read
-// as if it were universal time: the key of a new event.
+// Whole seconds from 1970-01-01 00:00 to now on the machine's local wall
+// clock, read as if it were universal time: the key of a new event.
 std::int64_t ClockSecond();
 
-// "now formatted ddddd hh:nn": the locale's short date with a four-digit year,
-// a blank, hours and minutes.
-QString FormatShortDateTime(const QDateTime& moment);
+// "ddddd hh:nn" of a local date-time number: the short date of the format
+// locale, a blank, hours and minutes; empty when the number is no date.
+QString FormatShortDateTime(double localDateTime);
 
 // The calendar date of a date-time number as a QDate (invalid when the number
 // is no date of the years 1 to 9999).

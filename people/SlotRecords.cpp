@@ -101,4 +101,17 @@ void SetSlotMoment(Clovek& slot, double zone)
     slot.JD = LocalToJulianDay(CombineDateTime(slot.Datum, slot.Cas), slot.Zona);
 }
 
+void SetSlotUniversal(Clovek& slot, double universal)
+{
+    SetSlotUniversal(slot, universal, slot.stat < 0 ? 0 : ZoneOffsetAtUniversal(slot.stat, universal));
+}
+
+void SetSlotUniversal(Clovek& slot, double universal, double zone)
+{
+    const double local = JulianDayToLocal(DateTimeToJulianDay(universal), zone);
+    slot.Datum = DatePart(local);
+    slot.Cas = TimePart(local);
+    SetSlotMoment(slot, zone);
+}
+
 }  // namespace caelivo

@@ -71,4 +71,10 @@ void SetSlotMoment(Clovek& slot);
 // Zona set to `zone`, then JD from date, time and Zona.
 void SetSlotMoment(Clovek& slot, double zone);
 
+// The slot at a moment of universal time (a date-time number): Zona of its
+// state at that moment (0 without a state), or `zone` when given; then JD,
+// and Datum and Cas as the slot's place reads the moment.
+void SetSlotUniversal(Clovek& slot, double universal);
+void SetSlotUniversal(Clovek& slot, double universal, double zone);
+
 }  // namespace caelivo

@@ -12,6 +12,7 @@
 #include "forms/HandlerGuard.h"
 #include "forms/SaveTogether.h"
 #include "forms/WidgetNames.h"
+#include "platform/ui/FieldHint.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -67,9 +68,10 @@ QString classHeader(int orbClass)
     }
 }
 
-// The editor of an orb cell takes a signed whole number; what it holds when
-// editing ends goes through the window's validation, never straight into
-// the cell.
+// The editor of an orb cell takes a signed number; a decimal separator
+// gets through too, so that "12,5" reaches the validation as typed (and is
+// refused there) instead of becoming 125. What the editor holds when editing
+// ends goes through the window's validation, never straight into the cell.
 class OrbCellDelegate : public QStyledItemDelegate {
 public:
     explicit OrbCellDelegate(TFrmOrbisy* window) : QStyledItemDelegate(window), window_(window) {}
@@ -80,7 +82,7 @@ public:
     {
         auto* edit = new QLineEdit(parent);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]*")), edit));
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]*([.,][0-9]*)?")), edit));
         return edit;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -370,6 +372,9 @@ int TFrmOrbisy::GridOrbisCellEditValidateData(int column, int row, const QString
         // A number too long to read is as far out of range as its sign says.
         if (!ok) value = t.startsWith(u'-') ? 0 : kMaxOrb;
         else value = int(std::clamp<qlonglong>(n, 0, kMaxOrb));
+        if (!ok || n != value) showCellHint(column, row, PhraseText(2385).arg(t).arg(value));
+    } else {
+        showCellHint(column, row, PhraseText(2384).arg(t).arg(value));
     }
     OrbTable[base + row][column] = byte(value);
     GridOrbis->item(row, column)->setText(QString::number(value));
@@ -378,6 +383,13 @@ int TFrmOrbisy::GridOrbisCellEditValidateData(int column, int row, const QString
         GridOrbis->item(column, row)->setText(QString::number(value));
     }
     return value;
+}
+
+void TFrmOrbisy::showCellHint(int column, int row, const QString& text)
+{
+    QTableWidgetItem* item = GridOrbis->item(row, column);
+    if (!item) return;
+    ui::ShowFieldHint(GridOrbis->viewport(), text, GridOrbis->visualItemRect(item));
 }
 
 void TFrmOrbisy::TrackBar1Change()

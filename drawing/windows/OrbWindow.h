@@ -42,7 +42,8 @@ public:
     void ComboBox1Change();
     // Stores the text of an edited cell (1..18, 1..18) of the shown group and
     // of its mirror cell. Empty is 0, above 12 is 12, below 0 is 0; a text
-    // that is no whole number keeps the old value. Returns the value kept.
+    // that is no whole number keeps the old value. A refused or changed
+    // text is explained in a note at the cell. Returns the value kept.
     int GridOrbisCellEditValidateData(int column, int row, const QString& text);
     void TrackBar1Change();
     void TrackBar2Change();
@@ -80,6 +81,7 @@ public slots:
 private:
     int group() const;
     void writeHeaders();
+    void showCellHint(int column, int row, const QString& text);
 
     QObject* delegate_ = nullptr;  // the editor of the orb cells
 };

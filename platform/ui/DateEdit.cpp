@@ -2,23 +2,25 @@
 #include "platform/ui/DateEdit.h"
 
 #include <QRegularExpression>
-
-#include <algorithm>
+#include <QScopedValueRollback>
 
 namespace caelivo::ui {
 namespace {
 
-// "dd.MM.yy" -> "dd.MM.yyyy": every run of y becomes four.
-QString widenYear(const QString& format)
+// Runs of d, M and y become numeric fields ("d", "M", "yyyy"); a named
+// month or week day would not read back as typed digits.
+QString numericFormat(const QString& format)
 {
     QString out = format;
+    out.replace(QRegularExpression(QStringLiteral("d{3,}")), QString());
+    out.replace(QRegularExpression(QStringLiteral("M{3,}")), QStringLiteral("M"));
     out.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
-    return out;
+    return out.trimmed();
 }
 
 }  // namespace
 
-DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
+DateEdit::DateEdit(QWidget* parent) : WholeTextEdit(parent)
 {
     setDateLocale(QLocale());
     // Enter or leaving the field: the text becomes the date.
@@ -27,9 +29,25 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
 
 void DateEdit::setDateLocale(const QLocale& locale)
 {
+    setDateFormat(locale, locale.dateFormat(QLocale::ShortFormat));
+}
+
+void DateEdit::setDateFormat(const QLocale& locale, const QString& format)
+{
     locale_ = locale;
-    format_ = widenYear(locale.dateFormat(QLocale::ShortFormat));
+    format_ = numericFormat(format);
     showDate();
+}
+
+void DateEdit::setYearRange(int first, int last)
+{
+    firstYear_ = std::max(first, 1);
+    lastYear_ = std::min(last, 9999);
+}
+
+QString DateEdit::textOf(const QDate& date) const
+{
+    return date.isValid() ? locale_.toString(date, format_) : QString();
 }
 
 void DateEdit::setDate(const QDate& date)
@@ -43,41 +61,66 @@ void DateEdit::setDate(const QDate& date)
 
 void DateEdit::showDate()
 {
-    setText(date_.isValid() ? locale_.toString(date_, format_) : QString());
+    shown_ = textOf(date_);
+    setText(shown_);
 }
 
-QDate DateEdit::parse(const QString& text) const
+DateEdit::Reading DateEdit::read(const QString& text) const
 {
-    static const QRegularExpression numbers(QStringLiteral("\\d+"));
-    QList<qint64> values;
-    for (auto it = numbers.globalMatch(text); it.hasNext();) {
-        bool ok = false;
-        const qint64 v = it.next().captured().left(9).toLongLong(&ok);
-        if (ok) values << v;
+    // The format as a pattern: a group of digits per field, each separator
+    // as written with blanks allowed around it.
+    QString pattern = QStringLiteral("^\\s*");
+    QList<QChar> fields;
+    static const QRegularExpression tokens(QStringLiteral("(d+|M+|y+)|([^dMy]+)"));
+    for (auto it = tokens.globalMatch(format_); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedLength(1) > 0) {
+            const QChar field = m.captured(1).front();
+            fields << field;
+            pattern += field == u'y' ? QStringLiteral("([0-9]{1,9})") : QStringLiteral("([0-9]{1,2})");
+        } else {
+            const QString separator = m.captured(2).trimmed();
+            pattern += separator.isEmpty() ? QStringLiteral("\\s+")
+                                           : QStringLiteral("\\s*") + QRegularExpression::escape(separator) +
+                                                 QStringLiteral("\\s*");
+        }
     }
-    if (values.size() != 3) return {};
-    // The position of day, month and year in the format.
-    const qsizetype posD = format_.indexOf(u'd'), posM = format_.indexOf(u'M'), posY = format_.indexOf(u'y');
-    QList<std::pair<qsizetype, char>> order = {{posD, 'd'}, {posM, 'M'}, {posY, 'y'}};
-    std::sort(order.begin(), order.end());
-    qint64 d = 0, m = 0, y = 0;
+    pattern += QStringLiteral("\\s*$");
+    const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
+    if (fields.size() != 3 || !m.hasMatch()) return {{}, Fault::NotADate, 0};
+    int d = 0, mo = 0, y = 0;
     for (int i = 0; i < 3; ++i) {
-        if (order[i].second == 'd') d = values[i];
-        else if (order[i].second == 'M') m = values[i];
-        else y = values[i];
+        const int value = m.captured(i + 1).toInt();
+        if (fields[i] == u'd') d = value;
+        else if (fields[i] == u'M') mo = value;
+        else y = value;
     }
-    if (y < 1) return QDate(1, 1, 1);
-    if (y > 9999) return QDate(9999, 12, 31);
-    const QDate result{int(y), int(m), int(d)};
-    return result.isValid() ? result : QDate();
+    if (y < firstYear_ || y > lastYear_) return {{}, Fault::YearOutOfRange, y};
+    const QDate date(y, mo, d);
+    if (!date.isValid()) return {{}, Fault::NoSuchDay, y};
+    return {date, Fault::None, y};
 }
 
 void DateEdit::commitText()
 {
-    const QDate typed = parse(text());
-    if (typed.isValid())
-        setDate(typed);
-    showDate();  // an unreadable text goes back to the date shown
+    const QString typed = text();
+    if (typed == shown_) return;
+    if (typed.trimmed().isEmpty()) {
+        showDate();  // an emptied field keeps its date
+        return;
+    }
+    const Reading r = read(typed);
+    if (r.fault != Fault::None) {
+        showDate();
+        emit refused(r.fault, typed, r.year);
+        return;
+    }
+    const bool changed = r.date != date_;
+    {
+        const QScopedValueRollback<bool> busy(committing_, true);
+        setDate(r.date);
+    }
+    if (changed) emit dateEdited(date_);
 }
 
 }  // namespace caelivo::ui

@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ protected:
         ResetWindowFlags();
         ResetDrawingState();
         InitCore();
-        now = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0));
+        // Ten in the morning in Prague, whatever the machine's zone.
+        now = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0), QTimeZone("Europe/Prague"));
         ClockNow = [this] { return now; };
         StartupMessageSink = [this](const StartupMessage& m) { startupMessages.push_back(m); };
         // The first showing probes the news host: never beyond this machine.

@@ -5,6 +5,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QButtonGroup>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimeEdit>
 #include <QTimer>
 
 #include <array>

@@ -71,6 +71,7 @@ bool near(QRgb a, QRgb b)
 
 TEST_F(ChartExportTest, TitleLineOfEachMode)
 {
+    setting(u"jazyk"_qs, u"2"_qs);  // English: British dates
     start();
     setSlot(1, "Composite", 2000, 1, 1, 0, 0, 0, "");
     setSlot(2, "Anna Novak", 1850, 3, 5, 10, 0, 1, "Testov");

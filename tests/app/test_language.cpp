@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,24 @@ TEST_F(LanguageTest, BackToCzechRestoresEveryTextAndKeepsTheValuesShown)
     const std::map<QString, QString> again = shownTexts();
     for (const auto& [at, text] : czech) EXPECT_EQ(again.at(at), text) << at.toStdString();
     EXPECT_EQ(window->FramePravy1->LabelZonaNativita->text(), zone);
+}
+
+// Qt's own texts (standard buttons and dialogs) follow the interface
+// language; English needs no translation.
+TEST_F(LanguageTest, QtsStandardButtonsSpeakTheInterfaceLanguage)
+{
+    start();  // Czech
+    const auto cancel = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        return box.button(QDialogButtonBox::Cancel)->text() + u'|' + box.button(QDialogButtonBox::Save)->text();
+    };
+    EXPECT_EQ(cancel(), u"Zrušit|Uložit"_qs);
+    switchTo(1);
+    EXPECT_EQ(cancel(), u"Zrušiť|Uložiť"_qs);
+    switchTo(2);
+    EXPECT_EQ(cancel(), u"Cancel|Save"_qs);
+    switchTo(0);
+    EXPECT_EQ(cancel(), u"Zrušit|Uložit"_qs);
 }
 
 TEST_F(LanguageTest, ASwitchWritesNoSettingAndChangesNoSlot)

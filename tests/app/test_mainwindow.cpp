@@ -11,6 +11,7 @@
 #include "forms/WindowFlags.h"
 #include "people/PlacesStore.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCheckBox>
@@ -19,7 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimeEdit>
+
+#include <cstdlib>
+#include <ctime>
 
 namespace caelivo {
 namespace {
@@ -329,13 +332,62 @@ TEST_F(MainWindowTest, ADamagedOrTooLargePlaceNumberGivesNoChartAtAWrongPlace)
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QString::number(beyond32Bits))) << messages[0].toStdString();
     EXPECT_NE(Persons[2].MistoNazev, u"Testov"_qs);
+// The machine's zone for the rest of a scope: the clock then reads in it as
+// the real one does.
+class MachineZone {
+public:
+    explicit MachineZone(const char* zone) : had_(std::getenv("TZ") != nullptr), old_(had_ ? std::getenv("TZ") : "")
+    {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~MachineZone()
+    {
+        if (had_)
+            setenv("TZ", old_.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_;
+    std::string old_;
+};
+
+// The here-and-now chart is the clock's universal time placed at the home
+// place (Prague, summer time in May), whatever zone the machine runs in.
+TEST_F(MainWindowTest, HereAndNowIsThePragueMomentInEveryMachineZone)
+{
+    setting(u"jazyk"_qs, u"2"_qs);
+    start();
+    const QDateTime moment = now;  // 10:00 in Prague, 8:00 UT
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/New_York", "Europe/Prague"}) {
+        SCOPED_TRACE(zone);
+        const MachineZone machine(zone);
+        now = moment.toLocalTime();  // as the machine's clock gives it
+        window->SetHereAndNow(true);
+        EXPECT_EQ(Persons[0].MistoID, 479);
+        EXPECT_DOUBLE_EQ(Persons[0].Zona, 2);
+        EXPECT_NEAR(Persons[0].JD, 2460431.5 + 8.0 / 24, 1e-9);
+        EXPECT_EQ(DateOfDateTime(Persons[0].Datum), QDate(2024, 5, 1));
+        EXPECT_EQ(TimeOfDateTime(Persons[0].Cas), QTime(10, 0));
+        EXPECT_EQ(window->FramePravy1->LabelJmenoNativita->text(), u"Here and now: 01/05/2024 10:00"_qs);
+        EXPECT_EQ(window->FramePravy1->TimeNativita->text(), u"10:00"_qs);
+    }
+    // Across midnight UT the date on the Prague clock is already the next.
+    const MachineZone machine("Asia/Tokyo");
+    now = QDateTime(QDate(2024, 5, 1), QTime(23, 30), QTimeZone::utc()).toLocalTime();
+    window->SetHereAndNow(true);
+    EXPECT_EQ(DateOfDateTime(Persons[0].Datum), QDate(2024, 5, 2));
+    EXPECT_EQ(TimeOfDateTime(Persons[0].Cas), QTime(1, 30));
 }
 
 TEST_F(MainWindowTest, ClockRenewsWheneverTheMinuteChanged)
 {
     start();
     const auto tick = [this](const QTime& t) {
-        now = QDateTime(now.date(), t);
+        now = QDateTime(now.date(), t, now.timeZone());
         window->TimerTick();
     };
     const double jd0 = Persons[0].JD;
@@ -389,7 +441,9 @@ TEST_F(MainWindowTest, EventsOfTheTransitSlot)
     // A new event: the key is the clock's second; the same second again
     // gives the next free one.
     window->ButtEventSaveClick(window->ButtEventSaveAs);
-    const qint64 clockSecond = (QDate(2024, 5, 1).toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400 + 10 * 3600;
+    const QDateTime local = now.toLocalTime();  // the machine's wall clock
+    const qint64 clockSecond = (local.date().toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400 +
+                               local.time().msecsSinceStartOfDay() / 1000;
     EXPECT_EQ(Persons[4].ID, clockSecond);
     EXPECT_TRUE(messages.isEmpty());
     window->ButtEventSaveClick(window->ButtEventSaveAs);

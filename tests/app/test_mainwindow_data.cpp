@@ -9,12 +9,12 @@
 #include "interpretations/InterpretationSet.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimeEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>

@@ -8,6 +8,7 @@
 #include "core/CoreInit.h"
 #include "core/OrbDefaults.h"
 #include "core/Phrases.h"
+#include "platform/ui/FieldHint.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QComboBox>
@@ -159,6 +160,43 @@ TEST_F(OrbsTest, TypedCellOfTheSextileGroupChangesRows20And23)
     EXPECT_EQ(shown(5, 2), u"12"_qs);
     EXPECT_EQ(shown(2, 5), u"12"_qs);
     EXPECT_EQ(OrbTable[2][5], DefaultOrb(2, 5));  // the conjunction group untouched
+}
+
+// An orb typed with a decimal comma reaches the validation as typed and is
+// refused with a note; one beyond the range is stored as 12 with a note.
+TEST_F(OrbsTest, ATypedDecimalOrbIsRefusedWithANote)
+{
+    open();
+    const struct {
+        const char* typed;
+        int stored;   // -1: the old value stays
+        int phrase;   // of the note
+    } cases[] = {{"12,5", -1, 2384}, {"7.5", -1, 2384}, {"15", 12, 2385}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int old = OrbTable[2][5];
+        ui::HideFieldHint(orbs);
+        orbs->GridOrbis->setFocus();
+        orbs->GridOrbis->setCurrentCell(2, 5);
+        orbs->GridOrbis->editItem(orbs->GridOrbis->item(2, 5));
+        QLineEdit* editor = nullptr;  // the open one: a closed editor lingers hidden
+        for (QLineEdit* e : orbs->GridOrbis->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the view commits the editor queued
+        const int expected = c.stored < 0 ? old : c.stored;
+        EXPECT_EQ(OrbTable[2][5], expected);
+        EXPECT_EQ(shown(5, 2), QString::number(expected));
+        const QLabel* note = ui::FieldHintOf(orbs);
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), c.stored < 0 ? PhraseText(c.phrase).arg(QString::fromLatin1(c.typed)).arg(old)
+                                             : PhraseText(c.phrase).arg(QString::fromLatin1(c.typed)).arg(c.stored));
+    }
 }
 
 TEST_F(OrbsTest, DiagonalHasNoMirrorAndStarsWithStarsAreLocked)

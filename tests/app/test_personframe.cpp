@@ -8,6 +8,8 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/FieldHint.h"
+#include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCheckBox>
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QTimer>
 
 namespace caelivo {
@@ -42,6 +43,22 @@ protected:
         QTest::keyClicks(date, text);
         QTest::keyClick(date, Qt::Key_Return);
     }
+    // Types into a field as the user does: a click into the text (the cursor
+    // lands near its end), the text typed, then Enter or Tab to leave.
+    void typeInto(QLineEdit* field, const QString& text, Qt::Key finish = Qt::Key_Return)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kHangMs));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 6, field->height() / 2));
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, finish);
+    }
+    QString hint() const
+    {
+        const QLabel* note = ui::FieldHintOf(window);
+        return note && note->isVisible() ? note->text() : QString();
+    }
     // A pick from the combo's list, as the user makes it.
     static void pick(QComboBox* combo, int index)
     {
@@ -56,24 +73,22 @@ TEST_F(PersonFrameTest, TypedDatesWithinTheYearsAndTheirJulianDay)
     start();
     loadPerson(101);  // Testov: zone +1 without clock changes
     ui::DateEdit* date = window->FramePravy1->DateNativita;
-    QTimeEdit* time = window->FramePravy1->TimeNativita;
-    const struct {
-        const char* typed;
-        QDate shown;
-    } cases[] = {{"31/12/3050", QDate(3000, 12, 31)}, {"1/1/0", QDate(1, 1, 1)}, {"05/03/1850", QDate(1850, 3, 5)}};
-    for (const auto& c : cases) {
-        typeDate(QString::fromLatin1(c.typed));
-        EXPECT_EQ(date->date(), c.shown) << c.typed;
-        EXPECT_EQ(date->text(), QLocale().toString(c.shown, date->displayFormat())) << c.typed;
-        EXPECT_EQ(DecodeDateTime(Persons[2].Datum).year, c.shown.year()) << c.typed;
-    }
+    ui::TimeEdit* time = window->FramePravy1->TimeNativita;
+    // A Czech window: the Czech form d.M.yyyy.
+    typeDate(u"05.03.1850"_qs);
+    EXPECT_EQ(date->date(), QDate(1850, 3, 5));
+    EXPECT_EQ(date->text(), u"5.3.1850"_qs);
+    EXPECT_EQ(DecodeDateTime(Persons[2].Datum).year, 1850);
     time->setFocus();
     time->setTime(QTime(10, 0));
     // Astronomical Algorithms, chapter 7: 1850-03-05 9:00 UT.
     EXPECT_DOUBLE_EQ(Persons[2].JD, 2396821.875);
     EXPECT_EQ(Persons[2].Zona, 1);
     EXPECT_NEAR(Persons[2].Cas, 10.0 / 24, 1e-12);
-    EXPECT_TRUE(window->FramePravy1->LabelJDNativita->text().contains(u"2396821.875"_qs));
+    EXPECT_EQ(window->FramePravy1->LabelJDNativita->text(), u"JD: 2396821,87500"_qs);
+    // A whole day keeps its five decimals like any other.
+    time->setTime(QTime(13, 0));
+    EXPECT_EQ(window->FramePravy1->LabelJDNativita->text(), u"JD: 2396822,00000"_qs);
 
     // A date written by code is clamped but moves nothing.
     const double jd = Persons[2].JD;
@@ -89,7 +104,7 @@ TEST_F(PersonFrameTest, AnEditOfTheHereAndNowChartStopsTheClock)
     start();
     ASSERT_EQ(ChartMode, 0);
     ASSERT_TRUE(window->TimerTadyTed->isActive());
-    typeDate(u"01/06/2024"_qs);
+    typeDate(u"1.6.2024"_qs);
     EXPECT_FALSE(window->TimerTadyTed->isActive());
     EXPECT_EQ(DecodeDateTime(Persons[0].Datum).month, 6);
 }
@@ -287,7 +302,7 @@ TEST_F(PersonFrameTest, TheSlotsHouseSystemHoldsWheneverTheSlotIsShown)
     const int placidusCusp = int(Houses[2][2].delka * 1000);
 
     // Shown again by a date edit, and after a trip to the transit section.
-    typeDate(u"02/01/2000"_qs);
+    typeDate(u"2.1.2000"_qs);
     EXPECT_EQ(DateOfDateTime(Persons[2].Datum), QDate(2000, 1, 2));
     EXPECT_EQ(Persons[2].Dum, 3);
     EXPECT_EQ(window->FramePravy1->ComboDomyNativita->currentIndex(), 2);
@@ -317,6 +332,122 @@ TEST_F(PersonFrameTest, ALongNameWithLineBreaksIsShownOnOneLineAndStoredWhole)
     EXPECT_LE(edit->sizeHint().height(), 3 * edit->fontMetrics().height());
     window->PersonBarSaveClick(window->FrameUlozOsoby1);
     EXPECT_EQ(sqlValue("personal.dbm", u"select Jmeno from Osoby where ID = 103"_qs).toString(), name);
+}
+
+// The time field takes what is typed whole, wherever the click put the
+// cursor, on Enter or on leaving; an impossible time is refused with a note
+// and the old time stays.
+TEST_F(PersonFrameTest, ATypedTimeIsTakenWholeOrRefusedWithANote)
+{
+    seedPeople();
+    start();
+    ui::TimeEdit* time = window->FramePravy1->TimeNativita;
+    const struct {
+        const char* typed;
+        Qt::Key finish;
+        QTime taken;  // invalid: refused, 12:00 stays
+    } cases[] = {
+        {"14:15", Qt::Key_Return, QTime(14, 15)}, {"10:30", Qt::Key_Tab, QTime(10, 30)},
+        {"9.05", Qt::Key_Return, QTime(9, 5)},    {"25:99", Qt::Key_Return, QTime()},
+        {"abc", Qt::Key_Tab, QTime()},            {"-1:00", Qt::Key_Return, QTime()},
+        {"12:60", Qt::Key_Return, QTime()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        loadPerson(103);  // 1 January 2000, 12:00 at zone +1
+        ui::HideFieldHint(window);
+        typeInto(time, QString::fromLatin1(c.typed), c.finish);
+        const QTime expected = c.taken.isValid() ? c.taken : QTime(12, 0);
+        EXPECT_EQ(time->time(), expected);
+        EXPECT_EQ(time->text(), expected.toString(u"HH:mm"_qs));
+        EXPECT_EQ(TimeOfDateTime(Persons[2].Cas), expected);
+        EXPECT_DOUBLE_EQ(Persons[2].JD,
+                         JulianDayOf(CalendarMoment{2000, 1, 1, expected.hour(), expected.minute(), 0, 0}) - 1.0 / 24);
+        if (c.taken.isValid())
+            EXPECT_TRUE(hint().isEmpty());
+        else
+            EXPECT_EQ(hint(), PhraseText(2383).arg(QString::fromLatin1(c.typed), u"12:00"_qs));
+    }
+}
+
+// Impossible dates, signs, letters and years outside 1 to 3000 are refused
+// with a note naming what is wrong; the old date stays.
+TEST_F(PersonFrameTest, ATypedDateOutsideTheCalendarOrTheYearsIsRefusedWithANote)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    ui::DateEdit* date = window->FramePravy1->DateNativita;
+    const QString kept = u"1.1.2000"_qs;
+    ASSERT_EQ(date->text(), kept);
+    const QString example = u"24.12.1990"_qs;
+    const struct {
+        const char* typed;
+        QString note;  // empty: taken
+        QDate taken;
+    } cases[] = {
+        {"31.02.1990", PhraseText(2381).arg(u"31.02.1990"_qs, kept), {}},
+        {"29.2.1900", PhraseText(2381).arg(u"29.2.1900"_qs, kept), {}},
+        {"abc", PhraseText(2380).arg(u"abc"_qs, example, kept), {}},
+        {"15.5.-5", PhraseText(2380).arg(u"15.5.-5"_qs, example, kept), {}},
+        {"-5.-5.-5", PhraseText(2380).arg(u"-5.-5.-5"_qs, example, kept), {}},
+        {"15/5/1990", PhraseText(2380).arg(u"15/5/1990"_qs, example, kept), {}},
+        {"1.1.0", PhraseText(2382).arg(0).arg(1).arg(3000).arg(kept), {}},
+        {"31.12.3001", PhraseText(2382).arg(3001).arg(1).arg(3000).arg(kept), {}},
+        {"29.2.2000", {}, QDate(2000, 2, 29)},
+        {"1.1.1", {}, QDate(1, 1, 1)},
+        {"31. 12. 3000", {}, QDate(3000, 12, 31)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        loadPerson(103);
+        ui::HideFieldHint(window);
+        typeInto(date, QString::fromLatin1(c.typed));
+        const QDate expected = c.taken.isValid() ? c.taken : QDate(2000, 1, 1);
+        EXPECT_EQ(date->date(), expected);
+        EXPECT_EQ(DateOfDateTime(Persons[2].Datum), expected);
+        EXPECT_EQ(hint(), c.note);
+        if (!c.note.isEmpty()) EXPECT_EQ(date->text(), kept);
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Dates follow the user's locale when it speaks the interface language;
+// under the C locale or another language's, the interface language's own.
+TEST_F(PersonFrameTest, DatesAreWrittenAndReadInTheInterfaceLanguagesLocale)
+{
+    const struct {
+        const char* language;
+        QLocale user;
+        const char* shown;  // 1 January 2000
+        const char* typed;  // read as 1 February 1990
+    } cases[] = {
+        {"0", QLocale(QLocale::English, QLocale::UnitedStates), "1.1.2000", "1.2.1990"},
+        {"0", QLocale::c(), "1.1.2000", "1.2.1990"},
+        {"1", QLocale::c(), "1.1.2000", "1.2.1990"},
+        {"0", QLocale(QLocale::Czech, QLocale::CzechRepublic), "01.01.2000", "01.02.1990"},
+        {"2", QLocale::c(), "01/01/2000", "01/02/1990"},
+        {"2", QLocale(QLocale::English, QLocale::UnitedStates), "1/1/2000", "2/1/1990"},
+    };
+    seedPeople();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.user.name().toStdString());
+        QLocale::setDefault(c.user);
+        setting(u"jazyk"_qs, QString::fromLatin1(c.language));
+        ResetCoreState();
+        ResetDrawingState();
+        InitCore();
+        start();
+        loadPerson(103);
+        ui::DateEdit* date = window->FramePravy1->DateNativita;
+        EXPECT_EQ(date->text(), QString::fromLatin1(c.shown));
+        typeDate(QString::fromLatin1(c.typed));
+        EXPECT_EQ(date->date(), QDate(1990, 2, 1));
+        EXPECT_EQ(DateOfDateTime(Persons[2].Datum), QDate(1990, 2, 1));
+        delete window;
+        window = nullptr;
+        FrmDotaz = nullptr;
+    }
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(SectionsTest, TransitKeptForTheSameNatalPersonAndResetForAnother)
     QTest::mouseClick(window->Label5, Qt::LeftButton);
     ASSERT_EQ(ChartMode, 4);
     const double first = Persons[4].JD;
-    EXPECT_NEAR(first, 2460431.5 + 9.0 / 24, 1e-6);  // the clock at the natal place (zone +1)
+    EXPECT_NEAR(first, 2460431.5 + 8.0 / 24, 1e-6);  // now: 8:00 UT (10:00 in Prague)
 
     now = now.addDays(3);
     press(Qt::Key_F5);

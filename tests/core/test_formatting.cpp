@@ -84,6 +84,41 @@ TEST_F(Formatting, DecimalDegreesFollowTheFlagAndTheLocale)
     EXPECT_EQ(FormatDegrees(49.1951), u"49° 12´"_qs);
 }
 
+// The locale of an interface language: the user's own when it speaks that
+// language, else the language's home locale with its numeric short date.
+TEST_F(Formatting, DatesAndNumbersFollowTheInterfaceLanguage)
+{
+    const QLocale cs(QLocale::Czech, QLocale::CzechRepublic), sk(QLocale::Slovak, QLocale::Slovakia);
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom), us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const struct {
+        int language;
+        QLocale user;
+        QLocale expected;
+        const char* date;  // 24 December 1990
+        const char* number;
+    } cases[] = {
+        {0, QLocale::c(), cs, "24.12.1990", "1234,5"},  {0, us, cs, "24.12.1990", "1234,5"},
+        {0, de, cs, "24.12.1990", "1234,5"},           {0, cs, cs, "24.12.1990", "1234,5"},
+        {1, QLocale::c(), sk, "24.12.1990", "1234,5"},  {1, cs, sk, "24.12.1990", "1234,5"},
+        {2, QLocale::c(), gb, "24/12/1990", "1234.5"},  {2, cs, gb, "24/12/1990", "1234.5"},
+        {2, us, us, "12/24/1990", "1234.5"},           {7, QLocale::c(), gb, "24/12/1990", "1234.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + " " + c.user.name().toStdString());
+        EXPECT_EQ(InterfaceLocale(c.language, c.user), c.expected);
+        QLocale::setDefault(c.user);
+        SetFormatLanguage(c.language);
+        EXPECT_EQ(FormatShortDate(QDate(1990, 12, 24)), QString::fromLatin1(c.date));
+        EXPECT_EQ(FormatLocale().toString(1234.5), QString::fromLatin1(c.number));
+    }
+    QLocale::setDefault(QLocale::c());
+    // Outside a matching user locale the day and month lose their zeros.
+    SetFormatLanguage(0);
+    EXPECT_EQ(FormatShortDate(QDate(1, 2, 3)), u"3.2.0001"_qs);
+    EXPECT_EQ(FormatShortDate(QDate()), QString());
+}
+
 TEST_F(Formatting, LongitudeFollowsSettingsReadAtEveryCall)
 {
     EXPECT_EQ(FormatLongitude(125.5), FormatSignPosition(125.5)) << "both settings missing";

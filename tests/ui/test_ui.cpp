@@ -1,11 +1,13 @@
-// The controls of platform/ui: the date field for years 1 to 9999, the
-// check group in columns and the combo box for long names.
+// The controls of platform/ui: the date field for years 1 to 9999, the time
+// field, the check group in columns and the combo box for long names.
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NameCombo.h"
+#include "platform/ui/TimeEdit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QHelpEvent>
 #include <QSignalBlocker>
@@ -17,6 +19,7 @@
 using caelivo::ui::CheckGroup;
 using caelivo::ui::DateEdit;
 using caelivo::ui::NameCombo;
+using caelivo::ui::TimeEdit;
 
 namespace {
 
@@ -47,29 +50,133 @@ TEST(DateEdit, ShowsEveryYearWithFourDigits)
     EXPECT_FALSE(edit.date().isValid());
 }
 
-TEST(DateEdit, ReadsThreeNumbersInTheLocaleOrder)
+TEST(DateEdit, ReadsOnlyItsFormatAndItsYears)
 {
     DateEdit cz;
     cz.setDateLocale(czech);
+    cz.setYearRange(1, 3000);
     DateEdit us;
     us.setDateLocale(american);
+    DateEdit sk;
+    sk.setDateFormat(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("d. M. yyyy"));
+    using Fault = DateEdit::Fault;
     const struct {
         DateEdit* edit;
         const char* text;
-        QDate expected;  // invalid: no date
+        QDate expected;  // invalid: refused
+        Fault fault;
+        int year;
     } cases[] = {
-        {&cz, "5.3.1850", QDate(1850, 3, 5)},
-        {&cz, "05. 03. 1850", QDate(1850, 3, 5)},
-        {&cz, "31.12.3050", QDate(3050, 12, 31)},
-        {&cz, "1.1.0", QDate(1, 1, 1)},          // year 0: the first day there is
-        {&cz, "1.1.123456", QDate(9999, 12, 31)},
-        {&cz, "31.2.2000", QDate()},
-        {&cz, "5.3", QDate()},
-        {&cz, "", QDate()},
-        {&us, "3/5/1850", QDate(1850, 3, 5)},
+        {&cz, "5.3.1850", QDate(1850, 3, 5), Fault::None, 1850},
+        {&cz, " 05. 03. 1850 ", QDate(1850, 3, 5), Fault::None, 1850},
+        {&cz, "31.12.3000", QDate(3000, 12, 31), Fault::None, 3000},
+        {&cz, "1.1.1", QDate(1, 1, 1), Fault::None, 1},
+        {&cz, "31.12.3050", QDate(), Fault::YearOutOfRange, 3050},
+        {&cz, "1.1.0", QDate(), Fault::YearOutOfRange, 0},
+        {&cz, "1.1.123456", QDate(), Fault::YearOutOfRange, 123456},
+        {&cz, "31.2.2000", QDate(), Fault::NoSuchDay, 2000},
+        {&cz, "29.2.1900", QDate(), Fault::NoSuchDay, 1900},
+        {&cz, "0.5.1990", QDate(), Fault::NoSuchDay, 1990},
+        {&cz, "15.5.-5", QDate(), Fault::NotADate, 0},
+        {&cz, "-5.-5.-5", QDate(), Fault::NotADate, 0},
+        {&cz, "+5.5.1990", QDate(), Fault::NotADate, 0},
+        {&cz, "05/03/1850", QDate(), Fault::NotADate, 0},
+        {&cz, "5.3", QDate(), Fault::NotADate, 0},
+        {&cz, "5.3.1850.", QDate(), Fault::NotADate, 0},
+        {&cz, "abc", QDate(), Fault::NotADate, 0},
+        {&cz, "", QDate(), Fault::NotADate, 0},
+        {&us, "3/5/1850", QDate(1850, 3, 5), Fault::None, 1850},
+        {&us, "3.5.1850", QDate(), Fault::NotADate, 0},
+        {&us, "1/1/5000", QDate(5000, 1, 1), Fault::None, 5000},  // the default range: 1 to 9999
+        {&sk, "5.3.1850", QDate(1850, 3, 5), Fault::None, 1850},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.edit->parse(QString::fromUtf8(c.text)), c.expected) << c.text;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const DateEdit::Reading r = c.edit->read(QString::fromUtf8(c.text));
+        EXPECT_EQ(r.date, c.expected);
+        EXPECT_EQ(r.fault, c.fault);
+        if (c.fault != Fault::NotADate) EXPECT_EQ(r.year, c.year);
+        EXPECT_EQ(c.edit->parse(QString::fromUtf8(c.text)), c.expected);
+    }
+}
+
+// A refused text: the field shows its date again and says why, once.
+TEST(DateEdit, RefusedTextIsReportedAndTheDateStays)
+{
+    DateEdit edit;
+    edit.setDateLocale(czech);
+    edit.setYearRange(1, 3000);
+    edit.setDate(QDate(2000, 1, 1));
+    QSignalSpy refused(&edit, &DateEdit::refused);
+    QSignalSpy edited(&edit, &DateEdit::dateEdited);
+    edit.show();
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("1.1.3001"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.date(), QDate(2000, 1, 1));
+    EXPECT_EQ(edit.text(), u"01.01.2000");
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused[0][0].value<DateEdit::Fault>(), DateEdit::Fault::YearOutOfRange);
+    EXPECT_EQ(refused[0][1].toString(), u"1.1.3001");
+    EXPECT_EQ(refused[0][2].toInt(), 3001);
+    QTest::keyClick(&edit, Qt::Key_Return);  // the shown date again: nothing to refuse
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(edited.count(), 0);
+}
+
+TEST(TimeEdit, ReadsHoursAndMinutesOfTheDayOnly)
+{
+    const struct {
+        const char* text;
+        QTime expected;  // invalid: refused
+    } cases[] = {
+        {"14:15", QTime(14, 15)}, {"9:05", QTime(9, 5)},  {" 09 : 05 ", QTime(9, 5)}, {"14.15", QTime(14, 15)},
+        {"1415", QTime(14, 15)},  {"0:00", QTime(0, 0)},  {"23:59", QTime(23, 59)},   {"24:00", QTime()},
+        {"25:99", QTime()},       {"12:60", QTime()},    {"9:5", QTime()},            {"-1:00", QTime()},
+        {"abc", QTime()},         {"14", QTime()},       {"14:15:30", QTime()},       {"", QTime()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimeEdit::parse(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+// A click anywhere in the field selects the whole time, so typing replaces
+// it; a time left as shown keeps its seconds.
+TEST(TimeEdit, TypingReplacesTheWholeTime)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new TimeEdit(&window);
+    auto* otherField = new QLineEdit(&window);
+    layout->addWidget(field);
+    layout->addWidget(otherField);
+    TimeEdit& edit = *field;
+    QLineEdit& other = *otherField;
+    edit.setTime(QTime(8, 30, 45));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy edited(&edit, &TimeEdit::timeEdited);
+    QSignalSpy refused(&edit, &TimeEdit::refused);
+
+    other.setFocus();
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 4, edit.height() / 2));
+    EXPECT_EQ(edit.selectedText(), u"08:30");
+    QTest::keyClick(&edit, Qt::Key_Tab);  // left unchanged
+    EXPECT_EQ(edit.time(), QTime(8, 30, 45));
+
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 4, edit.height() / 2));
+    QTest::keyClicks(&edit, QStringLiteral("14:15"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.time(), QTime(14, 15));
+    EXPECT_EQ(edited.count(), 1);
+
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("25:99"));
+    other.setFocus();  // leaving finishes the edit too
+    EXPECT_EQ(edit.time(), QTime(14, 15));
+    EXPECT_EQ(edit.text(), u"14:15");
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused[0][0].toString(), u"25:99");
 }
 
 TEST(DateEdit, TypedDateIsTakenOnEnterAndUnreadableTextGoesBack)
