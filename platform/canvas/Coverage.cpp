@@ -55,7 +55,7 @@ struct Interval {
 constexpr double kEverywhere = std::numeric_limits<double>::infinity();
 
 // The x for which lo <= k + s x <= hi, given 1 / s (infinite for s = 0).
-Interval solve(double k, double inverseS, double lo, double hi)
+inline Interval solve(double k, double inverseS, double lo, double hi)
 {
     if (std::isinf(inverseS)) return k >= lo && k <= hi ? Interval{-kEverywhere, kEverywhere} : Interval{1, 0};
     double a = (lo - k) * inverseS, b = (hi - k) * inverseS;
@@ -63,7 +63,7 @@ Interval solve(double k, double inverseS, double lo, double hi)
     return {a, b};
 }
 
-double inverse(double s)
+inline double inverse(double s)
 {
     return std::fabs(s) < 1e-12 ? kEverywhere : 1 / s;
 }
@@ -77,7 +77,7 @@ struct Rows {
     uint* operator[](int y) const { return reinterpret_cast<uint*>(bits + y * stride); }
 };
 
-Interval meet(Interval a, Interval b)
+inline Interval meet(Interval a, Interval b)
 {
     return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
 }
@@ -98,7 +98,7 @@ inline int ceilOf(double x)
     return i + (x > i);
 }
 
-Pixels pixelsOf(Interval x, int width)
+inline Pixels pixelsOf(Interval x, int width)
 {
     if (x.empty()) return {0, -1};
     const double lo = std::clamp(x.lo - 0.5, -1.0, double(width));
@@ -107,7 +107,7 @@ Pixels pixelsOf(Interval x, int width)
 }
 
 // Rows a shape reaching from y0 to y1 may touch.
-Pixels rowsOf(double y0, double y1, int height)
+inline Pixels rowsOf(double y0, double y1, int height)
 {
     return {std::max(0, floorOf(std::max(y0, -1.0))), std::min(height - 1, ceilOf(std::min(y1, double(height))))};
 }
@@ -135,7 +135,9 @@ void FillLine(QImage& image, QPointF from, QPointF to, double width, Ends ends, 
     const bool round = ends == Ends::Round;
     const double tLo = round ? -reach : t0 - 0.5, tHi = round ? length + reach : t1 + 0.5;
     const double fullLo = round ? 0 : t0 + 0.5, fullHi = round ? length : t1 - 0.5;
+    // Lines under two pixels wide have no pixel worth filling as a run.
     const double fullAcross = r - 0.5;
+    const bool runs = fullAcross >= 0.5;
     const double fx = from.x();
     const double invNx = inverse(nx), invUx = inverse(ux);
     const Rows pixels(image);
@@ -145,46 +147,72 @@ void FillLine(QImage& image, QPointF from, QPointF to, double width, Ends ends, 
     for (int y = rows.first; y <= rows.last; ++y) {
         // Across (v) and along (t) the line, both linear in the centre's x.
         const double py = y + 0.5 - from.y();
+        uint* row = pixels[y];
+        const auto side = [&](int first, int last) {
+            double v = (first + 0.5 - fx) * nx + py * ny;
+            for (int i = first; i <= last; ++i, v += nx) blend(row[i], s, std::clamp(reach - std::fabs(v), 0.0, 1.0));
+        };
+        if (!std::isinf(invNx)) {
+            // Most rows cross the body away from the ends: the pixels are
+            // those within reach across, around where the row meets the
+            // line's axis.
+            const double xc = fx - py * ny * invNx;
+            const double hw = reach * std::fabs(invNx);
+            const double ta = (xc - hw - fx) * ux + py * uy, tb = (xc + hw - fx) * ux + py * uy;
+            if (std::min(ta, tb) >= fullLo && std::max(ta, tb) <= fullHi) {
+                const Pixels px = pixelsOf({xc - hw, xc + hw}, pixels.width);
+                const double fw = fullAcross * std::fabs(invNx);
+                const Pixels in = runs ? pixelsOf({xc - fw, xc + fw}, pixels.width) : Pixels{px.last + 1, px.last};
+                if (in.first <= in.last) {
+                    side(px.first, in.first - 1);
+                    run(row, in.first, in.last, s);
+                    side(in.last + 1, px.last);
+                } else {
+                    side(px.first, px.last);
+                }
+                continue;
+            }
+        }
         const Interval span = meet(solve(py * ny, invNx, -reach, reach), solve(py * uy, invUx, tLo, tHi));
         if (span.empty()) continue;
         const Pixels px = pixelsOf({span.lo + fx, span.hi + fx}, pixels.width);
         if (px.first > px.last) continue;
         Pixels inside{px.last + 1, px.last};
-        if (fullAcross >= 0) {
+        if (runs) {
             const Interval whole = meet(solve(py * ny, invNx, -fullAcross, fullAcross), solve(py * uy, invUx, fullLo, fullHi));
-            if (!whole.empty()) {
-                inside = pixelsOf({whole.lo + fx, whole.hi + fx}, pixels.width);
-                inside.first = std::max(inside.first, px.first);
-                inside.last = std::min(inside.last, px.last);
-                if (inside.first > inside.last) inside = {px.last + 1, px.last};
-            }
+            if (!whole.empty()) inside = pixelsOf({whole.lo + fx, whole.hi + fx}, pixels.width);
         }
-        uint* row = pixels[y];
-        const auto edges = [&](int first, int last) {
-            double qx = first + 0.5 - fx;
-            double v = qx * nx + py * ny, t = qx * ux + py * uy;
-            for (int i = first; i <= last; ++i, qx += 1, v += nx, t += ux) {
-                double cover;
-                if (t >= fullLo && t <= fullHi) {
-                    // Beside the ends only the distance across counts (the
-                    // line is at least a pixel wide).
-                    cover = std::clamp(reach - std::fabs(v), 0.0, 1.0);
-                } else if (!round) {
-                    cover = share(std::fabs(v), -r, r) * share(t, t0, t1);
-                } else if (t < 0) {
-                    cover = share(std::sqrt(qx * qx + py * py), -r, r);
-                } else if (t > length) {
-                    const double ex = qx - dx, ey = py - dy;
-                    cover = share(std::sqrt(ex * ex + ey * ey), -r, r);
-                } else {
-                    cover = share(std::fabs(v), -r, r);
-                }
-                blend(row[i], s, cover);
+        const Interval spanX{span.lo + fx, span.hi + fx};
+        // Pixels beside the body, not the ends, need only the distance
+        // across; the ends need the distance to the end as well.
+        const Interval bodyT = solve(py * uy, invUx, fullLo, fullHi);
+        Pixels body = pixelsOf(meet(spanX, {bodyT.lo + fx, bodyT.hi + fx}), pixels.width);
+        body.first = std::max(body.first, px.first);
+        body.last = std::min(body.last, px.last);
+        if (body.first > body.last) body = {px.last + 1, px.last};
+        inside.first = std::max(inside.first, body.first);
+        inside.last = std::min(inside.last, body.last);
+        const auto end = [&](int i) {
+            const double qx = i + 0.5 - fx;
+            const double t = qx * ux + py * uy;
+            double cover;
+            if (!round) {
+                cover = share(std::fabs(qx * nx + py * ny), -r, r) * share(t, t0, t1);
+            } else {
+                const double ex = t < 0 ? qx : qx - dx, ey = t < 0 ? py : py - dy;
+                cover = share(std::sqrt(ex * ex + ey * ey), -r, r);
             }
+            blend(row[i], s, cover);
         };
-        edges(px.first, std::min(inside.first - 1, px.last));
-        run(row, inside.first, inside.last, s);
-        edges(std::max(inside.last + 1, px.first), px.last);
+        for (int i = px.first; i <= std::min(px.last, body.first - 1); ++i) end(i);
+        if (inside.first <= inside.last) {
+            side(body.first, inside.first - 1);
+            run(row, inside.first, inside.last, s);
+            side(inside.last + 1, body.last);
+        } else {
+            side(body.first, body.last);
+        }
+        for (int i = std::max(px.first, body.last + 1); i <= px.last; ++i) end(i);
     }
 }
 
@@ -244,6 +272,24 @@ void FillDisc(QImage& image, QPointF centre, double radius, QRgb s)
         run(row, inside.first, inside.last, s);
         for (int i = std::max(inside.last + 1, px.first); i <= px.last; ++i) edge(i);
     }
+}
+
+QRect DrawnRect(const QImage& image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uint* row = reinterpret_cast<const uint*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && row[first] == 0) ++first;
+        if (first == image.width()) continue;
+        int last = image.width() - 1;
+        while (row[last] == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void BlendImage(QImage& image, const QImage& over, QPoint at)

@@ -34,6 +34,10 @@ void FillRing(QImage& image, QPointF centre, double radius, double width, QRgb p
 // A filled circle.
 void FillDisc(QImage& image, QPointF centre, double radius, QRgb premultiplied);
 
+// The smallest rectangle holding every pixel of a premultiplied image that
+// is not transparent (empty when there is none).
+QRect DrawnRect(const QImage& image);
+
 // Another premultiplied image laid over this one (source over) with its top
 // left corner at a pixel.
 void BlendImage(QImage& image, const QImage& over, QPoint at);

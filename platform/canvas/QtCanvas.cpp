@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 
 namespace caelivo::canvas {
 namespace {
@@ -391,18 +392,18 @@ void QtCanvas::finishFigure()
 
 namespace {
 
-void appendRaw(QByteArray& out, const void* data, qsizetype size)
+void appendRaw(std::string& out, const void* data, qsizetype size)
 {
-    out.append(static_cast<const char*>(data), size);
+    out.append(static_cast<const char*>(data), size_t(size));
 }
 
 template <class T>
-void appendValue(QByteArray& out, T value)
+void appendValue(std::string& out, T value)
 {
     appendRaw(out, &value, sizeof value);
 }
 
-void appendText(QByteArray& out, const QString& text)
+void appendText(std::string& out, const QString& text)
 {
     appendValue(out, text.size());
     appendRaw(out, text.utf16(), text.size() * qsizetype(sizeof(char16_t)));
@@ -410,19 +411,19 @@ void appendText(QByteArray& out, const QString& text)
 
 // A size or offset to a 256th of a unit, so that the same figure drawn at
 // another place gives the same bytes.
-void appendExtent(QByteArray& out, double v)
+void appendExtent(std::string& out, double v)
 {
     appendValue(out, qint64(std::nearbyint(v * 256)));
 }
 
 }  // namespace
 
-QByteArray QtCanvas::figureSignature(const std::vector<Command>& calls, double scale) const
+QByteArray QtCanvas::figureSignature(const std::vector<Command>& calls, double scale)
 {
     // Everything the pixels depend on but the figure's place: its key, the
     // device, and each call's kind, extent, colours, widths, font and text.
-    QByteArray out;
-    out.reserve(64 + qsizetype(calls.size()) * 96);
+    std::string& out = signatureBuffer_;
+    out.clear();
     appendText(out, figureKey_);
     appendValue(out, scale);
     appendValue(out, int(target_->format()));
@@ -462,7 +463,7 @@ QByteArray QtCanvas::figureSignature(const std::vector<Command>& calls, double s
         appendValue(out, c.state.font.bold);
         appendValue(out, c.state.font.italic);
     }
-    return out;
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 QRectF QtCanvas::callBounds(const Command& c)
@@ -520,6 +521,13 @@ QtCanvas::KeptFigure QtCanvas::renderFigure(const std::vector<Command>& calls, d
     }
     inner.endScene();
     kept.pixels.setDevicePixelRatio(1);
+    // Only the pixels drawn are kept: the bounds leave room for every width
+    // and text that the figure may not use.
+    const QRect drawn = coverage::DrawnRect(kept.pixels);
+    if (drawn != kept.pixels.rect()) {
+        kept.pixels = drawn.isEmpty() ? QImage() : kept.pixels.copy(drawn);
+        kept.at += drawn.topLeft();
+    }
     return kept;
 }
 
@@ -529,6 +537,7 @@ void QtCanvas::paintFigure(const QByteArray& signature, QPointF origin)
     const auto found = figures_.constFind(signature);
     if (found == figures_.constEnd()) return;
     const KeptFigure& f = *found;
+    if (f.pixels.isNull()) return;
     const QTransform& t = painter_.deviceTransform();
     const QPointF shift = t.map(origin) - t.map(f.origin);
     const QPoint at = f.at + QPoint(int(std::nearbyint(shift.x())), int(std::nearbyint(shift.y())));

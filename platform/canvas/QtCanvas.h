@@ -26,6 +26,7 @@
 #include <QVector>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace caelivo::canvas {
@@ -109,7 +110,7 @@ private:
     // True when the call just kept is held back rather than painted now.
     bool holdLast();
     void finishFigure();
-    QByteArray figureSignature(const std::vector<Command>& calls, double scale) const;
+    QByteArray figureSignature(const std::vector<Command>& calls, double scale);
     QRectF callBounds(const Command& c);
     KeptFigure renderFigure(const std::vector<Command>& calls, double scale);
     void paintFigure(const QByteArray& signature, QPointF origin);
@@ -152,6 +153,7 @@ private:
     QPointF figureOrigin_;
     std::vector<Command> figureCalls_;
     QHash<QByteArray, KeptFigure> figures_;
+    std::string signatureBuffer_;
     QPen pen_;
     QBrush brush_;
     double opacity_ = 1;
