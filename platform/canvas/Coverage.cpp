@@ -20,11 +20,28 @@ inline uint byteMul(uint x, uint a)
     return x | t;
 }
 
+// x * a / 255 + y * b / 255 for each of the four bytes, rounded.
+inline uint interpolate(uint x, uint a, uint y, uint b)
+{
+    uint t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
 // Source over, the source taken at a coverage of 0..1.
 inline void blend(uint& d, uint s, double cover)
 {
     const uint a = uint(cover * 255 + 0.5);
     if (a == 0) return;
+    if (qAlpha(s) == 255) {
+        // An opaque source: a weighted mean of the two.
+        d = a >= 255 ? s : interpolate(s, a, d, 255 - a);
+        return;
+    }
     const uint src = a >= 255 ? s : byteMul(s, a);
     d = src + byteMul(d, 255 - qAlpha(src));
 }
