@@ -247,7 +247,7 @@ void TForm1::TimerTadyTedTimer()
     }
     setSlotToNow(Persons[0], now);
     FilterComputableObjects();
-    ComputeChart(0);  // ends with the silent abort: the shown chart stays
+    ComputeChart(0);  // computed without a redraw: the shown chart stays
 }
 
 bool TForm1::SaveEventFromSlot(bool asNew)

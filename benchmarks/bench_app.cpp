@@ -14,7 +14,6 @@
 #include "core/Phrases.h"
 #include "drawing/ChartPicture.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 
 #include <QApplication>
 #include <QFile>
@@ -130,11 +129,7 @@ void computeHereAndNowBehindTransit(benchmark::State& state, bool thirtyObjects)
     for (auto _ : state) {
         Persons[0].JD = jd;
         jd += 1.0 / 1440;
-        try {
-            ComputeChart(0);
-            state.SkipWithError("slot 0 behind another chart must end silently");
-        } catch (const SilentAbort&) {
-        }
+        ComputeChart(0);
         benchmark::DoNotOptimize(BodyPositions[0][1].delka);
     }
     if (ChartObjectCounts[0][1] != (thirtyObjects ? 30 : 20)) state.SkipWithError("not every object was active");

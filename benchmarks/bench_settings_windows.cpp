@@ -11,7 +11,6 @@
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,11 +65,7 @@ void BM_ObjectChoiceSaveAndRecompute(benchmark::State& state)
             w->ChosenCodes.removeAll(u"305"_qs);
         state.ResumeTiming();
         w->Button1Click();
-        try {
-            RecomputeAfterObjectChoice();
-        } catch (const SilentAbort&) {
-            // The here-and-now slot behind the transit chart ends silently.
-        }
+        RecomputeAfterObjectChoice();
         const bool listed = ObjectList[21].Cislo == 305;
         if (listed != add || w->isVisible()) state.SkipWithError("the choice was not saved");
         if (add && StarPositions[2][5].delka == 0.0) state.SkipWithError("the natal slot was not computed");

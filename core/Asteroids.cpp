@@ -144,10 +144,73 @@ Orbit OrbitOf(const AsteroidElementRecord& el)
     return o;
 }
 
+// The orbit of the elements an asteroid used last: its epochs change
+// seldom, so most charts find their orbit here.
+const Orbit& KeptOrbitOf(int asteroid, const AsteroidElementRecord& el)
+{
+    struct Kept {
+        AsteroidElementRecord el;
+        Orbit orbit;
+        bool valid = false;
+    };
+    static Kept kept[kAsteroidCount + 1];
+    Kept& k = kept[std::clamp(asteroid, 0, kAsteroidCount)];
+    const auto same = [](const AsteroidElementRecord& a, const AsteroidElementRecord& b) {
+        return a.JD == b.JD && a.Epoch == b.Epoch && a.m == b.m && a.w == b.w && a.n == b.n && a.i == b.i &&
+               a.e == b.e && a.Den == b.Den;
+    };
+    if (!k.valid || !same(k.el, el)) {
+        k.el = el;
+        k.orbit = OrbitOf(el);
+        k.valid = true;
+    }
+    return k.orbit;
+}
+
+// What every asteroid shares at one moment: the Sun's place of the low
+// precision series, and the turns from the J2000 ecliptic to the ecliptic
+// and equator of date (see Evaluate).
+struct Frame {
+    double t = 0;
+    double xs = 0, ys = 0;
+    CosSin tilt, node, precession, obliquity;
+};
+
+Frame FrameAt(double t)
+{
+    Frame f;
+    f.t = t;
+    LowPrecisionSun(t, f.xs, f.ys);
+    const double T = CenturiesSinceJ2000(t);
+    const double eta = (47.0029 - 0.03302 * T + 0.00006 * T * T) * T / 3600 * kRad;
+    const double Pi = 174.876384 * kRad + (-869.8089 + 0.03536 * T) * T / 3600 * kRad;
+    f.tilt = CosSinOf(eta);
+    f.node = CosSinOf(Pi);
+    f.precession = CosSinOf(PrecessionSinceJ2000(t) + Pi);
+    f.obliquity = CosSinOf(MeanObliquity(t));
+    return f;
+}
+
+// The frames of the last two moments asked for: a chart evaluates each
+// asteroid at its moment and a minute later, in turn.
+const Frame& KeptFrameAt(double t)
+{
+    static Frame kept[2];
+    static bool valid[2] = {};
+    static int next = 0;
+    for (int i = 0; i < 2; ++i)
+        if (valid[i] && kept[i].t == t) return kept[i];
+    const int i = next;
+    next = 1 - next;
+    kept[i] = FrameAt(t);
+    valid[i] = true;
+    return kept[i];
+}
+
 AsteroidSample Evaluate(const AsteroidElementRecord& el, const Orbit& o, double t)
 {
-    double xs = 0, ys = 0;
-    LowPrecisionSun(t, xs, ys);
+    const Frame& frame = KeptFrameAt(t);
+    const double xs = frame.xs, ys = frame.ys;
 
     const KeplerSolution k = SolveKeplerWithSines((el.m + (t - el.JD) * o.meanMotion) * kRad, el.e);
     const double x = o.a * (k.cosE - el.e);
@@ -166,22 +229,20 @@ AsteroidSample Evaluate(const AsteroidElementRecord& el, const Orbit& o, double 
     // accumulated precession in longitude (Meeus, Astronomical Algorithms,
     // 21.5 from J2000). Without the tilt the latitude would stay on the
     // J2000 ecliptic, 0.03 degrees from that of date two centuries away.
-    const double T = CenturiesSinceJ2000(t);
-    const double eta = (47.0029 - 0.03302 * T + 0.00006 * T * T) * T / 3600 * kRad;
-    const double Pi = 174.876384 * kRad + (-869.8089 + 0.03536 * T) * T / 3600 * kRad;
-    const CosSin tilt = CosSinOf(eta), node = CosSinOf(Pi);
+    const CosSin& tilt = frame.tilt;
+    const CosSin& node = frame.node;
     const double along = xh0 * node.c + yh0 * node.s;
     const double across = xh0 * node.s - yh0 * node.c;
     const double a = tilt.c * across - tilt.s * zh0;
     const double zh = tilt.c * zh0 + tilt.s * across;
-    const CosSin Q = CosSinOf(PrecessionSinceJ2000(t) + Pi);
+    const CosSin& Q = frame.precession;
     const double xh = Q.c * along + Q.s * a;
     const double yh = Q.s * along - Q.c * a;
 
     CalcSun(t, 6);
 
     const double X = xh + xs, Y = yh + ys, Z = zh;
-    const CosSin eps = CosSinOf(MeanObliquity(t));
+    const CosSin& eps = frame.obliquity;
     const double Ye = Y * eps.c - Z * eps.s;
     const double Ze = Y * eps.s + Z * eps.c;
     AsteroidSample s;
@@ -295,7 +356,7 @@ void CalcAsteroid(double jd, int n, int slot)
         return;
     }
     const AsteroidElementRecord el = ElementsNear(n, jd);
-    const Orbit orbit = OrbitOf(el);
+    const Orbit& orbit = KeptOrbitOf(n, el);
     const AsteroidSample first = Evaluate(el, orbit, jd);
     out.Vzdalenost_helio = first.r;
     out.Vzdalenost_Geo = first.delta;

@@ -96,6 +96,8 @@ void DrawAspectLine(PointF p1, PointF p2, int kind, double width, bool p1IsCusp,
     const PointF q{float((double(p1.x) + p2.x) / 2 - A / 2), float((double(p1.y) + p2.y) / 2 - A / 2)};
     const bool symbol = DrawingFlag(DrawingKey::AspektSymbol, true) && (!DrawingFlag(DrawingKey::AspektSymbolMys, true) || hovered);
     if (symbol && !samePoint(p1, p2)) {
+        static const QString kSymbolKey = u"aspect symbol"_qs;
+        const canvas::Figure figure(cv, kSymbolKey, q.toQPointF());
         cv.setStrokeThickness(1);
         cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, 0));
         cv.fillRoundedRect(QRectF(q.x, q.y, A, A), 3, 3, 0.7);

@@ -22,7 +22,6 @@
 #include "core/Sun.h"
 #include "core/VenusPluto.h"
 #include "drawing/RedrawChart.h"
-#include "platform/db/DbError.h"
 
 #include <bitset>
 #include <cmath>
@@ -269,8 +268,8 @@ void ComputeChart(int slot)
     CalcLatitudeParallels(slot);
 
     // 15: the here-and-now slot is kept current while another chart is
-    // shown, without touching the picture.
-    if (slot == 0 && ChartMode != 0) throw SilentAbort();
+    // shown, without touching the picture: the computation ends here.
+    if (slot == 0 && ChartMode != 0) return;
     RedrawChart();
 }
 

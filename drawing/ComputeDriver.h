@@ -23,8 +23,8 @@ void LoadSignRulers();
 // Computes slot 0..4: the composite path for slot 1, else bodies, aberration,
 // houses, signs and rulers, balance and dignities, points, Arabic parts,
 // asteroids, fixed stars, the sidereal shift, aspects with strength points
-// and parallels; then RedrawChart. Slot 0 while another mode is shown ends
-// with SilentAbort after the computation, without redrawing.
+// and parallels; then RedrawChart. Slot 0 while another mode is shown is
+// computed and not drawn: the chart on display stays as it is.
 void ComputeChart(int slot);
 
 // True while ComputeChart runs (a clock tick then does nothing).

@@ -28,6 +28,8 @@ void discWithNumber(canvas::Canvas& cv, PointF centre, int house)
 {
     const double half = HouseDiscSize / 2.0;
     const QRectF square(QPointF(centre.x - half, centre.y - half), QPointF(centre.x + half, centre.y + half));
+    static const QString kKey = u"house disc"_qs;
+    const canvas::Figure figure(cv, kKey, square.topLeft());
     cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, 6));
     cv.fillEllipse(square);
     cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 6));

@@ -245,6 +245,16 @@ void DrawObjectGlyph(int painter, PointF corner, bool withBackground, bool retro
     const GlyphStyle& style = kStyles[painter];
     canvas::Canvas& cv = ChartCanvas();
     const Painter p{cv, painter, corner.x, corner.y, GlyphSize, GlyphStroke};
+    // One glyph is one figure: a canvas may put back the pixels it drew for
+    // the same glyph, size and colours elsewhere.
+    static const QString kKeys[30] = {
+        u"glyph 0"_qs,  u"glyph 1"_qs,  u"glyph 2"_qs,  u"glyph 3"_qs,  u"glyph 4"_qs,  u"glyph 5"_qs,
+        u"glyph 6"_qs,  u"glyph 7"_qs,  u"glyph 8"_qs,  u"glyph 9"_qs,  u"glyph 10"_qs, u"glyph 11"_qs,
+        u"glyph 12"_qs, u"glyph 13"_qs, u"glyph 14"_qs, u"glyph 15"_qs, u"glyph 16"_qs, u"glyph 17"_qs,
+        u"glyph 18"_qs, u"glyph 19"_qs, u"glyph 20"_qs, u"glyph 21"_qs, u"glyph 22"_qs, u"glyph 23"_qs,
+        u"glyph 24"_qs, u"glyph 25"_qs, u"glyph 26"_qs, u"glyph 27"_qs, u"glyph 28"_qs, u"glyph 29"_qs,
+    };
+    const canvas::Figure figure(cv, kKeys[painter], corner.toQPointF());
 
     cv.setStrokeDash(canvas::Dash::Solid);
     cv.setStrokeJoin(canvas::Join::Round);

@@ -92,6 +92,8 @@ void DrawWheel()
         const double k = Round(w / 5);
         const QRectF box(QPointF(P.x() - w / 2 - k, P.y() - h / 2 - k), QPointF(P.x() + w / 2 + k, P.y() + h / 2 + k));
 
+        static const QString kKey = u"sign"_qs;
+        const canvas::Figure figure(cv, kKey, box.topLeft());
         const int e = i % 4;
         if (DrawingFlag(DrawingKey::ColorPoz0_, e + 1, true))
             cv.setFillColor(DrawingColor(DrawingKey::ColorP0_, e + 1));

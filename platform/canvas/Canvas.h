@@ -62,6 +62,21 @@ public:
     // Fills the whole picture with one colour (inside or outside a scene).
     virtual void clear(const QColor& color) = 0;
 
+    // A figure: the calls between beginFigure() and endFigure(), such as one
+    // glyph. The caller promises that calls made from the same state under
+    // the same key draw the same shapes relative to `origin`. A canvas may
+    // keep the figure's pixels and, for a later figure of that key whose
+    // calls use the same colours, widths, fonts and texts, put them back
+    // moved to the new origin (to the nearest device pixel) instead of
+    // painting the calls. The calls change the state as always. Figures do
+    // not nest: an inner one is part of the outer one.
+    virtual void beginFigure(const QString& key, QPointF origin)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(origin);
+    }
+    virtual void endFigure() {}
+
     const DrawState& state() const { return state_; }
     void setStrokeColor(const QColor& c) { state_.stroke.color = c; }
     void setStrokeThickness(double t) { state_.stroke.thickness = t; }
@@ -109,11 +124,24 @@ protected:
                             double opacity) = 0;
 
     QSizeF naturalTextSize(const QString& text) { return measure_.size(state_.font, text); }
+    QSizeF naturalTextSize(const TextFont& font, const QString& text) { return measure_.size(font, text); }
 
     DrawState state_;
 
 private:
     TextMeasure measure_;
+};
+
+// Begins a figure on a canvas and ends it when it goes out of scope.
+class Figure {
+public:
+    Figure(Canvas& cv, const QString& key, QPointF origin) : cv_(cv) { cv_.beginFigure(key, origin); }
+    ~Figure() { cv_.endFigure(); }
+    Figure(const Figure&) = delete;
+    Figure& operator=(const Figure&) = delete;
+
+private:
+    Canvas& cv_;
 };
 
 }  // namespace caelivo::canvas

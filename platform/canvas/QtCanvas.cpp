@@ -1,12 +1,15 @@
 // platform/canvas/QtCanvas.cpp - drawing calls on QPainter.
 #include "platform/canvas/QtCanvas.h"
 
+#include "platform/canvas/Coverage.h"
+
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 
 namespace caelivo::canvas {
 namespace {
@@ -36,6 +39,23 @@ Qt::PenCapStyle penCap(Cap c)
     return Qt::FlatCap;
 }
 
+coverage::Ends ends(Cap c)
+{
+    switch (c) {
+    case Cap::Round: return coverage::Ends::Round;
+    case Cap::Square: return coverage::Ends::Square;
+    case Cap::Flat: break;
+    }
+    return coverage::Ends::Flat;
+}
+
+// A colour at an opacity, premultiplied.
+QRgb premultiplied(const QColor& c, double opacity)
+{
+    const int alpha = int(std::nearbyint(c.alphaF() * std::clamp(opacity, 0.0, 1.0) * 255));
+    return qPremultiply(qRgba(c.red(), c.green(), c.blue(), alpha));
+}
+
 Qt::Alignment alignment(HAlign h, VAlign v)
 {
     Qt::Alignment a;
@@ -60,6 +80,9 @@ void QtCanvas::beginScene()
     if (!target_ || target_->isNull()) return;
     painter_.begin(target_);
     painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // The painter has its own copy of the pixels now; the covered shapes go
+    // to these same pixels while nothing else shares the image.
+    pixels_ = target_->constBits();
     pen_ = painter_.pen();
     brush_ = painter_.brush();
     opacity_ = painter_.opacity();
@@ -68,6 +91,10 @@ void QtCanvas::beginScene()
 
 void QtCanvas::endScene()
 {
+    if (figureDepth_ > 0) {
+        figureDepth_ = 1;
+        endFigure();
+    }
     if (holding_ && painter_.isActive()) paintHeld();
     holding_ = false;
     flushLines();
@@ -84,6 +111,10 @@ void QtCanvas::endScene()
     marks_.clear();
     takenLayer_ = -1;
     candidates_.clear();
+    // Figures seen in a few scenes are far fewer than this; a picture that
+    // keeps making new ones starts the store again.
+    constexpr qsizetype kKeptFigures = 1000;
+    if (figures_.size() > kKeptFigures) figures_.clear();
 }
 
 void QtCanvas::clear(const QColor& color)
@@ -135,10 +166,8 @@ void QtCanvas::dropLayers()
     pastScenes_.clear();
 }
 
-bool QtCanvas::hold(Command&& command)
+bool QtCanvas::holdLast()
 {
-    if (!layering_) return false;
-    calls_.push_back(std::move(command));
     if (!holding_) return false;
     // Kept layers that no longer begin with the calls so far drop out.
     const size_t i = calls_.size() - 1;
@@ -240,62 +269,288 @@ void QtCanvas::paint(const Command& c)
         paintRoundedRect(QRectF(v[0], v[1], v[2], v[3]), v[4], v[5], c.opacity);
         break;
     case Command::Kind::Text: paintText(QRectF(v[0], v[1], v[2], v[3]), c.text, c.wordWrap, c.hAlign, c.vAlign, c.opacity); break;
+    case Command::Kind::Figure: paintFigure(c.figure, QPointF(v[0], v[1])); break;
     }
 }
 
 void QtCanvas::line(QPointF from, QPointF to, double opacity)
 {
     if (!painter_.isActive()) return;
-    if (hold({Command::Kind::Line, {from.x(), from.y(), to.x(), to.y()}, {}, false, {}, {}, opacity, state_})) return;
-    paintLine(from, to, opacity);
+    take({Command::Kind::Line, {from.x(), from.y(), to.x(), to.y()}, {}, false, {}, {}, opacity, state_, {}});
 }
 
 void QtCanvas::ellipse(const QRectF& bounds, double opacity)
 {
     if (!painter_.isActive()) return;
     const auto k = Command::Kind::Ellipse;
-    if (hold({k, {bounds.x(), bounds.y(), bounds.width(), bounds.height()}, {}, false, {}, {}, opacity, state_})) return;
-    paintEllipse(bounds, opacity);
+    take({k, {bounds.x(), bounds.y(), bounds.width(), bounds.height()}, {}, false, {}, {}, opacity, state_, {}});
 }
 
 void QtCanvas::filledEllipse(const QRectF& bounds, double opacity)
 {
     if (!painter_.isActive()) return;
     const auto k = Command::Kind::FilledEllipse;
-    if (hold({k, {bounds.x(), bounds.y(), bounds.width(), bounds.height()}, {}, false, {}, {}, opacity, state_})) return;
-    paintFilledEllipse(bounds, opacity);
+    take({k, {bounds.x(), bounds.y(), bounds.width(), bounds.height()}, {}, false, {}, {}, opacity, state_, {}});
 }
 
 void QtCanvas::arc(QPointF centre, double rx, double ry, double start, double sweep, double opacity)
 {
     if (!painter_.isActive()) return;
     const auto k = Command::Kind::Arc;
-    if (hold({k, {centre.x(), centre.y(), rx, ry, start, sweep}, {}, false, {}, {}, opacity, state_})) return;
-    paintArc(centre, rx, ry, start, sweep, opacity);
+    take({k, {centre.x(), centre.y(), rx, ry, start, sweep}, {}, false, {}, {}, opacity, state_, {}});
 }
 
 void QtCanvas::rectangle(const QRectF& rect, double opacity)
 {
     if (!painter_.isActive()) return;
     const auto k = Command::Kind::Rect;
-    if (hold({k, {rect.x(), rect.y(), rect.width(), rect.height()}, {}, false, {}, {}, opacity, state_})) return;
-    paintRect(rect, opacity);
+    take({k, {rect.x(), rect.y(), rect.width(), rect.height()}, {}, false, {}, {}, opacity, state_, {}});
 }
 
 void QtCanvas::filledRoundedRect(const QRectF& rect, double rx, double ry, double opacity)
 {
     if (!painter_.isActive()) return;
     const auto k = Command::Kind::RoundedRect;
-    if (hold({k, {rect.x(), rect.y(), rect.width(), rect.height(), rx, ry}, {}, false, {}, {}, opacity, state_})) return;
-    paintRoundedRect(rect, rx, ry, opacity);
+    take({k, {rect.x(), rect.y(), rect.width(), rect.height(), rx, ry}, {}, false, {}, {}, opacity, state_, {}});
 }
 
 void QtCanvas::filledText(const QRectF& rect, const QString& text, bool wordWrap, HAlign h, VAlign v, double opacity)
 {
     if (!painter_.isActive()) return;
     const auto k = Command::Kind::Text;
-    if (hold({k, {rect.x(), rect.y(), rect.width(), rect.height()}, text, wordWrap, h, v, opacity, state_})) return;
-    paintText(rect, text, wordWrap, h, v, opacity);
+    take({k, {rect.x(), rect.y(), rect.width(), rect.height()}, text, wordWrap, h, v, opacity, state_, {}});
+}
+
+void QtCanvas::take(Command&& command)
+{
+    if (figureDepth_ > 0) {
+        figureCalls_.push_back(std::move(command));
+        return;
+    }
+    // A text is a figure of its own: laying it out costs far more than
+    // putting its pixels back.
+    if (command.kind == Command::Kind::Text) {
+        figureKey_ = QStringLiteral("text");
+        figureOrigin_ = QPointF(command.v[0], command.v[1]);
+        figureCalls_.push_back(std::move(command));
+        finishFigure();
+        return;
+    }
+    route(std::move(command));
+}
+
+void QtCanvas::route(Command&& command)
+{
+    if (!layering_) {
+        paint(command);
+        return;
+    }
+    calls_.push_back(std::move(command));
+    if (!holdLast()) paint(calls_.back());
+}
+
+void QtCanvas::beginFigure(const QString& key, QPointF origin)
+{
+    if (!painter_.isActive()) return;
+    if (figureDepth_++ > 0) return;
+    figureKey_ = key;
+    figureOrigin_ = origin;
+    figureCalls_.clear();
+}
+
+void QtCanvas::endFigure()
+{
+    if (figureDepth_ == 0 || --figureDepth_ > 0) return;
+    finishFigure();
+}
+
+void QtCanvas::finishFigure()
+{
+    std::vector<Command> calls = std::move(figureCalls_);
+    figureCalls_.clear();
+    if (calls.empty() || !painter_.isActive()) return;
+    double scale = 1;
+    if (!coverable(scale)) {
+        // No pixels to keep: the calls go on one by one.
+        const DrawState live = state_;
+        for (Command& c : calls) {
+            state_ = c.state;
+            route(std::move(c));
+        }
+        state_ = live;
+        return;
+    }
+    QByteArray signature = figureSignature(calls, scale);
+    if (!figures_.contains(signature)) figures_.insert(signature, renderFigure(calls, scale));
+    Command figure;
+    figure.kind = Command::Kind::Figure;
+    figure.v = {figureOrigin_.x(), figureOrigin_.y()};
+    figure.figure = std::move(signature);
+    figure.state = state_;
+    route(std::move(figure));
+}
+
+namespace {
+
+void appendRaw(std::string& out, const void* data, qsizetype size)
+{
+    out.append(static_cast<const char*>(data), size_t(size));
+}
+
+template <class T>
+void appendValue(std::string& out, T value)
+{
+    appendRaw(out, &value, sizeof value);
+}
+
+void appendText(std::string& out, const QString& text)
+{
+    appendValue(out, text.size());
+    appendRaw(out, text.utf16(), text.size() * qsizetype(sizeof(char16_t)));
+}
+
+// A size or offset to a 256th of a unit, so that the same figure drawn at
+// another place gives the same bytes.
+void appendExtent(std::string& out, double v)
+{
+    appendValue(out, qint64(std::nearbyint(v * 256)));
+}
+
+}  // namespace
+
+QByteArray QtCanvas::figureSignature(const std::vector<Command>& calls, double scale)
+{
+    // Everything the pixels depend on but the figure's place: its key, the
+    // device, and each call's kind, extent, colours, widths, font and text.
+    std::string& out = signatureBuffer_;
+    out.clear();
+    appendText(out, figureKey_);
+    appendValue(out, scale);
+    appendValue(out, int(target_->format()));
+    for (const Command& c : calls) {
+        appendValue(out, int(c.kind));
+        const auto& v = c.v;
+        switch (c.kind) {
+        case Command::Kind::Line:
+            appendExtent(out, v[2] - v[0]);
+            appendExtent(out, v[3] - v[1]);
+            break;
+        case Command::Kind::Arc:
+            for (int i = 2; i < 6; ++i) appendExtent(out, v[size_t(i)]);
+            break;
+        default:
+            for (int i = 2; i < 6; ++i) appendExtent(out, v[size_t(i)]);
+            break;
+        }
+        // Where the call lies in the figure, to a pixel: positions that
+        // round differently from place to place still share an image.
+        appendValue(out, qint32(std::floor((v[0] - figureOrigin_.x()) * scale)));
+        appendValue(out, qint32(std::floor((v[1] - figureOrigin_.y()) * scale)));
+        appendValue(out, c.opacity);
+        appendValue(out, c.wordWrap);
+        appendValue(out, int(c.hAlign));
+        appendValue(out, int(c.vAlign));
+        appendText(out, c.text);
+        const Stroke& st = c.state.stroke;
+        appendValue(out, st.color.rgba());
+        appendValue(out, st.thickness);
+        appendValue(out, int(st.dash));
+        appendValue(out, int(st.join));
+        appendValue(out, int(st.cap));
+        appendValue(out, c.state.fill.rgba());
+        appendText(out, c.state.font.family);
+        appendValue(out, c.state.font.size);
+        appendValue(out, c.state.font.bold);
+        appendValue(out, c.state.font.italic);
+    }
+    return QByteArray(out.data(), qsizetype(out.size()));
+}
+
+QRectF QtCanvas::callBounds(const Command& c)
+{
+    const auto& v = c.v;
+    const double pad = c.state.stroke.thickness + 2;
+    switch (c.kind) {
+    case Command::Kind::Line:
+        return QRectF(QPointF(v[0], v[1]), QPointF(v[2], v[3])).normalized().adjusted(-pad, -pad, pad, pad);
+    case Command::Kind::Arc:
+        return QRectF(v[0] - v[2], v[1] - v[3], 2 * v[2], 2 * v[3]).normalized().adjusted(-pad, -pad, pad, pad);
+    case Command::Kind::Text: {
+        // Text is not clipped to its rectangle: room for the whole text,
+        // wrapped onto lines of the rectangle's width where it wraps, placed
+        // as it is aligned.
+        const QRectF r = QRectF(v[0], v[1], v[2], v[3]).normalized();
+        const QSizeF natural = naturalTextSize(c.state.font, c.text);
+        const bool wraps = c.wordWrap && natural.width() > r.width();
+        const double lines = wraps ? std::ceil(natural.width() / std::max(r.width(), 1.0)) + 1 : 1;
+        const double w = std::max(natural.width(), r.width()) + 2 * pad;
+        const double h = std::max(natural.height() * lines, r.height()) + 2 * pad;
+        const double x = c.hAlign == HAlign::Leading ? r.left() - pad
+                         : c.hAlign == HAlign::Center ? r.center().x() - w / 2
+                                                      : r.right() + pad - w;
+        const double y = c.vAlign == VAlign::Leading ? r.top() - pad
+                         : c.vAlign == VAlign::Center ? r.center().y() - h / 2
+                                                      : r.bottom() + pad - h;
+        return QRectF(x, y, w, h);
+    }
+    default:
+        return QRectF(v[0], v[1], v[2], v[3]).normalized().adjusted(-pad, -pad, pad, pad);
+    }
+}
+
+QtCanvas::KeptFigure QtCanvas::renderFigure(const std::vector<Command>& calls, double scale)
+{
+    QRectF bounds;
+    for (const Command& c : calls) bounds |= callBounds(c);
+    const QRect device(QPoint(int(std::floor(bounds.left() * scale)), int(std::floor(bounds.top() * scale))),
+                       QPoint(int(std::ceil(bounds.right() * scale)), int(std::ceil(bounds.bottom() * scale))));
+    KeptFigure kept;
+    kept.at = device.topLeft();
+    kept.origin = figureOrigin_;
+    kept.pixels = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
+    kept.pixels.fill(Qt::transparent);
+    kept.pixels.setDevicePixelRatio(scale);
+    // The calls are painted as they would be on the picture, on a
+    // transparent image whose corner is a whole device pixel of it.
+    QtCanvas inner(&kept.pixels);
+    inner.beginScene();
+    inner.painter_.translate(-device.x() / scale, -device.y() / scale);
+    for (const Command& c : calls) {
+        inner.state_ = c.state;
+        inner.paint(c);
+    }
+    inner.endScene();
+    kept.pixels.setDevicePixelRatio(1);
+    // Only the pixels drawn are kept: the bounds leave room for every width
+    // and text that the figure may not use.
+    const QRect drawn = coverage::DrawnRect(kept.pixels);
+    if (drawn != kept.pixels.rect()) {
+        kept.pixels = drawn.isEmpty() ? QImage() : kept.pixels.copy(drawn);
+        kept.at += drawn.topLeft();
+    }
+    return kept;
+}
+
+void QtCanvas::paintFigure(const QByteArray& signature, QPointF origin)
+{
+    flushLines();
+    const auto found = figures_.constFind(signature);
+    if (found == figures_.constEnd()) return;
+    const KeptFigure& f = *found;
+    if (f.pixels.isNull()) return;
+    const QTransform& t = painter_.deviceTransform();
+    const QPointF shift = t.map(origin) - t.map(f.origin);
+    const QPoint at = f.at + QPoint(int(std::nearbyint(shift.x())), int(std::nearbyint(shift.y())));
+    double scale = 1;
+    if (coverable(scale)) {
+        coverage::BlendImage(*target_, f.pixels, at);
+        return;
+    }
+    const QTransform kept = painter_.transform();
+    painter_.resetTransform();
+    useOpacity(1);
+    painter_.drawImage(QRectF(QPointF(at) / t.m11(), QSizeF(f.pixels.size()) / t.m11()), f.pixels);
+    painter_.setTransform(kept);
 }
 
 void QtCanvas::usePen(const QPen& pen)
@@ -358,41 +613,47 @@ bool QtCanvas::opaqueSolidStroke(double opacity) const
     return s.dash == Dash::Solid && s.color.alpha() == 255 && opacity >= 1;
 }
 
+bool QtCanvas::coverable(double& scale) const
+{
+    if (!painter_.isActive() || !coverage::Paintable(*target_) || painter_.hasClipping()) return false;
+    // Writing through scanLine() must not detach the image from the painter.
+    if (!target_->isDetached() || target_->constBits() != pixels_) return false;
+    const QTransform& t = painter_.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0) return false;
+    scale = t.m11();
+    return true;
+}
+
 void QtCanvas::paintLine(QPointF from, QPointF to, double opacity)
 {
     const Stroke& s = state_.stroke;
-    // Qt strokes a wide line with round caps through its general path
-    // rasterizer, which grows slow with the length of the line; a
-    // flat-capped line has a fast path. A long opaque solid line is the same
-    // figure as a flat-capped line with a disc of its width at each end, and
-    // is drawn so.
-    constexpr double kLongLine = 32;
-    const bool asFlatLineAndDiscs = s.cap == Cap::Round && s.thickness > 1 && opaqueSolidStroke(opacity) &&
-                                    QLineF(from, to).length() > kLongLine;
-    if (!asFlatLineAndDiscs) {
-        const QPen pen(QBrush(s.color), s.thickness, penStyle(s.dash), penCap(s.cap), penJoin(s.join));
-        if (pen != pen_ || opacity != opacity_ || !pendingArcs_.isEmpty()) flushLines();
-        usePen(pen);
-        useOpacity(opacity);
-        pendingLines_.append(QLineF(from, to));
+    double scale = 1;
+    if (s.dash == Dash::Solid && coverable(scale)) {
+        flushLines();
+        const QTransform& t = painter_.deviceTransform();
+        coverage::FillLine(*target_, t.map(from), t.map(to), s.thickness * scale, ends(s.cap),
+                           premultiplied(s.color, opacity));
         return;
     }
-    flushLines();
+    const QPen pen(QBrush(s.color), s.thickness, penStyle(s.dash), penCap(s.cap), penJoin(s.join));
+    if (pen != pen_ || opacity != opacity_ || !pendingArcs_.isEmpty()) flushLines();
+    usePen(pen);
     useOpacity(opacity);
-    usePen(QPen(QBrush(s.color), s.thickness, Qt::SolidLine, Qt::FlatCap, penJoin(s.join)));
-    painter_.drawLine(QLineF(from, to));
-    usePen(Qt::NoPen);
-    useBrush(s.color);
-    const double r = s.thickness / 2;
-    painter_.drawEllipse(from, r, r);
-    painter_.drawEllipse(to, r, r);
+    pendingLines_.append(QLineF(from, to));
 }
 
 void QtCanvas::paintEllipse(const QRectF& bounds, double opacity)
 {
-    if (!strokeWith(opacity)) return;
     const QRectF r = bounds.normalized();
     const double rx = r.width() / 2, ry = r.height() / 2;
+    double scale = 1;
+    if (rx == ry && state_.stroke.dash == Dash::Solid && coverable(scale)) {
+        flushLines();
+        coverage::FillRing(*target_, painter_.deviceTransform().map(r.center()), rx * scale,
+                           state_.stroke.thickness * scale, premultiplied(state_.stroke.color, opacity));
+        return;
+    }
+    if (!strokeWith(opacity)) return;
     // Qt rasterizes the outline of a large curve slowly (half a millisecond
     // for the wheel's circles); an opaque solid outline is drawn as a
     // polygon of flat-capped chords whose distance from the curve stays
@@ -422,7 +683,15 @@ void QtCanvas::paintEllipse(const QRectF& bounds, double opacity)
 
 void QtCanvas::paintFilledEllipse(const QRectF& bounds, double opacity)
 {
-    if (fillWith(state_.fill, opacity)) painter_.drawEllipse(bounds.normalized());
+    const QRectF r = bounds.normalized();
+    double scale = 1;
+    if (r.width() == r.height() && coverable(scale)) {
+        flushLines();
+        coverage::FillDisc(*target_, painter_.deviceTransform().map(r.center()), r.width() / 2 * scale,
+                           premultiplied(state_.fill, opacity));
+        return;
+    }
+    if (fillWith(state_.fill, opacity)) painter_.drawEllipse(r);
 }
 
 void QtCanvas::paintArc(QPointF centre, double rx, double ry, double start, double sweep, double opacity)

@@ -18,12 +18,15 @@
 
 #include "platform/canvas/Canvas.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVector>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace caelivo::canvas {
@@ -38,6 +41,11 @@ public:
     void endScene() override;
     void markLayer() override;
     void clear(const QColor& color) override;
+    // Figures and texts are painted once onto an image of their own and
+    // kept (a few hundred); a later figure with the same signature is put
+    // back from that image, moved by whole device pixels.
+    void beginFigure(const QString& key, QPointF origin) override;
+    void endFigure() override;
 
     // Forgets the kept layers (they are also forgotten when the image
     // changes size, ratio or format).
@@ -57,7 +65,7 @@ protected:
 private:
     // One drawing call as a layer keeps it.
     struct Command {
-        enum class Kind { Line, Ellipse, FilledEllipse, Arc, Rect, RoundedRect, Text };
+        enum class Kind { Line, Ellipse, FilledEllipse, Arc, Rect, RoundedRect, Text, Figure };
         Kind kind = Kind::Line;
         // Coordinates as plain numbers, compared exactly (Qt compares
         // points and rectangles within a tolerance).
@@ -68,7 +76,16 @@ private:
         VAlign vAlign = VAlign::Leading;
         double opacity = 1;
         DrawState state;
+        // A figure: its signature (v holds its origin).
+        QByteArray figure;
         friend bool operator==(const Command&, const Command&) = default;
+    };
+    // The pixels of a figure, the device pixel of the picture their corner
+    // went to, and the origin the figure had then.
+    struct KeptFigure {
+        QImage pixels;
+        QPoint at;
+        QPointF origin;
     };
     // What a layer's pixels depend on besides its calls.
     struct Base {
@@ -86,8 +103,17 @@ private:
         long lastUse = 0;
     };
 
-    // Keeps a call; true when it is held back rather than painted now.
-    bool hold(Command&& command);
+    // A call made: gathered into the open figure, or routed.
+    void take(Command&& command);
+    // Kept for the layers and painted, or held back.
+    void route(Command&& command);
+    // True when the call just kept is held back rather than painted now.
+    bool holdLast();
+    void finishFigure();
+    QByteArray figureSignature(const std::vector<Command>& calls, double scale);
+    QRectF callBounds(const Command& c);
+    KeptFigure renderFigure(const std::vector<Command>& calls, double scale);
+    void paintFigure(const QByteArray& signature, QPointF origin);
     void paint(const Command& command);
     // Puts the kept layer taken back and paints the held calls.
     void paintHeld();
@@ -102,6 +128,10 @@ private:
     void paintRoundedRect(const QRectF& rect, double rx, double ry, double opacity);
     void paintText(const QRectF& rect, const QString& text, bool wordWrap, HAlign h, VAlign v, double opacity);
 
+    // True when shapes can be covered straight into the image: a format the
+    // coverage routines paint, no clip, and a device transform that only
+    // scales (by `scale`) and shifts.
+    bool coverable(double& scale) const;
     bool strokeWith(double opacity);
     bool fillWith(const QColor& color, double opacity);
     bool opaqueSolidStroke(double opacity) const;
@@ -115,6 +145,15 @@ private:
 
     QImage* target_;
     QPainter painter_;
+    const uchar* pixels_ = nullptr;
+
+    // The figure being gathered, and the kept figures by signature.
+    int figureDepth_ = 0;
+    QString figureKey_;
+    QPointF figureOrigin_;
+    std::vector<Command> figureCalls_;
+    QHash<QByteArray, KeptFigure> figures_;
+    std::string signatureBuffer_;
     QPen pen_;
     QBrush brush_;
     double opacity_ = 1;

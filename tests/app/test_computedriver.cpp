@@ -11,7 +11,6 @@
 #include "drawing/ChartPicture.h"
 #include "drawing/DrawingState.h"
 #include "platform/canvas/RecordingCanvas.h"
-#include "platform/db/DbError.h"
 #include "tests/core/CoreFixture.h"
 
 #include <initializer_list>
@@ -185,7 +184,9 @@ TEST_F(ComputeDriverTest, HereAndNowBehindAnotherChartIsComputedButNotDrawn)
     ChartMode = 4;
     BodyPositions[0][1].delka = -1;
     recorder.reset();
-    EXPECT_THROW(ComputeChart(0), SilentAbort);
+    // It ends as a plain return: an exception here costs the clock tick and
+    // unwinds through handlers that have nothing to undo.
+    EXPECT_NO_THROW(ComputeChart(0));
     EXPECT_NE(BodyPositions[0][1].delka, -1);
     EXPECT_TRUE(recorder.calls().empty()) << "the transit chart on screen stays as it was";
 
