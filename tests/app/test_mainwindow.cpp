@@ -332,6 +332,8 @@ TEST_F(MainWindowTest, ADamagedOrTooLargePlaceNumberGivesNoChartAtAWrongPlace)
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QString::number(beyond32Bits))) << messages[0].toStdString();
     EXPECT_NE(Persons[2].MistoNazev, u"Testov"_qs);
+}
+
 // The machine's zone for the rest of a scope: the clock then reads in it as
 // the real one does.
 class MachineZone {
