@@ -101,27 +101,45 @@ void ourChart(double jd)
     ComputeChart(0);
 }
 
-// libswe's positions of the same objects; false when a call fails.
-bool libsweChart(double jd)
+constexpr int kSweFlags = SEFLG_SWIEPH | SEFLG_SPEED;
+
+// libswe's bodies and houses of the same chart; false when a call fails.
+bool libsweBodiesAndHouses(double jd)
 {
-    constexpr int kFlags = SEFLG_SWIEPH | SEFLG_SPEED;
     static const int kBodies[] = {SE_SUN,     SE_MOON,      SE_MERCURY,   SE_VENUS, SE_MARS,  SE_JUPITER,
                                   SE_SATURN,  SE_URANUS,    SE_NEPTUNE,   SE_PLUTO, SE_MEAN_NODE, SE_MEAN_APOG,
                                   SE_CERES,   SE_PALLAS,    SE_JUNO,      SE_VESTA};
     double x[6];
     char error[AS_MAXCH];
     bool ok = true;
-    for (const int body : kBodies) ok &= swe_calc_ut(jd, body, kFlags, x, error) >= 0;
+    for (const int body : kBodies) ok &= swe_calc_ut(jd, body, kSweFlags, x, error) >= 0;
     double cusps[13], angles[10];
     ok &= swe_houses_ex(jd, 0, kPragueLatitude, kPragueLongitude, 'P', cusps, angles) >= 0;
+    benchmark::DoNotOptimize(x);
+    return ok;
+}
+
+// libswe's fixed stars of the chart, looked up by name as its interface asks.
+bool libsweStars(double jd)
+{
+    double x[6];
+    char error[AS_MAXCH];
+    bool ok = true;
     for (const char* star : kStarNames) {
         char name[SE_MAX_STNAME + 1];
         std::strncpy(name, star, sizeof name);
         name[SE_MAX_STNAME] = 0;
-        ok &= swe_fixstar2_ut(name, jd, kFlags, x, error) >= 0;
+        ok &= swe_fixstar2_ut(name, jd, kSweFlags, x, error) >= 0;
     }
     benchmark::DoNotOptimize(x);
     return ok;
+}
+
+// libswe's positions of the same objects; false when a call fails.
+bool libsweChart(double jd)
+{
+    const bool bodies = libsweBodiesAndHouses(jd);
+    return libsweStars(jd) && bodies;
 }
 
 void BM_ComputeChartThirtyObjects(benchmark::State& st)
@@ -150,7 +168,7 @@ void BM_ChartRatioToLibswe(benchmark::State& st)
 {
     using Clock = std::chrono::steady_clock;
     const double start = env().start;
-    Clock::duration ours{}, theirs{};
+    Clock::duration ours{}, theirs{}, theirStars{};
     long n = 0;
     bool ok = true;
     for (auto _ : st) {
@@ -158,15 +176,22 @@ void BM_ChartRatioToLibswe(benchmark::State& st)
         const auto t0 = Clock::now();
         ourChart(jd);
         const auto t1 = Clock::now();
-        ok &= libsweChart(jd);
+        ok &= libsweBodiesAndHouses(jd);
         const auto t2 = Clock::now();
+        ok &= libsweStars(jd);
+        const auto t3 = Clock::now();
         ours += t1 - t0;
-        theirs += t2 - t1;
+        theirs += t3 - t1;
+        theirStars += t3 - t2;
     }
     check(ok, "libswe computed every object from its files");
     st.counters["ours_us"] = std::chrono::duration<double, std::micro>(ours).count() / double(n);
     st.counters["libswe_us"] = std::chrono::duration<double, std::micro>(theirs).count() / double(n);
     st.counters["ratio"] = double(ours.count()) / double(theirs.count());
+    // libswe's star look-ups by name are a large share of its chart; the
+    // ratio without them shows how much of the lead they make.
+    st.counters["libswe_stars_us"] = std::chrono::duration<double, std::micro>(theirStars).count() / double(n);
+    st.counters["ratio_to_bodies_and_houses"] = double(ours.count()) / double((theirs - theirStars).count());
 }
 BENCHMARK(BM_ChartRatioToLibswe)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
