@@ -78,6 +78,10 @@ QString truncationFault(const QString& path)
         return {};
     if (size < 100)
         return QStringLiteral("the file is truncated (%1 bytes, shorter than its header)").arg(size);
+    // While a write-ahead log holds pages, the file may lag behind its header
+    // until the log is folded back in; SQLite itself reads the pair.
+    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+        return {};
     const auto* h = reinterpret_cast<const uchar*>(head.constData());
     qint64 pageSize = qint64(h[16]) << 8 | h[17];
     if (pageSize == 1)
@@ -165,6 +169,22 @@ struct Resetter {
     }
 };
 
+// Runs a pragma that answers with one text (a journal mode); empty when it fails.
+QString pragmaText(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return {};
+    }
+    Finalizer finalizer{st};
+    QString answer;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        answer = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    return rc == SQLITE_DONE ? answer : QString();
+}
+
 QString integrityReport(sqlite3* db)
 {
     sqlite3_stmt* st = nullptr;
@@ -236,6 +256,17 @@ void Connection::open(const QString& path, OpenMode mode)
     cache_ = std::make_unique<StatementCache>();
 }
 
+void Connection::enableWriteAheadLog()
+{
+    requireOpen();
+    if (mode_ == OpenMode::ReadOnly || writeAheadLog_)
+        return;
+    if (pragmaText(db_, "PRAGMA journal_mode=WAL").compare(u"wal", Qt::CaseInsensitive) != 0)
+        return;
+    sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    writeAheadLog_ = true;
+}
+
 void Connection::close()
 {
     if (!db_)
@@ -243,6 +274,17 @@ void Connection::close()
     cache_->clear();
     cache_.reset();
     transactions_.clear();
+    if (writeAheadLog_) {
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Folds the log into the file and removes it. Another connection
+        // still open keeps the file in its log mode; the last one to close
+        // then folds the log in, so only the wait is skipped here.
+        sqlite3_busy_timeout(db_, 0);
+        if (pragmaText(db_, "PRAGMA journal_mode=DELETE").compare(u"delete", Qt::CaseInsensitive) != 0)
+            sqlite3_exec(db_, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+        writeAheadLog_ = false;
+    }
     sqlite3_close_v2(db_);  // rolls back an open transaction
     db_ = nullptr;
 }
@@ -526,6 +568,11 @@ void Connection::backupTo(const QString& target) const
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(path_).canonicalFilePath())
         throw DbError(failure.arg(path_, target, QStringLiteral("the target is the data file itself")));
 
+    // The backup reads the log as well; the checkpoint keeps the log short
+    // and the file itself near the copy.
+    if (writeAheadLog_ && sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+
     const QString temp = target + QStringLiteral(".tmp");
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         QFile::remove(temp + QLatin1String(suffix));
@@ -557,6 +604,10 @@ void Connection::backupTo(const QString& target) const
     if (rc != SQLITE_DONE)
         abandon(finish != SQLITE_OK ? sqliteCause(dest) : QString::fromUtf8(sqlite3_errstr(rc)),
                 kindOf(finish != SQLITE_OK ? finish : rc));
+    // The copy takes the source's log mode with its pages; a copy is one
+    // whole file with a rollback journal.
+    if (pragmaText(dest, "PRAGMA journal_mode=DELETE").compare(u"delete", Qt::CaseInsensitive) != 0)
+        abandon(sqliteCause(dest), kindOf(sqlite3_extended_errcode(dest)));
     if (const int closed = sqlite3_close(dest); closed != SQLITE_OK)
         abandon(sqliteCause(dest), kindOf(closed));
     dest = nullptr;

@@ -52,6 +52,16 @@ public:
     // How long a write waits for another connection's lock before it fails.
     void setBusyTimeout(int milliseconds);
 
+    // Switches a file opened for writing to a write-ahead log with normal
+    // syncing: a commit appends to the log and waits for no disk sync, a
+    // killed program loses no committed change, a power cut may lose the last
+    // commits but leaves the file whole. close() folds the log back into the
+    // file and returns it to the rollback journal, so that between sessions
+    // the file is complete on its own. A file that another connection keeps
+    // from switching stays as it was (still safe, only slower to commit).
+    void enableWriteAheadLog();
+    bool writeAheadLog() const { return writeAheadLog_; }
+
     // Runs one statement with positional parameters (?); returns the number
     // of rows changed. A text of several statements runs them in turn, each
     // taking its share of the parameters in order.
@@ -82,7 +92,9 @@ public:
 
     // Copies the whole database into `target` through SQLite's online backup:
     // written to a temporary file beside the target and renamed over it only
-    // when complete, so a failed backup leaves the old copy as it was.
+    // when complete, so a failed backup leaves the old copy as it was. The
+    // copy holds every committed change (the log's too) in one file with a
+    // rollback journal, so it can be copied or restored on its own.
     void backupTo(const QString& target) const;
 
     static QString quoteIdentifier(const QString& name);
@@ -98,6 +110,7 @@ private:
     QString path_;
     OpenMode mode_ = OpenMode::ReadOnly;
     int busyTimeoutMs_ = 2000;
+    bool writeAheadLog_ = false;
     std::vector<bool> transactions_;  // open levels: true for a savepoint
     std::unique_ptr<StatementCache> cache_;
 };
