@@ -234,7 +234,12 @@ void Connection::open(const QString& path, OpenMode mode)
     if (const QString fault = truncationFault(path); !fault.isEmpty())
         throw DbError(failure.arg(path, fault), DbError::Kind::Damaged, fault);
 
-    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // A reader of a writable file opens it for writing and refuses writes
+    // itself (query_only): SQLite can then fold a write-ahead log into the
+    // file and remove it when this is the last connection to close, instead
+    // of leaving the log and its index beside the file.
+    const bool readOnlyFile = mode == OpenMode::ReadOnly && !info.isWritable();
+    const int flags = readOnlyFile ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     sqlite3* db = nullptr;
     if (const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr); rc != SQLITE_OK) {
         const QString cause = db ? sqliteCause(db) : QStringLiteral("out of memory");
@@ -243,6 +248,8 @@ void Connection::open(const QString& path, OpenMode mode)
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs_);
+    if (mode == OpenMode::ReadOnly && !readOnlyFile)
+        sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
     // Reading the schema is the cheapest query that fails for a file that is
     // not a database or whose first pages are damaged.
     if (const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
@@ -277,15 +284,14 @@ void Connection::close()
     if (writeAheadLog_) {
         if (!sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        // Folds the log into the file and removes it. Another connection
-        // still open keeps the file in its log mode; the last one to close
-        // then folds the log in, so only the wait is skipped here.
+        // Folds the log into the file. While another connection reads, the
+        // part it still needs stays in the log; the last connection to close
+        // folds in the rest and removes the log, so the wait is skipped here.
         sqlite3_busy_timeout(db_, 0);
-        if (pragmaText(db_, "PRAGMA journal_mode=DELETE").compare(u"delete", Qt::CaseInsensitive) != 0)
-            sqlite3_exec(db_, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         writeAheadLog_ = false;
     }
-    sqlite3_close_v2(db_);  // rolls back an open transaction
+    sqlite3_close_v2(db_);  // rolls back an open transaction; the last connection removes the log
     db_ = nullptr;
 }
 

@@ -55,10 +55,11 @@ public:
     // Switches a file opened for writing to a write-ahead log with normal
     // syncing: a commit appends to the log and waits for no disk sync, a
     // killed program loses no committed change, a power cut may lose the last
-    // commits but leaves the file whole. close() folds the log back into the
-    // file and returns it to the rollback journal, so that between sessions
-    // the file is complete on its own. A file that another connection keeps
-    // from switching stays as it was (still safe, only slower to commit).
+    // commits but leaves the file whole. The file keeps the mode; close()
+    // folds the log back into the file, and the last connection to close
+    // removes it, so that between sessions the file is complete on its own.
+    // A file that another connection keeps from switching stays as it was
+    // (as safe, only slower to commit).
     void enableWriteAheadLog();
     bool writeAheadLog() const { return writeAheadLog_; }
 

@@ -492,17 +492,19 @@ TEST(Connection, ABackupInTheMiddleOfASessionIsWholeOnItsOwn)
 
 // Closing folds the log back into the file: afterwards the file copied
 // alone holds every commit and has no side file. With a second connection
-// still open, the last one to close does it.
+// still open (a writer, or a reader such as the backup of the start-up
+// check), the last one to close does it.
 TEST(Connection, ClosingFoldsTheLogIntoTheFile)
 {
-    for (bool secondOpen : {false, true}) {
-        SCOPED_TRACE(secondOpen ? "a second connection open" : "alone");
+    for (int second : {0, 1, 2}) {
+        SCOPED_TRACE(second == 0 ? "alone" : second == 1 ? "a second writer open" : "a reader open");
         TestFile t;
         t.create("CREATE TABLE Nastav(Klic TEXT PRIMARY KEY, Hodnota TEXT);");
         t.connection.enableWriteAheadLog();
         Connection other;
+        const bool secondOpen = second != 0;
         if (secondOpen)
-            other.open(t.file, OpenMode::ReadWrite);
+            other.open(t.file, second == 1 ? OpenMode::ReadWrite : OpenMode::ReadOnly);
         for (int i = 0; i < 20; ++i)
             t.connection.exec("INSERT INTO Nastav VALUES (?, ?)", {QStringLiteral("Klic%1").arg(i), i});
         t.connection.close();
@@ -513,5 +515,8 @@ TEST(Connection, ClosingFoldsTheLogIntoTheFile)
         EXPECT_FALSE(hasSideFiles(t.file));
         QTemporaryDir elsewhere;
         EXPECT_EQ(rowsIn(copiedAlone(t.file, elsewhere), "Nastav"), 20);
+        // A later reader alone leaves no side file behind either.
+        EXPECT_EQ(rowsIn(t.file, "Nastav"), 20);
+        EXPECT_FALSE(hasSideFiles(t.file));
     }
 }
