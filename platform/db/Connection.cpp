@@ -239,7 +239,9 @@ void Connection::open(const QString& path, OpenMode mode)
     // file and remove it when this is the last connection to close, instead
     // of leaving the log and its index beside the file.
     const bool readOnlyFile = mode == OpenMode::ReadOnly && !info.isWritable();
-    const int flags = readOnlyFile ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // One thread at a time uses a connection, so SQLite's own locking of
+    // every call is left out.
+    const int flags = (readOnlyFile ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     sqlite3* db = nullptr;
     if (const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr); rc != SQLITE_OK) {
         const QString cause = db ? sqliteCause(db) : QStringLiteral("out of memory");
@@ -403,8 +405,23 @@ QueryResult Connection::query(const QString& sql, const QVariantList& params) co
     return result;
 }
 
+qint64 RowCursor::integer(int column) const { return sqlite3_column_int64(st_, column); }
+QVariant RowCursor::value(int column) const { return columnValue(st_, column); }
+
 QStringList Connection::forEachRow(const QString& sql, const QVariantList& params,
                                    const std::function<void(std::span<QVariant>)>& row) const
+{
+    std::vector<QVariant> values;
+    return readRows(sql, params, [&](const RowCursor& r) {
+        values.resize(size_t(r.columnCount()));
+        for (int c = 0; c < r.columnCount(); ++c)
+            values[size_t(c)] = r.value(c);
+        row(std::span<QVariant>(values));
+    });
+}
+
+QStringList Connection::readRows(const QString& sql, const QVariantList& params,
+                                 const std::function<void(const RowCursor&)>& row) const
 {
     requireOpen();
     // A cached statement is used only when no other read is stepping it: the
@@ -448,12 +465,9 @@ QStringList Connection::forEachRow(const QString& sql, const QVariantList& param
     names.reserve(columns);
     for (int c = 0; c < columns; ++c)
         names << QString::fromUtf8(sqlite3_column_name(st, c));
-    std::vector<QVariant> values(static_cast<size_t>(columns));
-    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
-        for (int c = 0; c < columns; ++c)
-            values[size_t(c)] = columnValue(st, c);
-        row(std::span<QVariant>(values));
-    }
+    const RowCursor cursor(st, columns);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st))
+        row(cursor);
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("Cannot read data file"));
     return names;

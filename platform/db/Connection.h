@@ -20,10 +20,26 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace caelivo::db {
 
 enum class OpenMode { ReadOnly, ReadWrite };
+
+// The row a query stands on, read column by column without a copy of the
+// whole row: for readers that keep the values their own way. Valid only
+// inside the row handler of Connection::readRows.
+class RowCursor {
+public:
+    int columnCount() const { return columns_; }
+    qint64 integer(int column) const;  // the value as an integer (NULL 0)
+    QVariant value(int column) const;  // as QueryResult holds it
+private:
+    friend class Connection;
+    RowCursor(sqlite3_stmt* statement, int columns) : st_(statement), columns_(columns) {}
+    sqlite3_stmt* st_;
+    int columns_;
+};
 
 // One result of Connection::query: column names and rows of values
 // (NULL is an invalid QVariant; INTEGER qint64, REAL double, TEXT QString,
@@ -72,6 +88,9 @@ public:
     // query(); the handler may move them out). Returns the column names.
     QStringList forEachRow(const QString& sql, const QVariantList& params,
                            const std::function<void(std::span<QVariant> row)>& row) const;
+    // The same with each row handed over as a cursor.
+    QStringList readRows(const QString& sql, const QVariantList& params,
+                         const std::function<void(const RowCursor& row)>& row) const;
     qint64 lastInsertRowId() const;
 
     // begin() takes the write lock at once (BEGIN IMMEDIATE), so a file that
