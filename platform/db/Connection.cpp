@@ -259,6 +259,17 @@ void Connection::open(const QString& path, OpenMode mode)
         sqlite3_close(db);
         throw DbError(failure.arg(path, cause), kindOf(rc), cause);
     }
+    // A file opened for writing must take a write now: one that another
+    // program is writing, or that is read-only, fails here rather than at the
+    // first change. With a write-ahead log, reading alone would not notice.
+    if (mode == OpenMode::ReadWrite) {
+        if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+            const QString cause = sqliteCause(db);
+            sqlite3_close(db);
+            throw DbError(failure.arg(path, cause), kindOf(rc), cause);
+        }
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     db_ = db;
     path_ = path;
     mode_ = mode;

@@ -369,6 +369,16 @@ TEST(Connection, AFailureTellsItsKind)
              Locker locker(t.file);
              t.connection.exec("INSERT INTO T VALUES (1)");
          }},
+        {"a file with a write-ahead log that another connection is writing, opened for writing", Kind::Busy,
+         "database is locked",
+         [](TestFile& t) {
+             t.create("CREATE TABLE T(a);");
+             t.connection.enableWriteAheadLog();
+             Locker locker(t.file);
+             Connection second;
+             second.setBusyTimeout(50);
+             second.open(t.file, OpenMode::ReadWrite);
+         }},
         {"a file opened read-only", Kind::ReadOnly, "readonly",
          [](TestFile& t) {
              t.create("CREATE TABLE T(a);", OpenMode::ReadOnly);
