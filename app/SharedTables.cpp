@@ -10,10 +10,12 @@ namespace caelivo {
 QString OpenSharedTables(SharedTables& t)
 {
     t.FDConnectionPesrsonal.open(QStringLiteral("personal.dbm"), db::OpenMode::ReadWrite);
+    t.FDConnectionPesrsonal.enableWriteAheadLog();
     RepairOrbisTable(t.FDConnectionPesrsonal);
     if (!t.FDConnectionPesrsonal.hasTable(QStringLiteral("PoznObjekt")))
         t.FDConnectionPesrsonal.exec(QStringLiteral("Create table PoznObjekt (ID integer not null, Pozice integer, text memo)"));
     t.FDConnectionProgram.open(QStringLiteral("program.dbm"), db::OpenMode::ReadWrite);
+    t.FDConnectionProgram.enableWriteAheadLog();
     OpenInterpretationFiles(t.interpretations);
     MainTables = &t;
 

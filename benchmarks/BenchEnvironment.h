@@ -58,6 +58,9 @@ struct CoreBenchEnvironment : WorkingDirectory {
         InitCore();
         personal.open(dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
         program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadWrite);
+        // As the program's session opens them.
+        personal.enableWriteAheadLog();
+        program.enableWriteAheadLog();
         if (prepare) prepare(personal);
         OpenCoreTables(personal, program, tables, TableNastavAfterPost);
     }

@@ -1,9 +1,11 @@
 // bench_app - the main window and application shell: start to the first
-// drawn chart, the data-file check with the refresh of BackUp, the compute
-// driver's here-and-now slot behind a transit chart, a person chosen to the
-// chart drawn, the person search, the hover (a miss, a body, entering and
-// leaving with the redraw), one animation tick and the language switch with
-// every caption. Each benchmark checks its result.
+// drawn chart (inside this process, and the whole built program started
+// offscreen, with its memory and idle load), the data-file check with the
+// refresh of BackUp, the compute driver's here-and-now slot behind a transit
+// chart, a person chosen to the chart drawn, the person search, the hover
+// (a miss, a body, entering and leaving with the redraw), one animation tick
+// and the language switch with every caption. Each benchmark checks its
+// result.
 #include "app/AnimationWindow.h"
 #include "forms/Clock.h"
 #include "drawing/ComputeDriver.h"
@@ -16,15 +18,20 @@
 #include "platform/db/Connection.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 #include "MainWindowBenchEnvironment.h"
 
@@ -107,7 +114,8 @@ void BM_CheckAndRefreshDataFiles(benchmark::State& state)
     state.counters["s_per_MB"] =
         benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_CheckAndRefreshDataFiles)->Unit(benchmark::kMillisecond);
+// The check and the copies wait on the disk: wall time, the rate too.
+BENCHMARK(BM_CheckAndRefreshDataFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Compute driver: slot 0 while the transit chart is shown (mode 4).
 void computeHereAndNowBehindTransit(benchmark::State& state, bool thirtyObjects)
@@ -294,6 +302,135 @@ void BM_ApplyLanguageAndCaptions(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ApplyLanguageAndCaptions)->Unit(benchmark::kMillisecond);
+
+// ---- the whole program ----------------------------------------------------------------------
+
+constexpr int kProgramWaitMs = 20000;
+
+// The program built beside this benchmark, or another build named by
+// CAELIVO_BENCH_PROGRAM (to compare two builds on the same machine).
+QString programPath()
+{
+    return qEnvironmentVariable("CAELIVO_BENCH_PROGRAM", QStringLiteral(CAELIVO_PROGRAM));
+}
+
+// The built program started offscreen in `dir`, its "Caelivo ready" line
+// awaited (the main window shown with its first chart drawn). Returns the
+// milliseconds from the start to that line, or -1 when it did not come.
+struct RunningProgram {
+    QProcess process;
+    double readyMs = -1;
+
+    explicit RunningProgram(const QString& dir)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(dir);
+        process.setProgram(programPath());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer clock;
+        clock.start();
+        process.start();
+        QByteArray said;
+        while (!said.contains("Caelivo ready\n") && process.waitForReadyRead(kProgramWaitMs))
+            said += process.readAllStandardOutput();
+        if (said.contains("Caelivo ready\n"))
+            readyMs = double(clock.nsecsElapsed()) / 1e6;
+    }
+    // Ended as the desktop ends it at log-out: the window closes and the
+    // program saves and leaves.
+    ~RunningProgram()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(kProgramWaitMs)) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    // Resident memory in MB, from the kernel's account of the process.
+    double residentMB() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        return -1;
+    }
+    // CPU seconds used so far (user and system).
+    double cpuSeconds() const
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process.processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray text = stat.readAll();
+        // Fields after the command name in brackets: utime and stime are the 12th and 13th.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    }
+};
+
+// Start of the whole program to its first drawn chart: process start,
+// display connection, fonts, the data-file check and the main window. Fresh:
+// the shipped files alone, as after installing (the first start makes
+// BackUp); existing: a data directory the program has already run in.
+void wholeProgramStart(benchmark::State& state, bool fresh)
+{
+    QTemporaryDir existing;
+    copyShipped(existing.path());
+    if (!fresh && RunningProgram(existing.path()).readyMs < 0) {
+        state.SkipWithError("the program did not get ready");
+        return;
+    }
+    for (auto _ : state) {
+        std::unique_ptr<QTemporaryDir> freshDir;
+        if (fresh) {
+            freshDir = std::make_unique<QTemporaryDir>();
+            copyShipped(freshDir->path());
+        }
+        auto program = std::make_unique<RunningProgram>(fresh ? freshDir->path() : existing.path());
+        if (program->readyMs < 0) {
+            state.SkipWithError("the program did not get ready");
+            break;
+        }
+        state.SetIterationTime(program->readyMs / 1000.0);
+        program.reset();  // ended outside the measured time
+    }
+}
+void BM_WholeProgramStartExistingDirectory(benchmark::State& state) { wholeProgramStart(state, false); }
+BENCHMARK(BM_WholeProgramStartExistingDirectory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+void BM_WholeProgramStartFreshDirectory(benchmark::State& state) { wholeProgramStart(state, true); }
+BENCHMARK(BM_WholeProgramStartFreshDirectory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+// The program once started and left alone: its resident memory after the
+// start, and the share of a core it uses while idle over three seconds.
+void BM_WholeProgramIdle(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    copyShipped(dir.path());
+    RunningProgram(dir.path());  // the first start makes BackUp; measure an ordinary one
+    for (auto _ : state) {
+        RunningProgram program(dir.path());
+        if (program.readyMs < 0) {
+            state.SkipWithError("the program did not get ready");
+            break;
+        }
+        QThread::msleep(1000);  // the start's own deferred work settles
+        const double rss = program.residentMB();
+        const double cpuBefore = program.cpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        QThread::msleep(3000);
+        const double idleShare = (program.cpuSeconds() - cpuBefore) / (double(clock.nsecsElapsed()) / 1e9);
+        state.counters["RSS_MB"] = rss;
+        state.counters["idle_CPU_pct"] = 100.0 * idleShare;
+    }
+}
+BENCHMARK(BM_WholeProgramIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

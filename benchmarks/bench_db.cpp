@@ -332,6 +332,7 @@ void BM_ApplyThousandChanges(benchmark::State& state)
     QFile::copy(placesFile(), path);
     Connection c;
     c.open(path, OpenMode::ReadWrite);
+    c.enableWriteAheadLog();  // as the program's session writes its places
     Dataset ds("Mista");
     ds.openTable(c, "Mista");
     ds.setOrder("NazevCZ");
@@ -377,13 +378,16 @@ void BM_ApplyThousandChanges(benchmark::State& state)
     }
     state.counters["changes"] = 1000;
 }
-BENCHMARK(BM_ApplyThousandChanges)->Unit(benchmark::kMillisecond);
+// The apply waits on the disk: wall time.
+BENCHMARK(BM_ApplyThousandChanges)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The start-up check of the personal file and its backup.
+// The start-up check of the personal file and its backup, on wall time (it
+// waits on the disk), as the program takes them: through a second, read-only
+// connection.
 void BM_IntegrityAndBackup10MB(benchmark::State& state)
 {
     Connection c;
-    c.open(personalFile(), OpenMode::ReadWrite);
+    c.open(personalFile(), OpenMode::ReadOnly);
     const QString target = folder().filePath("personal-backup.dbm");
     const qint64 size = QFileInfo(personalFile()).size();
     for (auto _ : state) {
@@ -394,8 +398,10 @@ void BM_IntegrityAndBackup10MB(benchmark::State& state)
             state.SkipWithError("backup of the wrong size");
     }
     state.counters["MB"] = double(size) / 1e6;
+    state.counters["s_per_MB"] =
+        benchmark::Counter(double(size) / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_IntegrityAndBackup10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegrityAndBackup10MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

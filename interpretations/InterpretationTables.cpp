@@ -12,6 +12,7 @@ void OpenInterpretationFiles(InterpretationDatasets& t)
     t.FDConnectionTexty.open(QStringLiteral("texty.dbm"), db::OpenMode::ReadWrite);
     t.FDConnectionLunar.open(QStringLiteral("lunar.dbm"), db::OpenMode::ReadWrite);
     t.FDConnectionKelt.open(QStringLiteral("kelt.dbm"), db::OpenMode::ReadWrite);
+    for (db::Connection* c : {&t.FDConnectionTexty, &t.FDConnectionLunar, &t.FDConnectionKelt}) c->enableWriteAheadLog();
     InterpretationTables = &t;
 }
 

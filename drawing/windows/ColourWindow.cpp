@@ -323,6 +323,7 @@ void TFrmColor::openSchemes()
     const QString path = QDir::current().filePath(kColourFile);
     try {
         FDConnectionColor.open(path, db::OpenMode::ReadWrite);
+        FDConnectionColor.enableWriteAheadLog();
         for (const char* table : {"Seznam", "Color"}) {
             const QString name = QLatin1String(table);
             if (!FDConnectionColor.hasTable(name)) throw DbError(QStringLiteral("table %1 is missing").arg(name));

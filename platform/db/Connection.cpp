@@ -78,6 +78,10 @@ QString truncationFault(const QString& path)
         return {};
     if (size < 100)
         return QStringLiteral("the file is truncated (%1 bytes, shorter than its header)").arg(size);
+    // While a write-ahead log holds pages, the file may lag behind its header
+    // until the log is folded back in; SQLite itself reads the pair.
+    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+        return {};
     const auto* h = reinterpret_cast<const uchar*>(head.constData());
     qint64 pageSize = qint64(h[16]) << 8 | h[17];
     if (pageSize == 1)
@@ -165,6 +169,22 @@ struct Resetter {
     }
 };
 
+// Runs a pragma that answers with one text (a journal mode); empty when it fails.
+QString pragmaText(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return {};
+    }
+    Finalizer finalizer{st};
+    QString answer;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        answer = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    return rc == SQLITE_DONE ? answer : QString();
+}
+
 QString integrityReport(sqlite3* db)
 {
     sqlite3_stmt* st = nullptr;
@@ -214,7 +234,14 @@ void Connection::open(const QString& path, OpenMode mode)
     if (const QString fault = truncationFault(path); !fault.isEmpty())
         throw DbError(failure.arg(path, fault), DbError::Kind::Damaged, fault);
 
-    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // A reader of a writable file opens it for writing and refuses writes
+    // itself (query_only): SQLite can then fold a write-ahead log into the
+    // file and remove it when this is the last connection to close, instead
+    // of leaving the log and its index beside the file.
+    const bool readOnlyFile = mode == OpenMode::ReadOnly && !info.isWritable();
+    // One thread at a time uses a connection, so SQLite's own locking of
+    // every call is left out.
+    const int flags = (readOnlyFile ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     sqlite3* db = nullptr;
     if (const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr); rc != SQLITE_OK) {
         const QString cause = db ? sqliteCause(db) : QStringLiteral("out of memory");
@@ -223,6 +250,8 @@ void Connection::open(const QString& path, OpenMode mode)
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs_);
+    if (mode == OpenMode::ReadOnly && !readOnlyFile)
+        sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
     // Reading the schema is the cheapest query that fails for a file that is
     // not a database or whose first pages are damaged.
     if (const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
@@ -230,10 +259,32 @@ void Connection::open(const QString& path, OpenMode mode)
         sqlite3_close(db);
         throw DbError(failure.arg(path, cause), kindOf(rc), cause);
     }
+    // A file opened for writing must take a write now: one that another
+    // program is writing, or that is read-only, fails here rather than at the
+    // first change. With a write-ahead log, reading alone would not notice.
+    if (mode == OpenMode::ReadWrite) {
+        if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+            const QString cause = sqliteCause(db);
+            sqlite3_close(db);
+            throw DbError(failure.arg(path, cause), kindOf(rc), cause);
+        }
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     db_ = db;
     path_ = path;
     mode_ = mode;
     cache_ = std::make_unique<StatementCache>();
+}
+
+void Connection::enableWriteAheadLog()
+{
+    requireOpen();
+    if (mode_ == OpenMode::ReadOnly || writeAheadLog_)
+        return;
+    if (pragmaText(db_, "PRAGMA journal_mode=WAL").compare(u"wal", Qt::CaseInsensitive) != 0)
+        return;
+    sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    writeAheadLog_ = true;
 }
 
 void Connection::close()
@@ -243,7 +294,17 @@ void Connection::close()
     cache_->clear();
     cache_.reset();
     transactions_.clear();
-    sqlite3_close_v2(db_);  // rolls back an open transaction
+    if (writeAheadLog_) {
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Folds the log into the file. While another connection reads, the
+        // part it still needs stays in the log; the last connection to close
+        // folds in the rest and removes the log, so the wait is skipped here.
+        sqlite3_busy_timeout(db_, 0);
+        sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        writeAheadLog_ = false;
+    }
+    sqlite3_close_v2(db_);  // rolls back an open transaction; the last connection removes the log
     db_ = nullptr;
 }
 
@@ -355,8 +416,23 @@ QueryResult Connection::query(const QString& sql, const QVariantList& params) co
     return result;
 }
 
+qint64 RowCursor::integer(int column) const { return sqlite3_column_int64(st_, column); }
+QVariant RowCursor::value(int column) const { return columnValue(st_, column); }
+
 QStringList Connection::forEachRow(const QString& sql, const QVariantList& params,
                                    const std::function<void(std::span<QVariant>)>& row) const
+{
+    std::vector<QVariant> values;
+    return readRows(sql, params, [&](const RowCursor& r) {
+        values.resize(size_t(r.columnCount()));
+        for (int c = 0; c < r.columnCount(); ++c)
+            values[size_t(c)] = r.value(c);
+        row(std::span<QVariant>(values));
+    });
+}
+
+QStringList Connection::readRows(const QString& sql, const QVariantList& params,
+                                 const std::function<void(const RowCursor&)>& row) const
 {
     requireOpen();
     // A cached statement is used only when no other read is stepping it: the
@@ -400,12 +476,9 @@ QStringList Connection::forEachRow(const QString& sql, const QVariantList& param
     names.reserve(columns);
     for (int c = 0; c < columns; ++c)
         names << QString::fromUtf8(sqlite3_column_name(st, c));
-    std::vector<QVariant> values(static_cast<size_t>(columns));
-    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
-        for (int c = 0; c < columns; ++c)
-            values[size_t(c)] = columnValue(st, c);
-        row(std::span<QVariant>(values));
-    }
+    const RowCursor cursor(st, columns);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st))
+        row(cursor);
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("Cannot read data file"));
     return names;
@@ -526,6 +599,11 @@ void Connection::backupTo(const QString& target) const
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(path_).canonicalFilePath())
         throw DbError(failure.arg(path_, target, QStringLiteral("the target is the data file itself")));
 
+    // The backup reads the log as well; the checkpoint keeps the log short
+    // and the file itself near the copy.
+    if (writeAheadLog_ && sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+
     const QString temp = target + QStringLiteral(".tmp");
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         QFile::remove(temp + QLatin1String(suffix));
@@ -557,6 +635,10 @@ void Connection::backupTo(const QString& target) const
     if (rc != SQLITE_DONE)
         abandon(finish != SQLITE_OK ? sqliteCause(dest) : QString::fromUtf8(sqlite3_errstr(rc)),
                 kindOf(finish != SQLITE_OK ? finish : rc));
+    // The copy takes the source's log mode with its pages; a copy is one
+    // whole file with a rollback journal.
+    if (pragmaText(dest, "PRAGMA journal_mode=DELETE").compare(u"delete", Qt::CaseInsensitive) != 0)
+        abandon(sqliteCause(dest), kindOf(sqlite3_extended_errcode(dest)));
     if (const int closed = sqlite3_close(dest); closed != SQLITE_OK)
         abandon(sqliteCause(dest), kindOf(closed));
     dest = nullptr;

@@ -20,10 +20,26 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace caelivo::db {
 
 enum class OpenMode { ReadOnly, ReadWrite };
+
+// The row a query stands on, read column by column without a copy of the
+// whole row: for readers that keep the values their own way. Valid only
+// inside the row handler of Connection::readRows.
+class RowCursor {
+public:
+    int columnCount() const { return columns_; }
+    qint64 integer(int column) const;  // the value as an integer (NULL 0)
+    QVariant value(int column) const;  // as QueryResult holds it
+private:
+    friend class Connection;
+    RowCursor(sqlite3_stmt* statement, int columns) : st_(statement), columns_(columns) {}
+    sqlite3_stmt* st_;
+    int columns_;
+};
 
 // One result of Connection::query: column names and rows of values
 // (NULL is an invalid QVariant; INTEGER qint64, REAL double, TEXT QString,
@@ -52,6 +68,17 @@ public:
     // How long a write waits for another connection's lock before it fails.
     void setBusyTimeout(int milliseconds);
 
+    // Switches a file opened for writing to a write-ahead log with normal
+    // syncing: a commit appends to the log and waits for no disk sync, a
+    // killed program loses no committed change, a power cut may lose the last
+    // commits but leaves the file whole. The file keeps the mode; close()
+    // folds the log back into the file, and the last connection to close
+    // removes it, so that between sessions the file is complete on its own.
+    // A file that another connection keeps from switching stays as it was
+    // (as safe, only slower to commit).
+    void enableWriteAheadLog();
+    bool writeAheadLog() const { return writeAheadLog_; }
+
     // Runs one statement with positional parameters (?); returns the number
     // of rows changed. A text of several statements runs them in turn, each
     // taking its share of the parameters in order.
@@ -61,6 +88,9 @@ public:
     // query(); the handler may move them out). Returns the column names.
     QStringList forEachRow(const QString& sql, const QVariantList& params,
                            const std::function<void(std::span<QVariant> row)>& row) const;
+    // The same with each row handed over as a cursor.
+    QStringList readRows(const QString& sql, const QVariantList& params,
+                         const std::function<void(const RowCursor& row)>& row) const;
     qint64 lastInsertRowId() const;
 
     // begin() takes the write lock at once (BEGIN IMMEDIATE), so a file that
@@ -82,7 +112,9 @@ public:
 
     // Copies the whole database into `target` through SQLite's online backup:
     // written to a temporary file beside the target and renamed over it only
-    // when complete, so a failed backup leaves the old copy as it was.
+    // when complete, so a failed backup leaves the old copy as it was. The
+    // copy holds every committed change (the log's too) in one file with a
+    // rollback journal, so it can be copied or restored on its own.
     void backupTo(const QString& target) const;
 
     static QString quoteIdentifier(const QString& name);
@@ -98,6 +130,7 @@ private:
     QString path_;
     OpenMode mode_ = OpenMode::ReadOnly;
     int busyTimeoutMs_ = 2000;
+    bool writeAheadLog_ = false;
     std::vector<bool> transactions_;  // open levels: true for a savepoint
     std::unique_ptr<StatementCache> cache_;
 };

@@ -167,17 +167,22 @@ Dataset::Impl::Loaded Dataset::Impl::loadTable(Connection& connection, const QSt
         throw DbError(QStringLiteral("Table \"%1\" hides its row id behind columns named rowid, _rowid_ and oid")
                           .arg(tableName));
 
-    const qsizetype nfields = l.fields.size();
+    const int nfields = int(l.fields.size());
     const QString quoted = Connection::quoteIdentifier(tableName);
     try {
-        connection.forEachRow(QStringLiteral("SELECT %1, * FROM %2 ORDER BY %1").arg(l.rowidName, quoted), {},
-                              [&](std::span<QVariant> row) {
-                                  if (qsizetype(row.size()) != nfields + 1)
-                                      throw DbError(QStringLiteral("the table's columns changed while it was read"));
-                                  l.rowids.push_back(row[0].toLongLong());
-                                  for (size_t i = 1; i < row.size(); ++i)
-                                      l.values.push_back(std::move(row[i]));
-                              });
+        // The count is a cheap look at the table's b-tree and saves the
+        // storage from growing row by row.
+        const size_t expected = size_t(std::max<qint64>(0, connection.rowCount(tableName)));
+        l.rowids.reserve(expected);
+        l.values.reserve(expected * size_t(nfields));
+        connection.readRows(QStringLiteral("SELECT %1, * FROM %2 ORDER BY %1").arg(l.rowidName, quoted), {},
+                            [&](const RowCursor& row) {
+                                if (row.columnCount() != nfields + 1)
+                                    throw DbError(QStringLiteral("the table's columns changed while it was read"));
+                                l.rowids.push_back(row.integer(0));
+                                for (int i = 1; i <= nfields; ++i)
+                                    l.values.push_back(row.value(i));
+                            });
     } catch (const DbError& e) {
         throw DbError(QStringLiteral("Cannot load table \"%1\". %2").arg(tableName, e.message()), e.kind(), e.cause());
     }

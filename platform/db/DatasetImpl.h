@@ -282,6 +282,7 @@ struct Dataset::Impl {
     // ---- order and collation (DatasetOrder.cpp) ----
     void resolveOrder(const QStringList& names);
     QCollatorSortKey sortKeyFor(int field, int lang, int slot) const;
+    std::vector<QCollatorSortKey> sortKeysOf(int field, int lang) const;
     void ensureSortKeys();
     // Inline, defined in DatasetOrder.cpp only: the sort calls them for every
     // comparison.

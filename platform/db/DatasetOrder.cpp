@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <thread>
 
 namespace caelivo::db {
 
@@ -91,6 +92,48 @@ QCollatorSortKey Dataset::Impl::sortKeyFor(int field, int lang, int slot) const
     return v.typeId() == QMetaType::QString ? c.collator.sortKey(stringOf(v)) : c.emptyKey;
 }
 
+namespace {
+
+// A column this long has its sort keys made by several threads at once:
+// making a key is most of the cost of a first order by a text column.
+constexpr int kRowsForThreads = 8192;
+constexpr unsigned kMaxThreads = 4;
+
+}  // namespace
+
+// The keys of one column for every slot, in slot order. Each thread uses a
+// collator of its own (one collator is not to be used by two threads); keys
+// of the same locale and settings compare alike whichever collator made them.
+std::vector<QCollatorSortKey> Dataset::Impl::sortKeysOf(int field, int lang) const
+{
+    const Collation& c = collation(lang);
+    const int n = slotCount();
+    std::vector<QCollatorSortKey> keys(size_t(n), c.emptyKey);
+    auto fill = [&](const QCollator& collator, int from, int to) {
+        for (int s = from; s < to; ++s)
+            if (const QVariant& v = at(s, field); v.typeId() == QMetaType::QString)
+                keys[size_t(s)] = collator.sortKey(stringOf(v));
+    };
+    const unsigned threads = n < kRowsForThreads ? 1 : std::min(kMaxThreads, std::thread::hardware_concurrency());
+    if (threads <= 1) {
+        fill(c.collator, 0, n);
+        return keys;
+    }
+    const int chunk = (n + int(threads) - 1) / int(threads);
+    const QLocale locale = c.collator.locale();
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t)
+        helpers.emplace_back([&, t] {
+            QCollator own(locale);
+            own.setCaseSensitivity(Qt::CaseInsensitive);
+            fill(own, int(t) * chunk, std::min(n, int(t + 1) * chunk));
+        });
+    fill(c.collator, 0, std::min(n, chunk));
+    for (std::thread& h : helpers)
+        h.join();
+    return keys;
+}
+
 void Dataset::Impl::ensureSortKeys()
 {
     orderKeys.assign(orderFields.size(), -1);
@@ -104,10 +147,7 @@ void Dataset::Impl::ensureSortKeys()
         }
         if (it->language != lang || int(it->keys.size()) != slotCount()) {
             it->language = lang;
-            it->keys.clear();
-            it->keys.reserve(size_t(slotCount()));
-            for (int s = 0; s < slotCount(); ++s)
-                it->keys.push_back(sortKeyFor(field, lang, s));
+            it->keys = sortKeysOf(field, lang);
         }
         orderKeys[k] = int(it - sortKeys.begin());
     }

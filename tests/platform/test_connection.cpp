@@ -7,9 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace caelivo;
 using namespace caelivo::db;
@@ -23,6 +28,32 @@ const char* kManyPages = R"(
     WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
     INSERT INTO Mista(Nazev, Sirka) SELECT 'Místo číslo ' || i, i / 7.0 FROM n;
 )";
+
+// Size of the write-ahead log beside `file` (0 when there is none).
+qint64 logSize(const QString& file) { return QFileInfo(file + "-wal").size(); }
+
+bool hasSideFiles(const QString& file)
+{
+    return QFileInfo::exists(file + "-wal") || QFileInfo::exists(file + "-shm") || QFileInfo::exists(file + "-journal");
+}
+
+int rowsIn(const QString& file, const QString& table)
+{
+    Connection c;
+    c.open(file, OpenMode::ReadOnly);
+    EXPECT_EQ(c.integrityCheck(), "ok") << file.toStdString();
+    return int(c.rowCount(table));
+}
+
+// Copies `from` alone (no side file) into a folder of its own, as a user or
+// a file manager would copy a backup.
+QString copiedAlone(const QString& from, const QTemporaryDir& into)
+{
+    const QString to = into.filePath(QFileInfo(from).fileName());
+    QFile::remove(to);
+    EXPECT_TRUE(QFile::copy(from, to));
+    return to;
+}
 
 ::testing::AssertionResult throwsMentioning(const std::function<void()>& action, const QStringList& words)
 {
@@ -338,6 +369,16 @@ TEST(Connection, AFailureTellsItsKind)
              Locker locker(t.file);
              t.connection.exec("INSERT INTO T VALUES (1)");
          }},
+        {"a file with a write-ahead log that another connection is writing, opened for writing", Kind::Busy,
+         "database is locked",
+         [](TestFile& t) {
+             t.create("CREATE TABLE T(a);");
+             t.connection.enableWriteAheadLog();
+             Locker locker(t.file);
+             Connection second;
+             second.setBusyTimeout(50);
+             second.open(t.file, OpenMode::ReadWrite);
+         }},
         {"a file opened read-only", Kind::ReadOnly, "readonly",
          [](TestFile& t) {
              t.create("CREATE TABLE T(a);", OpenMode::ReadOnly);
@@ -384,5 +425,108 @@ TEST(Connection, AFailureTellsItsKind)
             EXPECT_FALSE(e.cause().contains(t.file)) << e.cause().toStdString();
             EXPECT_TRUE(e.message().contains(t.file)) << e.message().toStdString();
         }
+    }
+}
+
+// A program killed while its file is open in the log mode: every commit
+// before the kill is there when the file is next opened.
+TEST(Connection, AKilledWriterLosesNoCommittedChange)
+{
+    TestFile t;
+    t.create("CREATE TABLE Osoby(ID INTEGER PRIMARY KEY, Jmeno TEXT);");
+    t.connection.close();
+    constexpr int kCommits = 50;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Connection c;
+        c.open(t.file, OpenMode::ReadWrite);
+        c.enableWriteAheadLog();
+        for (int i = 0; i < kCommits; ++i)
+            c.exec("INSERT INTO Osoby(Jmeno) VALUES (?)", {QStringLiteral("Osoba %1").arg(i)});
+        c.begin();  // a change under way when the program dies
+        c.exec("INSERT INTO Osoby(Jmeno) VALUES ('uncommitted')");
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_GT(logSize(t.file), 0) << "the commits should wait in the log";
+
+    EXPECT_EQ(rowsIn(t.file, "Osoby"), kCommits);
+    Connection c;
+    c.open(t.file, OpenMode::ReadWrite);
+    EXPECT_EQ(c.query("SELECT count(*) FROM Osoby WHERE Jmeno = 'uncommitted'").rows[0][0].toInt(), 0);
+}
+
+// A backup taken in the middle of a session, while the latest commits are
+// still in the log, is one whole file: copied alone it opens, passes the
+// check and holds every commit. Taken through the session's own connection
+// and through a second, read-only one, as the start-up check does.
+TEST(Connection, ABackupInTheMiddleOfASessionIsWholeOnItsOwn)
+{
+    for (bool throughSecondConnection : {false, true}) {
+        SCOPED_TRACE(throughSecondConnection ? "second connection" : "session's connection");
+        TestFile t;
+        t.create(kManyPages);
+        Connection& session = t.connection;
+        session.enableWriteAheadLog();
+        ASSERT_TRUE(session.writeAheadLog());
+        session.exec("INSERT INTO Mista(Nazev, Sirka) VALUES ('Nové místo', 1.5)");
+        session.begin();
+        session.exec("UPDATE Mista SET Sirka = -Sirka WHERE ID <= 1000");
+        session.commit();
+        ASSERT_GT(logSize(t.file), 0);
+
+        const QString target = t.path("BackUp.dbm");
+        if (throughSecondConnection) {
+            Connection reader;
+            reader.open(t.file, OpenMode::ReadOnly);
+            reader.backupTo(target);
+        } else {
+            session.backupTo(target);
+        }
+        EXPECT_FALSE(hasSideFiles(target));
+        QTemporaryDir elsewhere;
+        const QString alone = copiedAlone(target, elsewhere);
+        EXPECT_EQ(rowsIn(alone, "Mista"), 2001);
+        EXPECT_EQ(dumpOf(alone), dumpOf(t.file));
+        Connection copy;
+        copy.open(alone, OpenMode::ReadOnly);
+        EXPECT_EQ(copy.query("PRAGMA journal_mode").rows[0][0].toString(), "delete");
+        EXPECT_EQ(copy.query("SELECT count(*) FROM Mista WHERE Sirka < 0").rows[0][0].toInt(), 1000);
+        copy.close();
+        EXPECT_FALSE(hasSideFiles(alone));
+    }
+}
+
+// Closing folds the log back into the file: afterwards the file copied
+// alone holds every commit and has no side file. With a second connection
+// still open (a writer, or a reader such as the backup of the start-up
+// check), the last one to close does it.
+TEST(Connection, ClosingFoldsTheLogIntoTheFile)
+{
+    for (int second : {0, 1, 2}) {
+        SCOPED_TRACE(second == 0 ? "alone" : second == 1 ? "a second writer open" : "a reader open");
+        TestFile t;
+        t.create("CREATE TABLE Nastav(Klic TEXT PRIMARY KEY, Hodnota TEXT);");
+        t.connection.enableWriteAheadLog();
+        Connection other;
+        const bool secondOpen = second != 0;
+        if (secondOpen)
+            other.open(t.file, second == 1 ? OpenMode::ReadWrite : OpenMode::ReadOnly);
+        for (int i = 0; i < 20; ++i)
+            t.connection.exec("INSERT INTO Nastav VALUES (?, ?)", {QStringLiteral("Klic%1").arg(i), i});
+        t.connection.close();
+        if (secondOpen) {
+            EXPECT_EQ(other.rowCount("Nastav"), 20);
+            other.close();
+        }
+        EXPECT_FALSE(hasSideFiles(t.file));
+        QTemporaryDir elsewhere;
+        EXPECT_EQ(rowsIn(copiedAlone(t.file, elsewhere), "Nastav"), 20);
+        // A later reader alone leaves no side file behind either.
+        EXPECT_EQ(rowsIn(t.file, "Nastav"), 20);
+        EXPECT_FALSE(hasSideFiles(t.file));
     }
 }

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
 using namespace caelivo;
 using namespace caelivo::db;
 using namespace caelivo::db::testing;
@@ -144,6 +149,47 @@ TEST_F(DatasetOrder, CzechColumnsSortCzech)
     EXPECT_EQ(column(ds, "NazevCZ"),
               (QStringList{"Cvikov", "Čáslav", "Děčín", "Hodonín", "Hradec", "Cheb", "Chomutov", "Ivančice", "ostrava",
                            "Rokycany", "Řevnice", "Strakonice", "Šumperk", "Zlín", "Žatec"}));
+}
+
+// A long column has its sort keys made in parts at once; the order must be
+// the one a single collator gives, across the parts, with NULL first and
+// equal names in load order.
+TEST_F(DatasetOrder, ALongColumnSortsAsOneCollatorSortsIt)
+{
+    const QStringList names{"Žatec", "ostrava", "Cheb", "Čáslav", "Zlín", "Hradec", "Šumperk", "Cvikov",
+                            "Řevnice", "Ivančice", "Děčín", "Hodonín", "Chomutov", "Rokycany", "Strakonice"};
+    t.create("CREATE TABLE Mista(ID INTEGER PRIMARY KEY, NazevCZ TEXT);");
+    QList<QVariant> inserted;
+    t.connection.begin();
+    for (int i = 0; i < 20000; ++i) {
+        const QVariant name = i % 997 == 0 ? QVariant()
+                                           : QVariant(names[(i * 7) % names.size()] + u' ' + QString::number(i * 7919 % 53));
+        t.connection.exec("INSERT INTO Mista(NazevCZ) VALUES (?)", {name});
+        inserted << name;
+    }
+    t.connection.commit();
+
+    QCollator czech{QLocale(QLocale::Czech, QLocale::Czechia)};
+    czech.setCaseSensitivity(Qt::CaseInsensitive);
+    QList<QVariant> expected = inserted;
+    std::stable_sort(expected.begin(), expected.end(), [&](const QVariant& a, const QVariant& b) {
+        if (a.isNull() || b.isNull())
+            return a.isNull() && !b.isNull();
+        return czech.compare(a.toString(), b.toString()) < 0;
+    });
+    QStringList expectedTexts;
+    for (const QVariant& v : expected)
+        expectedTexts << v.toString();
+
+    Dataset ds;
+    ds.openTable(t.connection, "Mista");
+    ds.setOrder("NazevCZ");
+    EXPECT_EQ(column(ds, "NazevCZ"), expectedTexts);
+    // Equal names keep their load order.
+    const int id = ds.requireField("ID");
+    for (int r = 1; r < ds.recordCount(); ++r)
+        if (ds.valueAt(r, 1) == ds.valueAt(r - 1, 1))
+            ASSERT_LT(ds.valueAt(r - 1, id).toLongLong(), ds.valueAt(r, id).toLongLong()) << r;
 }
 
 TEST_F(DatasetOrder, SlovakAndEnglishColumnsSortByTheirLanguage)
