@@ -6,6 +6,7 @@
 #include "forms/Clock.h"
 #include "forms/Commands.h"
 #include "drawing/ComputeDriver.h"
+#include "drawing/DrawingState.h"
 #include "app/FramePravy.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
@@ -90,6 +91,8 @@ TFrameUlozOsoby* TForm1::currentPersonBar() const
 
 void TForm1::ShowChartInPanel()
 {
+    // Another chart, or the same one anew: nothing of it is under the mouse.
+    ClearHover();
     const int s = ChartMode;
     TFramePravy* F = currentFrame();
     Clovek& slot = Persons[s];
@@ -102,7 +105,9 @@ void TForm1::ShowChartInPanel()
             for (QWidget* b : birthDateButtons) SetCommandEnabled(b, false);
             F->GridPanelLayout1->setEnabled(false);
             F->DateNativita->clearDate();
-            F->TimeNativita->clear();
+            // No time at all: clear() would empty only the hour section.
+            F->TimeNativita->setSpecialValueText(QStringLiteral(" "));
+            F->TimeNativita->setTime(F->TimeNativita->minimumTime());
             for (QLabel* l : {F->LabelJDNativita, F->LabelZonaNativita, F->LabelMistoNativita, F->LabelSouradniceNativita})
                 l->clear();
             F->LabelZonaNativita->setProperty(kZoneShown, QString());
@@ -128,6 +133,7 @@ void TForm1::ShowChartInPanel()
                                               : slot.Jmeno);
         F->LabelJmenoNativita->setCursorPosition(0);
         F->DateNativita->setDate(DateOfDateTime(slot.Datum));
+        F->TimeNativita->setSpecialValueText(QString());
         F->TimeNativita->setTime(TimeOfDateTime(slot.Cas));
         F->CheckCasNeznamyNativita->setChecked(slot.CasNeznamy);
         F->LabelJDNativita->setText(julianDayText(slot.JD));
