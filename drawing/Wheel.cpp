@@ -25,12 +25,13 @@ constexpr double kHeaderGap = 2;
 constexpr double kLeastHeaderShrink = 0.75;
 
 // The largest wheel radius whose picture (with an outer chart, its glyphs
-// around the ring) stays off the header's lines: on a wide picture the
-// header stands beside the wheel, on a narrower one the wheel gets smaller.
+// around the ring) stays off the header's lines on a picture wider than
+// tall, where the header stands beside the wheel.
 std::int32_t radiusClearOfTheHeader(double width, double height)
 {
     constexpr std::int32_t kUnlimited = std::numeric_limits<std::int32_t>::max();
-    if (width < kSmallestChart || height < kSmallestChart || !DrawingFlag(DrawingKey::InfoText, true)) return kUnlimited;
+    // A picture taller than wide has its room for the header above the wheel.
+    if (width <= height || height < kSmallestChart || !DrawingFlag(DrawingKey::InfoText, true)) return kUnlimited;
     const QPointF c(width / 2, height / 2);
     double nearest = std::numeric_limits<double>::max();
     for (const QRectF& box : ChartHeaderBoxes()) {
