@@ -3,11 +3,11 @@
 
 #include "core/Settings.h"
 #include "platform/canvas/Colors.h"
+#include "platform/ui/Contrast.h"
 
 #include <QHash>
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace caelivo {
@@ -146,16 +146,6 @@ int picturesOnWhite = 0;
 
 constexpr double kReadableOnWhite = 3.0;
 
-double linear(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& c)
-{
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
 // A partly transparent colour as it shows on white.
 QColor overWhite(const QColor& c)
 {
@@ -179,7 +169,7 @@ QColor forWhitePaper(DrawingKey key, int index, const QColor& color)
     case DrawingKey::ColorC2_: break;
     default: return color;
     }
-    if (ContrastRatio(overWhite(color), Qt::white) >= kReadableOnWhite) return color;
+    if (ui::ContrastRatio(overWhite(color), Qt::white) >= kReadableOnWhite) return color;
     QColor black(Qt::black);
     black.setAlpha(color.alpha());
     return black;
@@ -195,12 +185,6 @@ PictureOnWhite::PictureOnWhite()
 PictureOnWhite::~PictureOnWhite()
 {
     --picturesOnWhite;
-}
-
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 SettingsMemo::SettingsMemo()

@@ -75,10 +75,6 @@ public:
     PictureOnWhite& operator=(const PictureOnWhite&) = delete;
 };
 
-// The contrast ratio of two opaque colours (1 to 21), by their relative
-// luminance.
-double ContrastRatio(const QColor& a, const QColor& b);
-
 // Keeps the values read while it lives; forgets them when it ends.
 class SettingsMemo {
 public:

@@ -5,7 +5,7 @@
 #include "app/SavePicture.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
-#include "drawing/DrawingSettings.h"
+#include "platform/ui/Contrast.h"
 #include "drawing/Houses.h"
 #include "drawing/RedrawChart.h"
 #include "app/FramePravy.h"
@@ -169,7 +169,7 @@ int readableOnWhite(const QImage& picture, const QRect& region)
     const QRect r = region.intersected(picture.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            readable += ContrastRatio(QColor(picture.pixel(x, y)), Qt::white) >= 3;
+            readable += ui::ContrastRatio(QColor(picture.pixel(x, y)), Qt::white) >= 3;
     return readable;
 }
 
