@@ -116,9 +116,12 @@ void TForm1::LabelJmenoNativitaEditStop(TFramePravy* frame)
 {
     QLineEdit* name = frame->LabelJmenoNativita;
     if (name->isReadOnly() || frame != currentFrame()) return;
+    const bool renamed = Persons[ChartMode].Jmeno != name->text();
     Persons[ChartMode].Jmeno = name->text();
     name->setReadOnly(true);
     name->setGraphicsEffect(nullptr);
+    // The picture's header names the chart at once.
+    if (renamed) RedrawChart();
 }
 
 void TForm1::CornerButton11Click(TFramePravy* frame)

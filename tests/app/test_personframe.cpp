@@ -8,6 +8,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace caelivo {
 namespace {
@@ -317,6 +320,28 @@ TEST_F(PersonFrameTest, ALongNameWithLineBreaksIsShownOnOneLineAndStoredWhole)
     EXPECT_LE(edit->sizeHint().height(), 3 * edit->fontMetrics().height());
     window->PersonBarSaveClick(window->FrameUlozOsoby1);
     EXPECT_EQ(sqlValue("personal.dbm", u"select Jmeno from Osoby where ID = 103"_qs).toString(), name);
+}
+
+// A renamed chart's header shows the new name at once, not at the next
+// computation.
+TEST_F(PersonFrameTest, RenamedChartHeaderShowsTheNewNameAtOnce)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    window->FramePravy1ImageControl1Click();
+    QLineEdit* edit = window->FramePravy1->LabelJmenoNativita;
+    ASSERT_FALSE(edit->isReadOnly());
+    canvas::RecordingCanvas recorder;
+    Image1().setCanvas(&recorder);
+    edit->setText(u"Renamed Chart"_qs);
+    QTest::keyClick(edit, Qt::Key_Return);
+    Image1().setCanvas(nullptr);
+    EXPECT_EQ(Persons[2].Jmeno, u"Renamed Chart");
+    const bool shown = std::any_of(recorder.calls().begin(), recorder.calls().end(), [](const canvas::Call& c) {
+        return c.op == canvas::Op::Text && c.text == u"Renamed Chart";
+    });
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace
