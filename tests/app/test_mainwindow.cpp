@@ -340,6 +340,30 @@ TEST_F(MainWindowTest, APlaceChosenForTheHereAndNowChartBecomesHome)
     EXPECT_EQ(ReadSetting(u"Domov"_qs, {}), u"990101");
 }
 
+// While searching places, the chart follows the picker's cursor: the first
+// place found, then each row the cursor moves to.
+TEST_F(MainWindowTest, ThePlacePickersChartFollowsTheCursorWhileSearching)
+{
+    seedPeople();
+    start();
+    loadPerson(101);
+    ASSERT_EQ(Persons[2].MistoID, 990101);
+    QTest::mouseClick(window->FramePravy1->CornerButton9, Qt::LeftButton);
+    ASSERT_TRUE(window->PanelMista->isVisible());
+    QTest::keyClicks(window->SearchMistaPopup, u"sixty"_qs);
+    QTest::keyClick(window->SearchMistaPopup, Qt::Key_Return);
+    EXPECT_EQ(Persons[2].MistoID, 990107);  // Sixty-five, the first found
+    EXPECT_EQ(Persons[2].MistoNazev, u"Sixty-five");
+    QTest::keyClick(window->SearchMistaPopup, Qt::Key_Down);
+    ASSERT_TRUE(window->GridMistaPopup->hasFocus());
+    const long before = ChartComputationCount();
+    QTest::keyClick(window->GridMistaPopup, Qt::Key_Down);
+    EXPECT_EQ(Persons[2].MistoID, 990106);
+    EXPECT_GT(ChartComputationCount(), before);
+    EXPECT_EQ(Persons[2].ID, 101);
+    EXPECT_TRUE(window->PanelMista->isVisible());
+}
+
 TEST_F(MainWindowTest, ClockRenewsWheneverTheMinuteChanged)
 {
     start();
