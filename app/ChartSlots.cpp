@@ -132,6 +132,8 @@ void TForm1::ShowChartInPanel()
         F->LabelJmenoNativita->setText(s == 0 ? PhraseText(364) + QStringLiteral(": ") + FormatShortDateTime(ClockNow())
                                               : slot.Jmeno);
         F->LabelJmenoNativita->setCursorPosition(0);
+        // Signals are blocked here: the tooltip holding the whole name is set too.
+        F->LabelJmenoNativita->setToolTip(F->LabelJmenoNativita->text());
         F->DateNativita->setDate(DateOfDateTime(slot.Datum));
         F->TimeNativita->setSpecialValueText(QString());
         F->TimeNativita->setTime(TimeOfDateTime(slot.Cas));

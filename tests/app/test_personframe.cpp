@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace caelivo {
 namespace {
@@ -186,7 +187,9 @@ TEST_F(PersonFrameTest, ObjectsPopupColumnsFollowTheListLength)
         listOf(c.objects);
         EXPECT_TRUE(window->PanelObjekty->isVisible());
         EXPECT_EQ(window->CheckObjekty->columns(), c.columns) << c.objects;
-        EXPECT_EQ(window->PanelObjekty->width(), 100 * c.columns) << c.objects;
+        // 100 px a column, wider where the names need it (whole names:
+        // PopupsAndNameFieldShowWholeTexts).
+        EXPECT_GE(window->PanelObjekty->width(), 100 * c.columns) << c.objects;
         ASSERT_EQ(window->CheckObjekty->count(), c.objects);
         for (int i = 0; i < c.objects; ++i)
             EXPECT_EQ(window->CheckObjekty->isItemEnabled(i), i >= 7 && ObjectComputable[2][i + 1] != 0) << i;
@@ -342,6 +345,45 @@ TEST_F(PersonFrameTest, RenamedChartHeaderShowsTheNewNameAtOnce)
         return c.op == canvas::Op::Text && c.text == u"Renamed Chart";
     });
     EXPECT_TRUE(shown);
+}
+
+// The objects and aspects pop-ups show every name whole, in each language;
+// a long name in the name field is read whole in its tooltip.
+TEST_F(PersonFrameTest, PopupsAndNameFieldShowWholeTexts)
+{
+    seedPeople();
+    for (const char* language : {"0", "1", "2"}) {
+        setting(u"jazyk"_qs, QString::fromLatin1(language));
+        start();
+        loadPerson(103);
+        const struct {
+            QWidget* panel;
+            ui::CheckGroup* group;
+            std::function<void()> open;
+        } popups[] = {
+            {window->PanelObjekty, window->CheckObjekty, [this] { window->CornerButton11Click(window->FramePravy1); }},
+            {window->PanelAspekty, window->CheckAspekty, [this] { window->CornerButton12Click(window->FramePravy1); }},
+        };
+        for (const auto& p : popups) {
+            p.open();
+            settle();
+            ASSERT_TRUE(p.panel->isVisible());
+            for (int i = 0; i < p.group->count(); ++i) {
+                QCheckBox* item = p.group->item(i);
+                const QRect inPanel(item->mapTo(p.panel, QPoint(0, 0)), item->size());
+                EXPECT_GE(item->width(), item->sizeHint().width()) << language << ": " << item->text().toStdString();
+                EXPECT_TRUE(p.panel->rect().contains(inPanel)) << language << ": " << item->text().toStdString();
+            }
+        }
+        QLineEdit* name = window->FramePravy1->LabelJmenoNativita;
+        EXPECT_EQ(name->toolTip(), name->text());
+        delete window;
+        window = nullptr;
+        FrmDotaz = nullptr;
+        ResetCoreState();
+        ResetDrawingState();
+        InitCore();
+    }
 }
 
 }  // namespace
