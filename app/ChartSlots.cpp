@@ -6,6 +6,7 @@
 #include "forms/Clock.h"
 #include "forms/Commands.h"
 #include "drawing/ComputeDriver.h"
+#include "drawing/DrawingState.h"
 #include "app/FramePravy.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
@@ -107,6 +108,8 @@ TFrameUlozOsoby* TForm1::currentPersonBar() const
 
 void TForm1::ShowChartInPanel()
 {
+    // Another chart, or the same one anew: nothing of it is under the mouse.
+    ClearHover();
     const int s = ChartMode;
     TFramePravy* F = currentFrame();
     Clovek& slot = Persons[s];
@@ -143,6 +146,8 @@ void TForm1::ShowChartInPanel()
 
         F->LabelJmenoNativita->setText(s == 0 ? hereAndNowName(slot) : slot.Jmeno);
         F->LabelJmenoNativita->setCursorPosition(0);
+        // Signals are blocked here: the tooltip holding the whole name is set too.
+        F->LabelJmenoNativita->setToolTip(F->LabelJmenoNativita->text());
         F->DateNativita->setDate(DateOfDateTime(slot.Datum));
         F->TimeNativita->setTime(TimeOfDateTime(slot.Cas));
         F->CheckCasNeznamyNativita->setChecked(slot.CasNeznamy);

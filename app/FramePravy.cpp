@@ -50,6 +50,8 @@ TFramePravy::TFramePravy(const QString& name, QWidget* parent) : QWidget(parent)
     big.setPixelSize(16);
     LabelJmenoNativita->setFont(big);
     column->addWidget(LabelJmenoNativita);
+    // A name longer than the field is read whole in its tooltip.
+    connect(LabelJmenoNativita, &QLineEdit::textChanged, LabelJmenoNativita, &QWidget::setToolTip);
 
     GridPanelLayout1 = group(this, "GridPanelLayout1");
     Label10 = named(new QLabel(GridPanelLayout1), "Label10");

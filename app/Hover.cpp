@@ -131,18 +131,26 @@ int EffectiveHoverCode(int code)
     return code >= 101 && !TwoChartMode() ? 0 : code;
 }
 
+namespace {
+
+void showStatus(TForm1& w, const HoverStatusTexts& t)
+{
+    w.StatusObjekt1->setText(t.objekt);
+    w.StatusDelka->setText(t.delka);
+    w.StatusDeklinace->setText(t.deklinace);
+    w.StatusSirka->setText(t.sirka);
+    w.StatusSmer->setText(t.smer);
+    w.StatusRychlost->setText(t.rychlost);
+    w.StatusSila->setText(t.sila);
+}
+
+}  // namespace
+
 void TForm1::Image1MouseMove(QPointF point)
 {
     const int code = HoverCodeAt(point);
     HoveredObject = byte(code);
-    const HoverStatusTexts t = HoverStatus(code);
-    StatusObjekt1->setText(t.objekt);
-    StatusDelka->setText(t.delka);
-    StatusDeklinace->setText(t.deklinace);
-    StatusSirka->setText(t.sirka);
-    StatusSmer->setText(t.smer);
-    StatusRychlost->setText(t.rychlost);
-    StatusSila->setText(t.sila);
+    showStatus(*this, HoverStatus(code));
     // The picture draws only the hovered object's aspects: redraw when the
     // mouse enters or leaves an item, never on a move within one.
     if (code == EffectiveHoverCode(LastHoveredObject)) return;
@@ -150,6 +158,12 @@ void TForm1::Image1MouseMove(QPointF point)
     LastHoveredObject = byte(code);
     RedrawChart();
     Image1->update();
+}
+
+void TForm1::HoverCleared()
+{
+    showStatus(*this, HoverStatusTexts{});
+    LastHoveredObject = 0;
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton button)

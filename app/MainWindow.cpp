@@ -7,6 +7,7 @@
 #include "app/FramePravy.h"
 #include "core/Aspects.h"
 #include "drawing/ComputeDriver.h"
+#include "drawing/DrawingState.h"
 #include "drawing/RedrawChart.h"
 #include "forms/ChartHost.h"
 #include "forms/HandlerGuard.h"
@@ -110,12 +111,14 @@ TForm1::TForm1(QWidget* parent)
         if (Image1) Image1->update();
     };
     Charts = chartHost_.get();
+    HoverClearedListener = [this] { HoverCleared(); };
 }
 
 TForm1::~TForm1()
 {
     TimerTadyTed->stop();
     AfterHandler = nullptr;
+    HoverClearedListener = nullptr;
     if (PeopleWindows == peopleHost_.get()) PeopleWindows = nullptr;
     if (Charts == chartHost_.get()) Charts = nullptr;
     if (tablesOpen_) CloseSharedTables(*tables_);

@@ -137,6 +137,9 @@ public:
     void Image1MouseMove(QPointF point);
     // A right click on a hovered item shows the detail window (FrmInfo) anew.
     void Image1MouseUp(Qt::MouseButton button);
+    // The hover is over (ClearHover): the status bar emptied, and the next
+    // item the mouse enters redraws the picture.
+    void HoverCleared();
 
     // ---- picture export (SavePicture.cpp) ----------------------------------
     // Saves the picture as a JPG file, on white when CheckJPGBW is set; a

@@ -22,6 +22,8 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextEdit>
@@ -38,6 +40,7 @@ constexpr int kTopBarHeight = 36;
 constexpr int kStatusHeight = 30;
 constexpr int kSideWidth = 220;
 constexpr int kCollapsed = 40;
+constexpr int kHeaderRow = kCollapsed - 4;
 const QColor kOpenCircle(255, 255, 0);
 const QColor kClosedCircle(135, 206, 235);
 
@@ -71,7 +74,7 @@ QWidget* section(QWidget* parent, const char* name, QLabel*& header, const char*
     auto* row = new QHBoxLayout;
     row->setContentsMargins(6, 0, 6, 0);
     header = named(new QLabel(s), headerName);
-    header->setFixedHeight(kCollapsed - 4);
+    header->setFixedHeight(kHeaderRow);
     QFont bold = header->font();
     bold.setBold(true);
     header->setFont(bold);
@@ -118,6 +121,27 @@ QTableView* pickerGrid(QWidget* parent, const char* name, ui::DatasetModel* mode
     grid->setShowGrid(false);
     return grid;
 }
+
+// The person sections' column: scrolls when the window is too short for
+// the open section, and asks for the width its content needs beside the
+// scroll bar, so nothing is cut at the right edge.
+class SideScroll : public QScrollArea {
+public:
+    explicit SideScroll(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    QSize minimumSizeHint() const override { return withBar(widget() ? widget()->minimumSizeHint() : QSize()); }
+    QSize sizeHint() const override { return withBar(widget() ? widget()->sizeHint() : QSize()); }
+
+private:
+    QSize withBar(QSize content) const
+    {
+        return QSize(content.width() + verticalScrollBar()->sizeHint().width(), QScrollArea::minimumSizeHint().height());
+    }
+};
 
 QWidget* popup(QWidget* parent, const char* name, int width, int height)
 {
@@ -286,10 +310,14 @@ QWidget* TForm1::buildLeftPanel()
 QWidget* TForm1::buildRightPanel()
 {
     PanelPravy = named(new QWidget(this), "PanelPravy");
-    auto* l = column(PanelPravy);
-    PanelPravyNativita = section(PanelPravy, "PanelPravyNativita", Label7, "Label7", Circle4, "Circle4", PanelPravyNat, "PanelPravyNat");
-    PanelPravyPartner = section(PanelPravy, "PanelPravyPartner", Label8, "Label8", Circle5, "Circle5", PanelPravyPar, "PanelPravyPar");
-    PanelPravyTranzit = section(PanelPravy, "PanelPravyTranzit", Label9, "Label9", Circle6, "Circle6", PanelPravyTran, "PanelPravyTran");
+    auto* scroll = new SideScroll(PanelPravy);
+    column(PanelPravy)->addWidget(scroll);
+    auto* sections = new QWidget(scroll);
+    scroll->setWidget(sections);
+    auto* l = column(sections);
+    PanelPravyNativita = section(sections, "PanelPravyNativita", Label7, "Label7", Circle4, "Circle4", PanelPravyNat, "PanelPravyNat");
+    PanelPravyPartner = section(sections, "PanelPravyPartner", Label8, "Label8", Circle5, "Circle5", PanelPravyPar, "PanelPravyPar");
+    PanelPravyTranzit = section(sections, "PanelPravyTranzit", Label9, "Label9", Circle6, "Circle6", PanelPravyTran, "PanelPravyTran");
     for (QWidget* s : {PanelPravyNativita, PanelPravyPartner, PanelPravyTranzit}) l->addWidget(s);
     l->addStretch(1);
 
@@ -666,8 +694,10 @@ void TForm1::SwitchAccordion(int section)
             for (QFrame* c : s.circles) paintCircle(c, kClosedCircle);
         }
         // The settings section opens over the person sections without
-        // closing them.
-        if (section != 4) animateTo(s.side, s.sideSection, chosen ? s.sideOpen : kCollapsed);
+        // closing them. A person section opens as high as its content
+        // needs under its header row, no higher.
+        const int sideOpen = std::min(s.sideOpen, kHeaderRow + 1 + s.sidePanel->sizeHint().height());
+        if (section != 4) animateTo(s.side, s.sideSection, chosen ? sideOpen : kCollapsed);
     }
     animateTo(FloatAnimation4, PanelLevyNastav, section == 4 ? 310 : kCollapsed);
     Panel5->setVisible(section == 4);

@@ -32,6 +32,7 @@ namespace {
 
 constexpr double kPolarLatitude = 66;
 constexpr int kObjectColumnWidth = 100;
+constexpr int kAspectPanelWidth = 300;
 constexpr int kFixedObjects = 7;  // the first entries of the list are always drawn
 
 QString modeKey(const char* key)
@@ -120,9 +121,12 @@ void TForm1::LabelJmenoNativitaEditStop(TFramePravy* frame)
 {
     QLineEdit* name = frame->LabelJmenoNativita;
     if (name->isReadOnly() || frame != currentFrame()) return;
+    const bool renamed = Persons[ChartMode].Jmeno != name->text();
     Persons[ChartMode].Jmeno = name->text();
     name->setReadOnly(true);
     name->setGraphicsEffect(nullptr);
+    // The picture's header names the chart at once.
+    if (renamed) RedrawChart();
 }
 
 void TForm1::CornerButton11Click(TFramePravy* frame)
@@ -133,7 +137,8 @@ void TForm1::CornerButton11Click(TFramePravy* frame)
     for (const Objekt& entry : ObjectList) n += entry.Cislo > 0;
     const int columns = std::max(1, (n + 9) / 10);
     CheckObjekty->setColumns(columns);
-    PanelObjekty->setFixedWidth(kObjectColumnWidth * columns);
+    // Wider columns where the names need them, so none is cut.
+    PanelObjekty->setFixedWidth(std::max(kObjectColumnWidth * columns, PanelObjekty->sizeHint().width()));
     PositionObjectPanel();
     PanelObjekty->show();
     PanelObjekty->raise();
@@ -151,6 +156,8 @@ void TForm1::CornerButton12Click(TFramePravy* frame)
 {
     if (frame != currentFrame()) return;
     HideAllPopups();
+    // As wide as the names of the aspects need, so none is cut.
+    PanelAspekty->setFixedWidth(std::max(kAspectPanelWidth, PanelAspekty->sizeHint().width()));
     PositionAspectPanel();
     PanelAspekty->show();
     PanelAspekty->raise();

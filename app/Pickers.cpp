@@ -192,6 +192,8 @@ void TForm1::SearchMistaPopupChange()
     }
     places.first();
     reloadModel(placesModel, GridMistaPopup);
+    // The chart follows the search: the first place found is shown at once.
+    if (!SearchMistaPopup->text().isEmpty() && PanelMista->isVisible() && !places.isEmpty()) ButtonOKMistoClick();
 }
 
 void TForm1::SearchMistaPopupChangeTracking()

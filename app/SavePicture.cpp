@@ -6,6 +6,8 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/ChartPicture.h"
+#include "drawing/DrawingSettings.h"
+#include "drawing/DrawingState.h"
 #include "drawing/RedrawChart.h"
 #include "forms/MessageBox.h"
 #include "platform/shell/DesktopOpen.h"
@@ -15,41 +17,40 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QStandardPaths>
+
+#include <optional>
 
 namespace caelivo {
 namespace {
 
-const QString kBackgroundKey = QStringLiteral("ColorP0_0");
+constexpr int kNoViewerPhrase = 2390;
 
 QString chooseInDialog()
 {
-    return QFileDialog::getSaveFileName(Form1, QString(), QDir::currentPath(), QStringLiteral("JPG (*.jpg *.JPG)"));
+    return QFileDialog::getSaveFileName(Form1, QString(), PictureFolder(), QStringLiteral("JPG (*.jpg *.JPG)"));
 }
 
-void openWithDesktop(const QString& file)
+bool openWithDesktop(const QString& file)
 {
-    shell::OpenFile(file);
+    return shell::OpenFile(file);
 }
 
-// While alive, the picture is drawn on white; the stored background comes
-// back whatever happens in between.
+// While alive, the picture is drawn for white paper (PictureOnWhite); the
+// screen's picture comes back whatever happens in between.
 class WhiteBackground {
 public:
-    WhiteBackground() : saved_(ReadSetting(kBackgroundKey, QStringLiteral("white")))
-    {
-        WriteSetting(kBackgroundKey, QStringLiteral("white"));
-        RedrawChart();
-    }
+    WhiteBackground() { RedrawChart(); }
     ~WhiteBackground()
     {
-        WriteSetting(kBackgroundKey, saved_);
+        white_.reset();
         RedrawChart();
     }
     WhiteBackground(const WhiteBackground&) = delete;
     WhiteBackground& operator=(const WhiteBackground&) = delete;
 
 private:
-    QString saved_;
+    std::optional<PictureOnWhite> white_{std::in_place};
 };
 
 // Writes the picture; the reason of a failure, else "".
@@ -63,6 +64,13 @@ QString writePicture(const QString& file)
 
 }  // namespace
 
+QString PictureFolder()
+{
+    // A picture never lands among the data files unasked.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
 QString JpgFileName(const QString& chosen)
 {
     return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".jpg") : chosen;
@@ -75,11 +83,14 @@ void TForm1::ButtJPGClick()
     if (chosen.isEmpty()) return;
     const QString file = JpgFileName(chosen);
 
+    // The picture holds the whole chart, whatever the mouse was over.
+    ClearHover();
     QString failure;
     if (CheckJPGBW->isChecked()) {
         const WhiteBackground white;
         failure = writePicture(file);
     } else {
+        RedrawChart();
         failure = writePicture(file);
     }
     Image1->update();
@@ -87,7 +98,9 @@ void TForm1::ButtJPGClick()
         ShowInformation(PhraseText(1600) + u' ' + file + QStringLiteral("\n") + failure);
         return;
     }
-    if (ReadSettingFlag(QStringLiteral("JPGOpen"), true)) (OpenFileWithDesktop ? OpenFileWithDesktop : openWithDesktop)(file);
+    if (!ReadSettingFlag(QStringLiteral("JPGOpen"), true)) return;
+    if (!(OpenFileWithDesktop ? OpenFileWithDesktop : openWithDesktop)(file))
+        ShowInformation(PhraseText(kNoViewerPhrase).arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath())));
 }
 
 }  // namespace caelivo

@@ -13,8 +13,13 @@ namespace caelivo {
 // The file to save the picture in, "" when the user cancels (default: the
 // save dialog in the working directory).
 inline std::function<QString()> ChooseJpgFile;
-// Opens a saved file with the desktop (default: the desktop's handler).
-inline std::function<void(const QString&)> OpenFileWithDesktop;
+// Opens a saved file with the desktop (default: the desktop's handler);
+// false when no program took it.
+inline std::function<bool(const QString&)> OpenFileWithDesktop;
+
+// The folder the save dialog starts in: the user's pictures folder, else
+// the home folder; never the data directory.
+QString PictureFolder();
 
 // The chosen name with ".jpg" appended when it has no extension.
 QString JpgFileName(const QString& chosen);

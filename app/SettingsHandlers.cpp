@@ -2,10 +2,11 @@
 // picture-export check boxes and the aspect and object check lists.
 //
 // Opening a pop-up loads its controls from the settings; the check boxes and
-// combos then run their handlers as a user change does. What a load must not
-// do: a combo stores only while it has the focus and no load is running, and
-// a box cleared because another one was loaded keeps its stored value, so
-// that opening a pop-up changes no stored value. Redraws asked for inside
+// combos then run their handlers as a user change does, but a load stores
+// nothing: a key never stored keeps being read with its default, so opening
+// a pop-up and closing it untouched changes neither a stored value nor the
+// picture. A combo stores only while it has the focus, and a box cleared
+// because another one was loaded keeps its stored value. Redraws asked for inside
 // one handler, also by the handlers it sets off, are done once at its end.
 #include "app/MainWindow.h"
 
@@ -94,6 +95,7 @@ void compute(int slot)
 
 void storeFlag(const char* key, const QCheckBox* box)
 {
+    if (loads > 0) return;
     WriteSettingFlag(QString::fromLatin1(key), box->isChecked());
 }
 
@@ -281,10 +283,10 @@ void TForm1::ComboStatChange()
 void TForm1::ComboVzhledChange()
 {
     const int style = ComboVzhled->currentIndex();
-    if (style < 0) return;
-    WriteSetting(QStringLiteral("vzhled"), QString::number(style));
     // A load shows the style in use, which the first showing has applied.
-    if (loads == 0) ApplyAppearance();
+    if (style < 0 || loads > 0) return;
+    WriteSetting(QStringLiteral("vzhled"), QString::number(style));
+    ApplyAppearance();
 }
 
 void TForm1::CheckBackDayChange()
@@ -442,6 +444,7 @@ void TForm1::CheckDekanyChange()
 
 void TForm1::TrackBar1Change()
 {
+    if (loads > 0) return;
     WriteSetting(QStringLiteral("ZoomObjektu"), QString::number(TrackBar1->value()));
     askRedraw();
 }

@@ -21,6 +21,7 @@
 #include "core/Stars.h"
 #include "core/Sun.h"
 #include "core/VenusPluto.h"
+#include "drawing/DrawingState.h"
 #include "drawing/RedrawChart.h"
 
 #include <bitset>
@@ -161,6 +162,10 @@ void ComputeChart(int slot)
     if (slot < 0 || slot > 4) return;
     ++computations;
     const Running running;
+    // A new computation is a new picture: nothing of it is under the mouse
+    // yet. The here-and-now chart computed behind another mode changes
+    // nothing on screen.
+    if (slot != 0 || ChartMode == 0) ClearHover();
     if (slot == 1) {
         computeComposite();
         return;

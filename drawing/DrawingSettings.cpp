@@ -3,6 +3,7 @@
 
 #include "core/Settings.h"
 #include "platform/canvas/Colors.h"
+#include "platform/ui/Contrast.h"
 
 #include <QHash>
 
@@ -141,7 +142,50 @@ QColor colorOf(const Stored& s, const char* defaultText)
 
 static_assert(kFamilyCount == int(DrawingKey::Orientace) + 1);
 
+int picturesOnWhite = 0;
+
+constexpr double kReadableOnWhite = 3.0;
+
+// A partly transparent colour as it shows on white.
+QColor overWhite(const QColor& c)
+{
+    const double a = c.alphaF();
+    const auto mix = [a](double v) { return a * v + (1 - a); };
+    return QColor::fromRgbF(float(mix(c.redF())), float(mix(c.greenF())), float(mix(c.blueF())));
+}
+
+// A colour of the picture as it is drawn on white paper.
+QColor forWhitePaper(DrawingKey key, int index, const QColor& color)
+{
+    switch (key) {
+    case DrawingKey::ColorP0_:
+        return index == 0 ? QColor(Qt::white) : color;
+    case DrawingKey::ColorC0_:
+        // Sign glyphs on their filled discs and house numbers on theirs.
+        if (index == 6) return color;
+        if (index >= 1 && index <= 4 && DrawingFlag(DrawingKey::ColorPoz0_, index, true)) return color;
+        break;
+    case DrawingKey::ColorC1_:
+    case DrawingKey::ColorC2_: break;
+    default: return color;
+    }
+    if (ui::ContrastRatio(overWhite(color), Qt::white) >= kReadableOnWhite) return color;
+    QColor black(Qt::black);
+    black.setAlpha(color.alpha());
+    return black;
+}
+
 }  // namespace
+
+PictureOnWhite::PictureOnWhite()
+{
+    ++picturesOnWhite;
+}
+
+PictureOnWhite::~PictureOnWhite()
+{
+    --picturesOnWhite;
+}
 
 SettingsMemo::SettingsMemo()
 {
@@ -172,12 +216,15 @@ bool DrawingFlag(DrawingKey key, int index, bool defaultValue)
 QColor DrawingColor(DrawingKey key, int index, const char* defaultText)
 {
     Stored* s = remembered(key, index);
-    if (!s) return colorOf(lookUp(keyName(key, index)), defaultText);
+    if (!s) {
+        const QColor color = colorOf(lookUp(keyName(key, index)), defaultText);
+        return picturesOnWhite > 0 ? forWhitePaper(key, index, color) : color;
+    }
     if (!s->color || s->colorDefault != defaultText) {
         s->color = colorOf(*s, defaultText);
         s->colorDefault = defaultText;
     }
-    return *s->color;
+    return picturesOnWhite > 0 ? forWhitePaper(key, index, *s->color) : *s->color;
 }
 
 }  // namespace caelivo

@@ -63,6 +63,18 @@ inline QColor DrawingColor(DrawingKey key, const char* defaultText)
     return DrawingColor(key, 0, defaultText);
 }
 
+// While alive, the picture is drawn for white paper: the background
+// (ColorP0_0) is white, and every line, text and glyph colour that would
+// read on white with a contrast below 3:1 is black. Colours drawn on a disc
+// of their own keep theirs. Nothing stored changes.
+class PictureOnWhite {
+public:
+    PictureOnWhite();
+    ~PictureOnWhite();
+    PictureOnWhite(const PictureOnWhite&) = delete;
+    PictureOnWhite& operator=(const PictureOnWhite&) = delete;
+};
+
 // Keeps the values read while it lives; forgets them when it ends.
 class SettingsMemo {
 public:

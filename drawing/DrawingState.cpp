@@ -10,6 +10,12 @@ void ResetDrawingState()
     Drawing = DrawingStateData{};
 }
 
+void ClearHover()
+{
+    HoveredObject = 0;
+    if (HoverClearedListener) HoverClearedListener();
+}
+
 QPointF WheelPoint(double screenAngle, double radius)
 {
     const double a = screenAngle * kRad;

@@ -17,6 +17,8 @@
 #include "core/FixedArray.h"
 #include "platform/canvas/Canvas.h"
 
+#include <functional>
+
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -59,6 +61,12 @@ inline DrawingStateData Drawing;
 
 // Puts the drawing state back to its start values (zero).
 void ResetDrawingState();
+
+// Forgets what the mouse was over, as every change of the shown charts does:
+// the next picture draws all aspect lines, whatever the mouse did before.
+// HoverClearedListener (the main window's status bar) is told.
+void ClearHover();
+inline std::function<void()> HoverClearedListener;
 
 inline auto& WheelCentre = Drawing.WheelCentre;
 inline auto& WheelRadius = Drawing.WheelRadius;

@@ -14,6 +14,7 @@
 #include <QDate>
 
 #include <array>
+#include <vector>
 
 namespace caelivo {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 constexpr int kHouseSystemPhrase = 155;
 constexpr int kAyanamsaPhrase = 530;
 constexpr int kSiderealPhrase = 533;
+constexpr int kTropicalPhrase = 2391;
 constexpr double kLineHeight = 17;
 constexpr double kHeaderMargin = 5;
 
@@ -145,50 +147,90 @@ void DrawHouses(int slot)
     if (outer && DrawingFlag(DrawingKey::VnitrniKruh, true)) innerHouseCircle(cv, slot);
 }
 
+namespace {
+
+struct HeaderLines {
+    std::array<QString, 5> base, outer;
+    bool hasOuter = false;
+};
+
+HeaderLines headerLines()
+{
+    HeaderLines h;
+    const bool sidereal = DrawingFlag(DrawingKey::Sider, false);
+    const int b = BaseSlot();
+    if (b == 1) {
+        // The composite chart names the zodiac its positions are taken in.
+        h.base[0] = Persons[b].Jmeno + QStringLiteral(" (") + PhraseText(sidereal ? kSiderealPhrase : kTropicalPhrase) + u')';
+    } else {
+        h.base[0] = Persons[b].Jmeno;
+        momentPlaceHouses(Persons[b], h.base);
+        if (sidereal) {
+            h.base[4] = PhraseText(kSiderealPhrase);
+            if (Persons[2].ID != -2)
+                h.base[4] += QStringLiteral(", ") + PhraseText(kAyanamsaPhrase) + QStringLiteral(": ") +
+                             FormatDegrees(SiderealShift[b]);
+        }
+    }
+    const int s = OuterSlot();
+    if (s < 0) return h;
+    h.hasOuter = true;
+    h.outer[0] = Persons[s].Jmeno;
+    momentPlaceHouses(Persons[s], h.outer);
+    if (sidereal)
+        h.outer[4] = PhraseText(kSiderealPhrase) + QStringLiteral(", ") + PhraseText(kAyanamsaPhrase) + QStringLiteral(": ") +
+                     FormatDegrees(SiderealShift[s]);
+    return h;
+}
+
+// The box of each non-empty header line in the canvas's current font: the
+// base chart's left-aligned, the outer chart's right-aligned.
+template <class F>
+void forHeaderBoxes(canvas::Canvas& cv, const HeaderLines& h, F f)
+{
+    for (int i = 0; i < 5; ++i) {
+        if (h.base[i].isEmpty()) continue;
+        const double top = kLineHeight * i + kHeaderMargin;
+        f(QRectF(QPointF(kHeaderMargin, top), QPointF(kHeaderMargin + cv.textWidth(h.base[i]), top + cv.textHeight(h.base[i]))),
+          h.base[i]);
+    }
+    if (!h.hasOuter) return;
+    const double right = Image1().width() - kHeaderMargin;
+    for (int i = 0; i < 5; ++i) {
+        if (h.outer[i].isEmpty()) continue;
+        const double top = kLineHeight * i + kHeaderMargin;
+        f(QRectF(QPointF(right - cv.textWidth(h.outer[i]), top), QPointF(right, top + cv.textHeight(h.outer[i]))), h.outer[i]);
+    }
+}
+
+}  // namespace
+
 void DrawChartHeader()
 {
     canvas::Canvas& cv = ChartCanvas();
     cv.setFontSize(12);
     cv.setFontFamily(QStringLiteral("Arial"));
     cv.setFillColor(DrawingColor(DrawingKey::ColorC0_, 8));
-    const bool sidereal = DrawingFlag(DrawingKey::Sider, false);
+    forHeaderBoxes(cv, headerLines(), [&cv](const QRectF& box, const QString& text) {
+        cv.fillText(box, text, true, canvas::HAlign::Center, canvas::VAlign::Center);
+    });
+}
 
-    const int b = BaseSlot();
-    std::array<QString, 5> base;
-    if (b == 1) {
-        base[0] = Persons[b].Jmeno + QStringLiteral(" (") + PhraseText(kSiderealPhrase) + u')';
-    } else {
-        base[0] = Persons[b].Jmeno;
-        momentPlaceHouses(Persons[b], base);
-        if (sidereal) {
-            base[4] = PhraseText(kSiderealPhrase);
-            if (Persons[2].ID != -2)
-                base[4] += QStringLiteral(", ") + PhraseText(kAyanamsaPhrase) + QStringLiteral(": ") +
-                           FormatDegrees(SiderealShift[b]);
-        }
-    }
-    for (int i = 0; i < 5; ++i) {
-        if (base[i].isEmpty()) continue;
-        const double top = kLineHeight * i + kHeaderMargin;
-        cv.fillText(QRectF(QPointF(kHeaderMargin, top), QPointF(kHeaderMargin + cv.textWidth(base[i]), top + cv.textHeight(base[i]))),
-                    base[i], true, canvas::HAlign::Center, canvas::VAlign::Center);
-    }
-
-    const int s = OuterSlot();
-    if (s < 0) return;
-    std::array<QString, 5> outer;
-    outer[0] = Persons[s].Jmeno;
-    momentPlaceHouses(Persons[s], outer);
-    if (sidereal)
-        outer[4] = PhraseText(kSiderealPhrase) + QStringLiteral(", ") + PhraseText(kAyanamsaPhrase) + QStringLiteral(": ") +
-                   FormatDegrees(SiderealShift[s]);
-    const double right = Image1().width() - kHeaderMargin;
-    for (int i = 0; i < 5; ++i) {
-        if (outer[i].isEmpty()) continue;
-        const double top = kLineHeight * i + kHeaderMargin;
-        cv.fillText(QRectF(QPointF(right - cv.textWidth(outer[i]), top), QPointF(right, top + cv.textHeight(outer[i]))),
-                    outer[i], true, canvas::HAlign::Center, canvas::VAlign::Center);
-    }
+std::vector<QRectF> ChartHeaderBoxes()
+{
+    canvas::Canvas& cv = ChartCanvas();
+    // Measured in the header's font (bold, as the wheel leaves it), with the
+    // canvas's own font given back.
+    const canvas::TextFont kept = cv.state().font;
+    cv.setFontSize(12);
+    cv.setFontFamily(QStringLiteral("Arial"));
+    cv.setFontBold(true);
+    std::vector<QRectF> boxes;
+    forHeaderBoxes(cv, headerLines(), [&boxes](const QRectF& box, const QString&) { boxes.push_back(box); });
+    cv.setFontSize(kept.size);
+    cv.setFontFamily(kept.family);
+    cv.setFontBold(kept.bold);
+    return boxes;
 }
 
 void DrawDecanRulers()

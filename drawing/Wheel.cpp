@@ -6,9 +6,11 @@
 #include "drawing/ChartPicture.h"
 #include "drawing/DrawingSettings.h"
 #include "drawing/DrawingState.h"
+#include "drawing/Houses.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace caelivo {
 namespace {
@@ -17,6 +19,29 @@ constexpr int kDefaultZoom = 10;
 constexpr int kSmallestZoom = 5;
 constexpr int kLargestZoom = 15;
 constexpr int kSmallestRingWidth = 20;
+// Pictures smaller than this each way are not drawn (a notice instead).
+constexpr double kSmallestChart = 300;
+constexpr double kHeaderGap = 2;
+constexpr double kLeastHeaderShrink = 0.75;
+
+// The largest wheel radius whose picture (with an outer chart, its glyphs
+// around the ring) stays off the header's lines on a picture wider than
+// tall, where the header stands beside the wheel.
+std::int32_t radiusClearOfTheHeader(double width, double height)
+{
+    constexpr std::int32_t kUnlimited = std::numeric_limits<std::int32_t>::max();
+    // A picture taller than wide has its room for the header above the wheel.
+    if (width <= height || height < kSmallestChart || !DrawingFlag(DrawingKey::InfoText, true)) return kUnlimited;
+    const QPointF c(width / 2, height / 2);
+    double nearest = std::numeric_limits<double>::max();
+    for (const QRectF& box : ChartHeaderBoxes()) {
+        const QPointF p(std::clamp(c.x(), box.left(), box.right()), std::clamp(c.y(), box.top(), box.bottom()));
+        nearest = std::min(nearest, std::hypot(p.x() - c.x(), p.y() - c.y()));
+    }
+    if (nearest == std::numeric_limits<double>::max()) return kUnlimited;
+    const double beyondRing = TwoChartMode() ? 15 + GlyphSize : 0;
+    return std::int32_t(std::max(0.0, std::floor(nearest - kHeaderGap - beyondRing)));
+}
 
 }  // namespace
 
@@ -34,6 +59,10 @@ void ComputeDrawingGeometry()
 
     GlyphSize = Round(m / 2 - 15) / 12 * ObjectZoom;
     WheelRadius = std::int32_t(TwoChartMode() ? Round(m / 2 - GlyphSize - 30) : Round(m / 2 - 15));
+    // Never below three quarters of the full size: on a square picture the
+    // header then overlaps the wheel's rim rather than the wheel shrinking away.
+    WheelRadius = std::max(std::min(WheelRadius, radiusClearOfTheHeader(width, height)),
+                           std::int32_t(Round(WheelRadius * kLeastHeaderShrink)));
     GlyphStroke = GlyphSize / 18;
     AspectSymbolSize = WheelRadius / 30.0;
     AspectSymbolStroke = AspectSymbolSize / 10;

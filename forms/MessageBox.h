@@ -52,6 +52,10 @@ public slots:
     void reject() override;
 
 private:
+    // The box as wide and high as its text needs (within the screen), in a
+    // red that reads on its background.
+    void fitToText();
+    void setTextColour(const QColor& colour);
     // What Esc answers; a close by the window manager goes through reject too.
     int escapeAnswer() const;
 };

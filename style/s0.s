@@ -19,6 +19,10 @@ QCheckBox::indicator:checked { background-color: #3a74c2; border-color: #8a97a8;
 QRadioButton::indicator { border-radius: 6px; }
 QRadioButton::indicator:checked { background-color: #3a74c2; border-color: #8a97a8; }
 QCheckBox:disabled, QRadioButton:disabled, QLabel:disabled { color: #9a9a9a; }
+QLineEdit:disabled, QComboBox:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled,
+QTimeEdit:disabled, QDateTimeEdit:disabled { background-color: #eceff3; color: #98a2ae; border-color: #d2d8df; }
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background-color: #dfe4ea; border-color: #d2d8df; }
+QCheckBox::indicator:checked:disabled, QRadioButton::indicator:checked:disabled { background-color: #a9bddb; }
 QMenu { background-color: #ffffff; border: 1px solid #b4bfcc; }
 QMenu::item:selected { background-color: #5b8ccf; color: #ffffff; }
 QScrollBar:vertical { background: #eceff3; width: 12px; }

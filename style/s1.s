@@ -19,6 +19,10 @@ QCheckBox::indicator:checked { background-color: #4fb3b0; border-color: #e6e8eb;
 QRadioButton::indicator { border-radius: 6px; }
 QRadioButton::indicator:checked { background-color: #4fb3b0; border-color: #e6e8eb; }
 QCheckBox:disabled, QRadioButton:disabled, QLabel:disabled { color: #7d8591; }
+QLineEdit:disabled, QComboBox:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled,
+QTimeEdit:disabled, QDateTimeEdit:disabled { background-color: #30353c; color: #7d8591; border-color: #454c57; }
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background-color: #454c57; border-color: #454c57; }
+QCheckBox::indicator:checked:disabled, QRadioButton::indicator:checked:disabled { background-color: #3f6f6d; }
 QMenu { background-color: #2b2f36; border: 1px solid #566070; }
 QMenu::item:selected { background-color: #2f8f8c; color: #ffffff; }
 QScrollBar:vertical { background: #23272d; width: 12px; }

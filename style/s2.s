@@ -19,6 +19,10 @@ QCheckBox::indicator:checked { background-color: #e0b84a; border-color: #e8ecf5;
 QRadioButton::indicator { border-radius: 6px; }
 QRadioButton::indicator:checked { background-color: #e0b84a; border-color: #e8ecf5; }
 QCheckBox:disabled, QRadioButton:disabled, QLabel:disabled { color: #7b87a3; }
+QLineEdit:disabled, QComboBox:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled,
+QTimeEdit:disabled, QDateTimeEdit:disabled { background-color: #1a2848; color: #7b87a3; border-color: #2c3c63; }
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background-color: #2c3c63; border-color: #2c3c63; }
+QCheckBox::indicator:checked:disabled, QRadioButton::indicator:checked:disabled { background-color: #7d6a2a; }
 QMenu { background-color: #14213d; border: 1px solid #3d5489; }
 QMenu::item:selected { background-color: #c9a227; color: #14213d; }
 QScrollBar:vertical { background: #101b33; width: 12px; }

@@ -19,6 +19,10 @@ QCheckBox::indicator:checked { background-color: #b5562f; border-color: #a0785a;
 QRadioButton::indicator { border-radius: 6px; }
 QRadioButton::indicator:checked { background-color: #b5562f; border-color: #a0785a; }
 QCheckBox:disabled, QRadioButton:disabled, QLabel:disabled { color: #9a9a9a; }
+QLineEdit:disabled, QComboBox:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled,
+QTimeEdit:disabled, QDateTimeEdit:disabled { background-color: #eee5cf; color: #a8987f; border-color: #d6c8a9; }
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background-color: #e2d6bb; border-color: #d6c8a9; }
+QCheckBox::indicator:checked:disabled, QRadioButton::indicator:checked:disabled { background-color: #cfa58f; }
 QMenu { background-color: #fffaf0; border: 1px solid #b89f7a; }
 QMenu::item:selected { background-color: #b5562f; color: #fffaf0; }
 QScrollBar:vertical { background: #eee5cf; width: 12px; }

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -39,6 +40,10 @@
 
 namespace caelivo {
 namespace {
+
+constexpr int kWindowWidth = 388;
+constexpr int kWindowHeight = 408;
+constexpr int kListPadding = 8;
 
 const QString kColourFile = QStringLiteral("color.dbm");
 
@@ -284,7 +289,7 @@ TFrmColor::TFrmColor(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     column->addWidget(RadioTyp);
     column->addLayout(middle, 1);
     column->addWidget(Button1, 0, Qt::AlignRight);
-    setFixedSize(388, 408);
+    setFixedSize(kWindowWidth, kWindowHeight);
 
     schemeModel_ = new SchemeListModel(*this, TableSeznam);
     Grid1->setModel(schemeModel_);
@@ -646,6 +651,11 @@ void FillColourEntryList()
     f.ListBox1->clear();
     f.ListBox1->addItems(texts);
     f.ListBox1->setCurrentRow(0);
+    // The list as wide as its longest entry, and the window with it.
+    const int list = f.ListBox1->sizeHintForColumn(0) + 2 * f.ListBox1->frameWidth() +
+                     f.ListBox1->verticalScrollBar()->sizeHint().width() + kListPadding;
+    f.ListBox1->setMinimumWidth(list);
+    f.setFixedSize(std::max(kWindowWidth, f.layout()->minimumSize().width()), kWindowHeight);
 }
 
 }  // namespace caelivo

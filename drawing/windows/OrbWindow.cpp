@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,6 +40,10 @@ namespace {
 
 constexpr int kMaxOrb = 12;
 constexpr int kGroups = 6;
+constexpr int kClassColumnWidth = 54;
+constexpr int kHeaderRowHeight = 84;
+constexpr int kRowHeight = 24;
+constexpr int kCellPadding = 12;
 constexpr int kDefaultPercent = 50;
 constexpr int kDefaultDeclinationOrb = 1;
 constexpr int kMaxDeclinationOrb = 5;
@@ -202,11 +207,11 @@ TFrmOrbisy::TFrmOrbisy(QWidget* parent) : QDialog(parent)
     GridOrbis->setWordWrap(true);
     GridOrbis->setTextElideMode(Qt::ElideNone);
     GridOrbis->horizontalHeader()->setMinimumSectionSize(20);
-    for (int c = 1; c <= kOrbClasses; ++c) GridOrbis->setColumnWidth(c, 54);
+    for (int c = 1; c <= kOrbClasses; ++c) GridOrbis->setColumnWidth(c, kClassColumnWidth);
     GridOrbis->setColumnWidth(0, 190);
-    GridOrbis->setRowHeight(0, 84);
-    for (int r = 1; r <= kOrbClasses; ++r) GridOrbis->setRowHeight(r, 24);
-    GridOrbis->setMinimumHeight(84 + kOrbClasses * 24 + 4);
+    GridOrbis->setRowHeight(0, kHeaderRowHeight);
+    for (int r = 1; r <= kOrbClasses; ++r) GridOrbis->setRowHeight(r, kRowHeight);
+    GridOrbis->setMinimumHeight(kHeaderRowHeight + kOrbClasses * kRowHeight + 4);
     for (int r = 0; r <= kOrbClasses; ++r)
         for (int c = 0; c <= kOrbClasses; ++c) {
             QTableWidgetItem* item = cell(GridOrbis, c, r);
@@ -334,14 +339,28 @@ void TFrmOrbisy::FormClose()
 
 void TFrmOrbisy::writeHeaders()
 {
-    // The full names also as tool tips: a narrow column may not show them all.
+    // The full names also as tool tips.
+    const QFontMetrics metrics(GridOrbis->font());
     for (int k = 1; k <= kOrbClasses; ++k) {
         const QString text = classHeader(k);
         for (QTableWidgetItem* header : {cell(GridOrbis, k, 0), cell(GridOrbis, 0, k)}) {
             header->setText(text);
             header->setToolTip(text);
         }
+        // A column at least as wide as the longest word of its header, which
+        // wraps between words only.
+        int widest = 0;
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) widest = std::max(widest, metrics.horizontalAdvance(word));
+        GridOrbis->setColumnWidth(k, std::max(kClassColumnWidth, widest + kCellPadding));
     }
+    // The header row as high as its longest wrapped name.
+    int highest = kHeaderRowHeight;
+    for (int k = 1; k <= kOrbClasses; ++k) {
+        const QRect box(0, 0, GridOrbis->columnWidth(k) - kCellPadding, 10000);
+        highest = std::max(highest, metrics.boundingRect(box, Qt::TextWordWrap | Qt::AlignCenter, classHeader(k)).height() + kCellPadding);
+    }
+    GridOrbis->setRowHeight(0, highest);
+    GridOrbis->setMinimumHeight(highest + kOrbClasses * kRowHeight + 4);
 }
 
 void TFrmOrbisy::FillOrbGrid(int g)

@@ -5,12 +5,23 @@
 #include "app/SavePicture.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "platform/ui/Contrast.h"
+#include "drawing/Houses.h"
+#include "drawing/RedrawChart.h"
+#include "app/FramePravy.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
 #include <QPushButton>
 #include <QFile>
 #include <QProcess>
+
+#include <algorithm>
 
 namespace caelivo {
 namespace {
@@ -27,7 +38,10 @@ protected:
     void save(const QString& chosen)
     {
         ChooseJpgFile = [chosen] { return chosen; };
-        OpenFileWithDesktop = [this](const QString& f) { opened << f; };
+        OpenFileWithDesktop = [this](const QString& f) {
+            opened << f;
+            return viewer;
+        };
         QTest::mouseClick(window->ButtJPG, Qt::LeftButton);
     }
     static void setSlot(int s, const char* name, int y, int m, int d, int hh, int mm, double zone, const char* place)
@@ -40,6 +54,7 @@ protected:
         Persons[s].MistoNazev = QString::fromUtf8(place);
     }
     QStringList opened;
+    bool viewer = true;  // whether a program takes the opened file
 };
 
 // The pixel at (x, y) of a JPG file as djpeg decodes it.
@@ -147,6 +162,132 @@ TEST_F(ChartExportTest, CancelSavesNothingAndJpgOpenOffOpensNothing)
     save(dir.filePath(u"quiet.jpg"_qs));
     EXPECT_TRUE(QFile::exists(dir.filePath(u"quiet.jpg"_qs)));
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// How many pixels of a region read on white with a contrast of 3:1 or more.
+int readableOnWhite(const QImage& picture, const QRect& region)
+{
+    int readable = 0;
+    const QRect r = region.intersected(picture.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            readable += ui::ContrastRatio(QColor(picture.pixel(x, y)), Qt::white) >= 3;
+    return readable;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A dark scheme: white header, wheel lines, glyph outlines and aspect lines
+// on a dark background. On white paper every one of them must still read.
+TEST_F(ChartExportTest, PictureOnWhiteDrawsLightColoursDarkAndStoresNothing)
+{
+    seedPeople();
+    const struct {
+        const char* key;
+        const char* value;
+    } dark[] = {
+        {"ColorP0_0", "#FF101020"}, {"ColorC0_0", "White"}, {"ColorC0_8", "White"}, {"ColorC2_0", "#FFF0F0F0"},
+        {"ColorC1_0", "White"},     {"ColorC1_1", "White"}, {"ColorC1_2", "White"}, {"ColorC1_3", "White"},
+        {"ColorC1_4", "White"},     {"JPGBW", "1"},
+    };
+    for (const auto& d : dark) setting(QString::fromLatin1(d.key), QString::fromLatin1(d.value));
+    start();
+    loadPerson(103);
+    window->CheckJPGBW->setChecked(true);
+    const QImage screen = Image1().bitmap().copy();
+    const QByteArray stored = fileBytes(dir.filePath(u"personal.dbm"_qs));
+
+    save(dir.filePath(u"white.jpg"_qs));
+    const QImage paper(dir.filePath(u"white.jpg"_qs));
+    ASSERT_FALSE(paper.isNull());
+    const qreal ratio = screen.devicePixelRatio();
+    const auto onPaper = [ratio](const QRectF& r) { return QRectF(r.topLeft() * ratio, r.size() * ratio).toAlignedRect(); };
+
+    EXPECT_TRUE(near(paper.pixel(2, 2), qRgb(255, 255, 255)));
+    // The header's first line and the Sun's glyph.
+    const QRectF name = ChartHeaderBoxes().front();
+    EXPECT_GT(readableOnWhite(paper, onPaper(name)), 20);
+    int sun = 0;
+    for (int j = 1; j <= 30; ++j)
+        if (ObjectList[j].Cislo == 1) sun = j;
+    const PointF g = GlyphPositions[2][sun];
+    EXPECT_GT(readableOnWhite(paper, onPaper(QRectF(g.x, g.y, GlyphSize, GlyphSize))), 10);
+
+    // The screen keeps its picture and the file its bytes.
+    EXPECT_TRUE(Image1().bitmap() == screen);
+    EXPECT_EQ(fileBytes(dir.filePath(u"personal.dbm"_qs)), stored);
+}
+
+TEST_F(ChartExportTest, NoViewerSaysSoAndNamesTheFolder)
+{
+    start();
+    viewer = false;
+    QDir(dir.path()).mkdir(u"pictures"_qs);
+    save(dir.filePath(u"pictures/chart.jpg"_qs));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], PhraseText(2390).arg(QDir::toNativeSeparators(dir.filePath(u"pictures"_qs))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"pictures/chart.jpg"_qs)));
+}
+
+// The save dialog starts outside the data directory.
+TEST_F(ChartExportTest, PictureFolderIsNotTheDataDirectory)
+{
+    const QString folder = PictureFolder();
+    EXPECT_TRUE(QDir(folder).exists()) << folder.toStdString();
+    EXPECT_NE(QDir(folder).canonicalPath(), QDir::current().canonicalPath());
+}
+
+// A picture saved while the mouse is over a glyph holds every aspect line.
+TEST_F(ChartExportTest, SavedPictureDoesNotDependOnTheMouse)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    RedrawChart();
+    const QImage whole = Image1().bitmap().copy();
+    int sun = 0;
+    for (int j = 1; j <= 30; ++j)
+        if (ObjectList[j].Cislo == 1) sun = j;
+    const PointF g = GlyphPositions[2][sun];
+    QTest::mouseMove(window->Image1, QPointF(g.x + GlyphSize / 2, g.y + GlyphSize / 2).toPoint());
+    ASSERT_EQ(HoveredObject, sun);
+    ASSERT_FALSE(Image1().bitmap() == whole);
+
+    save(dir.filePath(u"hovered.jpg"_qs));
+    EXPECT_EQ(HoveredObject, 0);
+    EXPECT_TRUE(window->StatusObjekt1->text().isEmpty());
+    EXPECT_TRUE(Image1().bitmap() == whole);
+}
+
+// The composite chart's header names the zodiac as it is set; its frame
+// shows no time.
+TEST_F(ChartExportTest, CompositeHeaderNamesTheZodiacAndItsFrameNoTime)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    window->Label4Click();
+    loadPerson(101);
+    for (const bool sidereal : {false, true}) {
+        WriteSettingFlag(u"Sider"_qs, sidereal);
+        window->CornerButton14Click();
+        ASSERT_EQ(ChartMode, 1);
+        canvas::RecordingCanvas recorder;
+        Image1().setCanvas(&recorder);
+        RedrawChart();
+        Image1().setCanvas(nullptr);
+        const QString expected = Persons[1].Jmeno + u" ("_qs + PhraseText(sidereal ? 533 : 2391) + u')';
+        const bool found = std::any_of(recorder.calls().begin(), recorder.calls().end(),
+                                       [&](const canvas::Call& c) { return c.op == canvas::Op::Text && c.text == expected; });
+        EXPECT_TRUE(found) << expected.toStdString();
+        EXPECT_TRUE(window->FramePravy1->TimeNativita->text().trimmed().isEmpty())
+            << window->FramePravy1->TimeNativita->text().toStdString();
+        window->Label3Click();
+    }
 }
 
 }  // namespace

@@ -261,6 +261,30 @@ TEST_F(ColourWindowTest, OpensOnGroupZeroEntryZeroWithCaptionsAndEntryTexts)
     EXPECT_TRUE(colours->ListBox1->item(0)->text().endsWith(u"(0°)"_qs)) << colours->ListBox1->item(0)->text().toStdString();
 }
 
+// Every entry of the list shows whole, in each group and language.
+TEST_F(ColourWindowTest, EntriesShowWholeInEveryLanguage)
+{
+    for (const char* language : {"0", "1", "2"}) {
+        setting(u"jazyk"_qs, QString::fromLatin1(language));
+        open();
+        for (int g = 0; g < 3; ++g) {
+            choose(g, 0);
+            QListWidget* list = colours->ListBox1;
+            const int room = list->viewport()->width();
+            for (int e = 0; e < list->count(); ++e)
+                EXPECT_LE(list->sizeHintForIndex(list->model()->index(e, 0)).width(), room)
+                    << language << ": " << list->item(e)->text().toStdString();
+        }
+        delete colours.data();
+        delete window;
+        window = nullptr;
+        FrmDotaz = nullptr;
+        ResetCoreState();
+        ResetDrawingState();
+        InitCore();
+    }
+}
+
 // A language switch while the window is open renames its captions and
 // entries and keeps the entry being edited, so that the next choice is
 // written to the entry whose colours are shown.

@@ -6,12 +6,15 @@
 #include "app/InfoWindow.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "drawing/RedrawChart.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace caelivo {
@@ -230,6 +233,50 @@ TEST_F(HoverTest, RightClickShowsTheDetailOfTheHoveredItemAnew)
     moveTo(emptyPoint());
     release(Qt::RightButton, emptyPoint());
     EXPECT_FALSE(info.isVisible());
+}
+
+// Every change of the shown chart forgets the hover: the status bar is
+// empty, the picture holds all aspect lines, and entering the same glyph
+// again redraws.
+TEST_F(HoverTest, EveryChartChangeClearsTheHover)
+{
+    startWithNatal();
+    const struct {
+        const char* what;
+        std::function<void(TForm1*)> change;
+    } changes[] = {
+        {"another person loaded", [this](TForm1*) { loadPerson(101); }},
+        {"transit section", [](TForm1* w) { w->Label5Click(); }},
+        {"natal section", [](TForm1* w) { w->Label3Click(); }},
+        {"new computation", [](TForm1*) { ComputeChart(ChartMode); }},
+        {"person deleted", [](TForm1* w) { w->PersonBarDeleteClick(w->FrameUlozOsoby1); }},
+    };
+    for (const auto& c : changes) {
+        const int sun = entryOf(1);
+        moveTo(emptyPoint());
+        moveTo(glyphCentre(BaseSlot(), sun));
+        ASSERT_EQ(HoveredObject, sun) << c.what;
+        ASSERT_FALSE(window->StatusObjekt1->text().isEmpty()) << c.what;
+
+        c.change(window);
+        EXPECT_EQ(HoveredObject, 0) << c.what;
+        for (QLabel* l : {window->StatusObjekt1, window->StatusDelka, window->StatusDeklinace, window->StatusSirka,
+                          window->StatusSmer, window->StatusRychlost, window->StatusSila})
+            EXPECT_TRUE(l->text().isEmpty()) << c.what << ": " << l->objectName().toStdString();
+        // The picture on display is the one drawn with nothing hovered.
+        const QImage shown = Image1().bitmap().copy();
+        RedrawChart();
+        EXPECT_TRUE(Image1().bitmap() == shown) << c.what;
+
+        canvas::RecordingCanvas recorder;
+        Image1().setCanvas(&recorder);
+        moveTo(emptyPoint());
+        moveTo(glyphCentre(BaseSlot(), entryOf(1)));
+        EXPECT_EQ(HoveredObject, entryOf(1)) << c.what;
+        EXPECT_FALSE(recorder.calls().empty()) << c.what << ": entering the glyph again redraws";
+        Image1().setCanvas(nullptr);
+    }
+    EXPECT_NE(Persons[2].ID, 101);
 }
 
 }  // namespace

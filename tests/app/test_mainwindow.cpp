@@ -7,6 +7,7 @@
 #include "app/FramePravy.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "drawing/Houses.h"
 #include "forms/HandlerGuard.h"
 #include "forms/WindowFlags.h"
 #include "people/PlacesStore.h"
@@ -23,6 +24,10 @@
 
 #include <cstdlib>
 #include <ctime>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace caelivo {
 namespace {
@@ -99,6 +104,56 @@ TEST_F(MainWindowTest, HereAndNowSwitchFitsTheNatalPanel)
         ResetCoreState();
         ResetDrawingState();
         InitCore();
+    }
+}
+
+// The window fits a laptop screen in every language: a minimum size within
+// 1024 x 680, the status bar inside the window, the here-and-now box whole
+// inside the natal panel, and the header beside the wheel in one- and
+// two-chart modes.
+TEST_F(MainWindowTest, FitsSmallScreensInEveryLanguage)
+{
+    seedPeople();
+    const QSize sizes[] = {{1280, 720}, {1366, 768}, {1920, 1080}};
+    for (const char* language : {"0", "1", "2"}) {
+        for (const QSize size : sizes) {
+            const std::string what = std::string(language) + " at " + std::to_string(size.width()) + "x" +
+                                     std::to_string(size.height());
+            setting(u"jazyk"_qs, QString::fromLatin1(language));
+            start(size);
+            const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+            EXPECT_LE(least.width(), 1024) << what;
+            EXPECT_LE(least.height(), 680) << what;
+            EXPECT_EQ(window->size(), size) << what;
+            const QRect status(window->PanelStatus->mapTo(window, QPoint(0, 0)), window->PanelStatus->size());
+            EXPECT_TRUE(window->PanelStatus->isVisible()) << what;
+            EXPECT_TRUE(window->rect().contains(status)) << what;
+            EXPECT_GT(window->Image1->height(), 400) << what;
+
+            QCheckBox* box = window->CheckTadyTed;
+            const QRect inPanel(box->mapTo(window->PanelPravy, QPoint(0, 0)), box->size());
+            EXPECT_TRUE(window->PanelPravy->rect().contains(inPanel)) << what;
+            EXPECT_EQ(box->visibleRegion().boundingRect().size(), box->size()) << what << ": the box is cut";
+
+            loadPerson(103);
+            for (const int mode : {2, 4}) {
+                if (mode == 4) window->Label5Click();
+                settle();
+                ASSERT_EQ(ChartMode, mode);
+                const QPointF c = WheelCentre.toQPointF();
+                const double reach = WheelRadius + (mode == 4 ? 15 + GlyphSize : 0);
+                for (const QRectF& b : ChartHeaderBoxes()) {
+                    const QPointF p(std::clamp(c.x(), b.left(), b.right()), std::clamp(c.y(), b.top(), b.bottom()));
+                    EXPECT_GT(std::hypot(p.x() - c.x(), p.y() - c.y()), reach) << what << ", mode " << mode;
+                }
+            }
+            delete window;
+            window = nullptr;
+            FrmDotaz = nullptr;
+            ResetCoreState();
+            ResetDrawingState();
+            InitCore();
+        }
     }
 }
 
@@ -383,6 +438,30 @@ TEST_F(MainWindowTest, HereAndNowIsThePragueMomentInEveryMachineZone)
     window->SetHereAndNow(true);
     EXPECT_EQ(DateOfDateTime(Persons[0].Datum), QDate(2024, 5, 2));
     EXPECT_EQ(TimeOfDateTime(Persons[0].Cas), QTime(1, 30));
+}
+
+// While searching places, the chart follows the picker's cursor: the first
+// place found, then each row the cursor moves to.
+TEST_F(MainWindowTest, ThePlacePickersChartFollowsTheCursorWhileSearching)
+{
+    seedPeople();
+    start();
+    loadPerson(101);
+    ASSERT_EQ(Persons[2].MistoID, 990101);
+    QTest::mouseClick(window->FramePravy1->CornerButton9, Qt::LeftButton);
+    ASSERT_TRUE(window->PanelMista->isVisible());
+    QTest::keyClicks(window->SearchMistaPopup, u"sixty"_qs);
+    QTest::keyClick(window->SearchMistaPopup, Qt::Key_Return);
+    EXPECT_EQ(Persons[2].MistoID, 990107);  // Sixty-five, the first found
+    EXPECT_EQ(Persons[2].MistoNazev, u"Sixty-five");
+    QTest::keyClick(window->SearchMistaPopup, Qt::Key_Down);
+    ASSERT_TRUE(window->GridMistaPopup->hasFocus());
+    const long before = ChartComputationCount();
+    QTest::keyClick(window->GridMistaPopup, Qt::Key_Down);
+    EXPECT_EQ(Persons[2].MistoID, 990106);
+    EXPECT_GT(ChartComputationCount(), before);
+    EXPECT_EQ(Persons[2].ID, 101);
+    EXPECT_TRUE(window->PanelMista->isVisible());
 }
 
 TEST_F(MainWindowTest, ClockRenewsWheneverTheMinuteChanged)

@@ -2,10 +2,12 @@
 // shows OK; each showing has its own text and the current language.
 #include "core/Phrases.h"
 #include "forms/MessageBox.h"
+#include "platform/ui/Contrast.h"
 #include "tests/core/CoreFixture.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -93,15 +95,51 @@ TEST_F(MessageBoxTest, InformationShowsOkAndItsOwnTextInTheCurrentLanguage)
     EXPECT_EQ(no, u"No");
 }
 
-TEST_F(MessageBoxTest, ALongTextWrapsAndTheWindowKeepsItsSize)
+// A short text keeps the design size; a long one wraps and the box grows
+// until the whole text shows.
+TEST_F(MessageBoxTest, ALongTextWrapsAndTheWindowGrowsToShowIt)
 {
-    QSize size;
+    const struct {
+        QString text;
+        bool grows;
+    } cases[] = {{u"Saved."_qs, false}, {u"A long message. "_qs.repeated(40), true}};
+    for (const auto& c : cases) {
+        QSize size;
+        bool whole = false;
+        whenShown([&](TFrmDotaz* w) {
+            size = w->size();
+            QTextEdit* m = w->Memo1;
+            whole = m->document()->size().height() <= m->viewport()->height() && !m->verticalScrollBar()->isVisible();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        ShowInformation(c.text);
+        EXPECT_TRUE(whole) << c.text.size();
+        if (c.grows) {
+            EXPECT_GT(size.width(), 347);
+            EXPECT_GT(size.height(), 166);
+        } else {
+            EXPECT_EQ(size, QSize(347, 166));
+        }
+    }
+}
+
+// The text reads on a dark style.
+TEST_F(MessageBoxTest, TextReadsOnADarkStyle)
+{
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(u"QWidget { background-color: #14213d; color: #e8ecf5; }"_qs);
+    QString text;
+    for (int i = 0; i < 12; ++i) text += u"A sentence of a long message that needs several lines. "_qs;
+    double contrast = 0;
     whenShown([&](TFrmDotaz* w) {
-        size = w->size();
-        QTest::keyClick(w, Qt::Key_Escape);
+        QTextEdit* m = w->Memo1;
+        const QColor text = m->palette().color(QPalette::Text);
+        contrast = ui::ContrastRatio(text, w->palette().color(w->backgroundRole()));
+        QTest::mouseClick(w->Button3, Qt::LeftButton);
     });
-    ShowInformation(u"A long message. "_qs.repeated(40));
-    EXPECT_EQ(size, QSize(347, 166));
+    ShowInformation(text);
+    EXPECT_GE(contrast, 4.5);
+    qApp->setStyleSheet(previous);
 }
 
 }  // namespace

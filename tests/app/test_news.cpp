@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -413,6 +414,21 @@ protected:
 
     QtMessageHandler previousHandler = nullptr;
 };
+
+// In every style a disabled edit looks disabled: its background is not the
+// enabled one's.
+TEST_F(Appearance, DisabledEditsLookDisabledInEveryStyle)
+{
+    for (int s = 0; s <= 3; ++s) {
+        qApp->setStyleSheet(sheet(s));
+        QLineEdit enabled(u"2024"_qs), disabled(u"2024"_qs);
+        disabled.setEnabled(false);
+        for (QLineEdit* e : {&enabled, &disabled}) e->resize(120, 24);
+        const QImage on = enabled.grab().toImage(), off = disabled.grab().toImage();
+        const QPoint background(on.width() - 8, on.height() / 2);
+        EXPECT_NE(on.pixel(background), off.pixel(background)) << "style " << s;
+    }
+}
 
 TEST_F(Appearance, EverySheetParsesAndLeavesTheMessageTextAlone)
 {

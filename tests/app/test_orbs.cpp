@@ -12,6 +12,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,34 @@ protected:
 
     TFrmOrbisy* orbs = nullptr;
 };
+
+// Every class header shows whole in each language: no word is wider than
+// its column and the wrapped name fits the header row.
+TEST_F(OrbsTest, ClassHeadersShowWhole)
+{
+    for (const char* language : {"0", "1", "2"}) {
+        setting(u"jazyk"_qs, QString::fromLatin1(language));
+        open();
+        QTableWidget* grid = orbs->GridOrbis;
+        const QFontMetrics metrics(grid->font());
+        for (int k = 1; k < grid->columnCount(); ++k) {
+            const QString text = grid->item(0, k)->text();
+            const int width = grid->columnWidth(k);
+            for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                EXPECT_LT(metrics.horizontalAdvance(word), width - 4) << language << ": " << word.toStdString();
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - 4, 10000), Qt::TextWordWrap, text);
+            EXPECT_LE(wrapped.height(), grid->rowHeight(0)) << language << ": " << text.toStdString();
+        }
+        delete orbs;
+        orbs = nullptr;
+        delete window;
+        window = nullptr;
+        FrmDotaz = nullptr;
+        ResetCoreState();
+        ResetDrawingState();
+        InitCore();
+    }
+}
 
 TEST_F(OrbsTest, CellValidationClampsKeepsNonNumbersAndMirrors)
 {

@@ -11,6 +11,7 @@
 #include "platform/ui/FieldHint.h"
 #include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
+#include "platform/canvas/RecordingCanvas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 namespace caelivo {
 namespace {
@@ -198,7 +201,9 @@ TEST_F(PersonFrameTest, ObjectsPopupColumnsFollowTheListLength)
         listOf(c.objects);
         EXPECT_TRUE(window->PanelObjekty->isVisible());
         EXPECT_EQ(window->CheckObjekty->columns(), c.columns) << c.objects;
-        EXPECT_EQ(window->PanelObjekty->width(), 100 * c.columns) << c.objects;
+        // 100 px a column, wider where the names need it (whole names:
+        // PopupsAndNameFieldShowWholeTexts).
+        EXPECT_GE(window->PanelObjekty->width(), 100 * c.columns) << c.objects;
         ASSERT_EQ(window->CheckObjekty->count(), c.objects);
         for (int i = 0; i < c.objects; ++i)
             EXPECT_EQ(window->CheckObjekty->isItemEnabled(i), i >= 7 && ObjectComputable[2][i + 1] != 0) << i;
@@ -447,6 +452,67 @@ TEST_F(PersonFrameTest, DatesAreWrittenAndReadInTheInterfaceLanguagesLocale)
         delete window;
         window = nullptr;
         FrmDotaz = nullptr;
+    }
+}
+
+// A renamed chart's header shows the new name at once, not at the next
+// computation.
+TEST_F(PersonFrameTest, RenamedChartHeaderShowsTheNewNameAtOnce)
+{
+    seedPeople();
+    start();
+    loadPerson(103);
+    window->FramePravy1ImageControl1Click();
+    QLineEdit* edit = window->FramePravy1->LabelJmenoNativita;
+    ASSERT_FALSE(edit->isReadOnly());
+    canvas::RecordingCanvas recorder;
+    Image1().setCanvas(&recorder);
+    edit->setText(u"Renamed Chart"_qs);
+    QTest::keyClick(edit, Qt::Key_Return);
+    Image1().setCanvas(nullptr);
+    EXPECT_EQ(Persons[2].Jmeno, u"Renamed Chart");
+    const bool shown = std::any_of(recorder.calls().begin(), recorder.calls().end(), [](const canvas::Call& c) {
+        return c.op == canvas::Op::Text && c.text == u"Renamed Chart";
+    });
+    EXPECT_TRUE(shown);
+}
+
+// The objects and aspects pop-ups show every name whole, in each language;
+// a long name in the name field is read whole in its tooltip.
+TEST_F(PersonFrameTest, PopupsAndNameFieldShowWholeTexts)
+{
+    seedPeople();
+    for (const char* language : {"0", "1", "2"}) {
+        setting(u"jazyk"_qs, QString::fromLatin1(language));
+        start();
+        loadPerson(103);
+        const struct {
+            QWidget* panel;
+            ui::CheckGroup* group;
+            std::function<void()> open;
+        } popups[] = {
+            {window->PanelObjekty, window->CheckObjekty, [this] { window->CornerButton11Click(window->FramePravy1); }},
+            {window->PanelAspekty, window->CheckAspekty, [this] { window->CornerButton12Click(window->FramePravy1); }},
+        };
+        for (const auto& p : popups) {
+            p.open();
+            settle();
+            ASSERT_TRUE(p.panel->isVisible());
+            for (int i = 0; i < p.group->count(); ++i) {
+                QCheckBox* item = p.group->item(i);
+                const QRect inPanel(item->mapTo(p.panel, QPoint(0, 0)), item->size());
+                EXPECT_GE(item->width(), item->sizeHint().width()) << language << ": " << item->text().toStdString();
+                EXPECT_TRUE(p.panel->rect().contains(inPanel)) << language << ": " << item->text().toStdString();
+            }
+        }
+        QLineEdit* name = window->FramePravy1->LabelJmenoNativita;
+        EXPECT_EQ(name->toolTip(), name->text());
+        delete window;
+        window = nullptr;
+        FrmDotaz = nullptr;
+        ResetCoreState();
+        ResetDrawingState();
+        InitCore();
     }
 }
 

@@ -3,6 +3,7 @@
 // computes, the couplings of the drawing boxes and of the object list, the
 // focus rule of the combos and the spin box, and stored values out of range.
 #include "drawing/ComputeDriver.h"
+#include "drawing/RedrawChart.h"
 #include "app/FramePravy.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
@@ -11,6 +12,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -545,6 +548,46 @@ TEST_F(SettingsTest, GlyphSizeStoresTenthsAndRedraws)
     EXPECT_EQ(stored(u"ZoomObjektu"_qs), "14");
     EXPECT_EQ(redraws(), 1);
     EXPECT_DOUBLE_EQ(ObjectZoom, 1.4);
+}
+
+// On fresh data files (no drawing key stored), opening each pop-up and
+// closing it untouched leaves personal.dbm byte for byte as it was and the
+// picture as it was drawn.
+TEST_F(SettingsTest, EachPopupOpenedAndClosedUntouchedChangesNothing)
+{
+    start();
+    const auto fileBytes = [this] {
+        QByteArray all;
+        for (const char* name : {"personal.dbm", "personal.dbm-wal"}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            if (f.open(QIODevice::ReadOnly)) all += f.readAll();
+        }
+        return all;
+    };
+    const auto picture = [] {
+        RedrawChart();
+        return Image1().bitmap().copy();
+    };
+    TForm1* w = window;
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        QPushButton* close;
+    } popups[] = {
+        {"program", [w] { w->CornerButton1Click(); }, w->ButtonZavriNastaveni},
+        {"astrology", [w] { w->CornerButton20Click(); }, w->Button3},
+        {"drawing", [w] { w->CornerButton22Click(); }, w->Button5},
+    };
+    for (const auto& p : popups) {
+        const QByteArray before = fileBytes();
+        const QImage drawn = picture();
+        p.open();
+        ASSERT_TRUE(p.close->isVisible()) << p.name;
+        QTest::mouseClick(p.close, Qt::LeftButton);
+        EXPECT_FALSE(p.close->isVisible()) << p.name;
+        EXPECT_EQ(fileBytes(), before) << p.name;
+        EXPECT_TRUE(picture() == drawn) << p.name;
+    }
 }
 
 }  // namespace
