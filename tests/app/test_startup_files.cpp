@@ -442,6 +442,26 @@ TEST_F(DataFilesAtStart, WriteAheadLogsAreTakenInAndNeverMeetAnotherFile)
     EXPECT_EQ(c.query(u"select count(*) from Osoby where Jmeno = 'only in the old copy'"_qs).rows[0][0].toInt(), 0);
 }
 
+// program.dbm and its copy both without the phrase column of the chosen
+// language: the start ends before any copy is touched, and the message comes
+// from the built-in texts, so the user still reads it.
+TEST_F(DataFilesAtStart, APhraseColumnMissingEverywhereEndsWithTheBuiltInMessage)
+{
+    ASSERT_TRUE(start().goOn);
+    for (const QString& path : {file(u"program"_qs), copy(u"program"_qs)}) {
+        db::Connection c;
+        c.open(path, db::OpenMode::ReadWrite);
+        c.exec(u"alter table Fraze drop column CZ"_qs);
+    }
+    const QByteArray copyBefore = fileHash(copy(u"program"_qs));
+    const DataFilesOutcome out = start();
+    EXPECT_FALSE(out.goOn);
+    ASSERT_EQ(phrases(), QList<int>{1200});
+    EXPECT_TRUE(messages.front().text.startsWith(BuiltInStartupPhrase(1200, 0))) << messages.front().text.toStdString();
+    EXPECT_TRUE(messages.front().text.contains(u"Fraze"_qs)) << messages.front().text.toStdString();
+    EXPECT_EQ(fileHash(copy(u"program"_qs)), copyBefore);
+}
+
 TEST_F(DataFilesAtStart, BackUpThatCannotBeCreatedIsReportedAndStartGoesOn)
 {
     writeBytes(dir.filePath(u"BackUp"_qs), 0, "a file, not a folder");
