@@ -126,6 +126,7 @@ TEST_F(MainWindowData, ChangesThatCannotBeSavedAreNamedAndNoKeepsTheWindowOpen)
     EXPECT_TRUE(messages[0].startsWith(PhraseText(2105))) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(u"Osoby"_qs)) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(u"locked"_qs)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(PhraseText(2362))) << messages[0].toStdString();
     EXPECT_TRUE(persons.hasPendingUpdates()) << "the change is kept";
 
     other.rollback();
