@@ -33,7 +33,7 @@ bool TForm1::FormCreate()
         missingSet = OpenSharedTables(*tables_);
     } catch (const DbError& e) {
         CloseSharedTables(*tables_);
-        ReportStartup(2107, e.message());
+        ReportStartup(2107, StartupCause(e.kind(), e.message()));
         return false;
     }
     tablesOpen_ = true;

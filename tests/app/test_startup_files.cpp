@@ -2,6 +2,7 @@
 // files built from data/ in a folder of its own; messages are recorded.
 #include "app/DataFileGuard.h"
 #include "app/DataFiles.h"
+#include "app/SharedTables.h"
 #include "core/FailureCause.h"
 #include "forms/StartupMessages.h"
 #include "platform/db/Connection.h"
@@ -460,6 +461,34 @@ TEST_F(DataFilesAtStart, APhraseColumnMissingEverywhereEndsWithTheBuiltInMessage
     EXPECT_TRUE(messages.front().text.startsWith(BuiltInStartupPhrase(1200, 0))) << messages.front().text.toStdString();
     EXPECT_TRUE(messages.front().text.contains(u"Fraze"_qs)) << messages.front().text.toStdString();
     EXPECT_EQ(fileHash(copy(u"program"_qs)), copyBefore);
+}
+
+// Past the start-up check (a file protected in the meantime), the tables
+// still never open on a connection that cannot write.
+TEST_F(DataFilesAtStart, TablesNeverOpenOnAReadOnlyConnection)
+{
+    for (const QString& name : {u"personal"_qs, u"kelt"_qs}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(QFile::setPermissions(file(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        SharedTables tables;
+        std::optional<DbError> refused;
+        {
+            ActingAsUser user(dir.path());
+            try {
+                OpenSharedTables(tables);
+            } catch (const DbError& e) {
+                refused = e;
+            }
+        }
+        CloseSharedTables(tables);
+        QDir::setCurrent(previous);
+        ASSERT_TRUE(QFile::setPermissions(file(name), QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(refused.has_value()) << "the tables opened on a read-only connection";
+        EXPECT_EQ(refused->kind(), DbError::Kind::ReadOnly);
+        EXPECT_TRUE(refused->message().contains(name + u".dbm"_qs)) << refused->message().toStdString();
+    }
 }
 
 TEST_F(DataFilesAtStart, BackUpThatCannotBeCreatedIsReportedAndStartGoesOn)
