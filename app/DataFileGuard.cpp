@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -119,6 +120,7 @@ void refreshCopy(const QString& dir, const QString& name)
     const QString copy = backupPath(dir, name);
     const QString fresh = copy + QStringLiteral(".tmp");
     copyDataFile(dataPath(dir, name), fresh);
+    const auto dropFresh = qScopeGuard([&fresh] { QFile::remove(fresh); });
     if (QFileInfo::exists(copy)) {
         const QString previous = previousPath(dir, name);
         makeDirectory(QFileInfo(previous).path());
