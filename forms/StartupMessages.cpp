@@ -146,15 +146,19 @@ QString StartupCause(DbError::Kind kind, const QString& ownWords, const QString&
     return CauseText(kind, ownWords, [&dir](int phrase) { return StartupPhrase(phrase, dir); });
 }
 
+void ShowStartupMessage(const StartupMessage& message)
+{
+    // Also on the error stream: a start without a visible screen leaves a trace.
+    std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (StartupMessageSink) StartupMessageSink(message);
+}
+
 void ReportStartup(int phrase, const QString& detail, bool information, const QStringList& args, const QString& dir)
 {
     QString text = fillPlaceholders(StartupPhrase(phrase, dir), args);
     if (!detail.isEmpty()) text += u'\n' + detail;
-    const StartupMessage message{phrase, text, information};
-    // Also on the error stream: a start without a visible screen leaves a trace.
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-    if (StartupMessageSink) StartupMessageSink(message);
+    ShowStartupMessage({phrase, text, information});
 }
 
 }  // namespace caelivo

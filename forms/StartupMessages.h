@@ -36,6 +36,9 @@ QString BuiltInStartupPhrase(int phrase, int language);
 // The phrase numbers that have built-in texts.
 QList<int> BuiltInStartupPhrases();
 
+// Writes a message to standard error and hands it to StartupMessageSink.
+void ShowStartupMessage(const StartupMessage& message);
+
 // A failure's cause for a start-up message: the phrase of its kind in the
 // start-up language, `ownWords` (SQLite's or the system's) in brackets.
 QString StartupCause(DbError::Kind kind, const QString& ownWords, const QString& dir = {});

@@ -3,6 +3,7 @@
 #include "app/DataFileGuard.h"
 #include "app/DataFiles.h"
 #include "app/SharedTables.h"
+#include "core/DataSchemas.h"
 #include "core/FailureCause.h"
 #include "forms/StartupMessages.h"
 #include "platform/db/Connection.h"
@@ -488,6 +489,23 @@ TEST_F(DataFilesAtStart, TablesNeverOpenOnAReadOnlyConnection)
         ASSERT_TRUE(refused.has_value()) << "the tables opened on a read-only connection";
         EXPECT_EQ(refused->kind(), DbError::Kind::ReadOnly);
         EXPECT_TRUE(refused->message().contains(name + u".dbm"_qs)) << refused->message().toStdString();
+    }
+}
+
+// The check knows each file's tables and columns from the schemas built into
+// the program; they must be what SQLite makes of the same schemas.
+TEST_F(DataFilesAtStart, TheBuiltInSchemasReadAsSQLiteReadsThem)
+{
+    for (const QString& name : caelivo::testing::dataFileNames()) {
+        db::Connection c;
+        c.open(file(name), db::OpenMode::ReadOnly);
+        QStringList tables = c.tableNames();
+        tables.removeAll(u"sqlite_sequence"_qs);
+        QStringList declared = SchemaTables(name);
+        tables.sort(Qt::CaseInsensitive);
+        declared.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(declared, tables) << name.toStdString();
+        for (const QString& t : tables) EXPECT_EQ(SchemaColumns(name, t), c.columnNames(t)) << name.toStdString() << " " << t.toStdString();
     }
 }
 
