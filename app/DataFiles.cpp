@@ -1,6 +1,8 @@
 // app/DataFiles.cpp - the data files of the working directory.
 #include "app/DataFiles.h"
 
+#include "core/DataSchemas.h"
+
 #include <QHash>
 
 namespace caelivo {
@@ -25,6 +27,23 @@ const QStringList& RequiredTables(const QString& fileName)
     static const QStringList none;
     const auto it = tables.find(fileName);
     return it == tables.end() ? none : *it;
+}
+
+const QStringList& OptionalTables(const QString& fileName)
+{
+    static const QHash<QString, QStringList> tables = {
+        {u"personal"_qs, {u"PoznObjekt"_qs}},
+        {u"program"_qs, {u"AsteroidEpoch"_qs}},
+    };
+    static const QStringList none;
+    const auto it = tables.find(fileName);
+    return it == tables.end() ? none : *it;
+}
+
+QStringList RequiredColumns(const QString& fileName, const QString& table)
+{
+    if (table.compare(u"Orbis"_qs, Qt::CaseInsensitive) == 0) return {};
+    return SchemaColumns(fileName, table);
 }
 
 }  // namespace caelivo

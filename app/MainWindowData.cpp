@@ -7,6 +7,7 @@
 #include "app/DataFileGuard.h"
 #include "core/ChartModel.h"
 #include "core/DroppedChanges.h"
+#include "core/FailureCause.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/ChartPicture.h"
@@ -33,12 +34,17 @@ bool TForm1::FormCreate()
         missingSet = OpenSharedTables(*tables_);
     } catch (const DbError& e) {
         CloseSharedTables(*tables_);
-        ReportStartup(2107, e.message());
+        ReportStartup(2107, StartupCause(e.kind(), e.message()));
         return false;
     }
     tablesOpen_ = true;
     installPeopleHost();
-    if (!missingSet.isEmpty()) ReportStartup(2103, {}, true, {missingSet});
+    if (!missingSet.isEmpty()) {
+        // A set that names a table of another kind: said once, as the
+        // default set's name is stored in its place.
+        const bool otherTable = tables_->FDConnectionTexty.hasTable(missingSet);
+        ReportStartup(otherTable ? 2368 : 2103, {}, true, {missingSet});
+    }
     if (Core.RtfDirectoryFailed) ReportStartup(1268, QDir(dir).filePath(QStringLiteral("RTF")), true);
     if (ReadSetting(QStringLiteral("BackDay"), QStringLiteral("0")) == u"1") WriteDailyBackups(dir, ClockNow().date());
     SwitchAccordion(1);
@@ -92,11 +98,14 @@ bool TForm1::FormClose()
         try {
             for (const db::DroppedChange& d : table->applyUpdates()) ShowInformation(DroppedChangeText(d));
         } catch (const DbError& e) {
-            failures << e.message();
+            failures << CauseText(e.kind(), e.message(), PhraseText);
         }
     }
-    if (failures.isEmpty()) return true;
-    return AskQuestion(PhraseText(2105) + u'\n' + failures.join(u'\n')) == kAnswerYes;
+    if (!failures.isEmpty() && AskQuestion(PhraseText(2105) + u'\n' + failures.join(u'\n')) != kAnswerYes) return false;
+    // What this session wrote reaches BackUp now, so a file damaged before
+    // the next start comes back with it.
+    RefreshBackups(QDir::currentPath());
+    return true;
 }
 
 }  // namespace caelivo

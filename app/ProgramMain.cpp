@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -68,9 +69,13 @@ void closeOnSignals()
     });
 }
 
-// The platform's own message box for the start-up messages.
+// The platform's own message box for the start-up messages. Without a
+// screen anyone sees (offscreen, minimal) the box would wait for ever; the
+// text is on the error stream already.
 void showStartupMessage(const StartupMessage& m)
 {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"offscreen" || platform == u"minimal") return;
     QMessageBox box(m.information ? QMessageBox::Information : QMessageBox::Critical, QStringLiteral("Caelivo"), m.text,
                     QMessageBox::Ok);
     box.exec();

@@ -6,10 +6,26 @@
 #include "core/Settings.h"
 #include "people/PostingRules.h"
 
+#include <sqlite3.h>
+
 namespace caelivo {
+namespace {
+
+// SQLite opens a file it may not write read-only without a word; every
+// change of the session would then fail. Such a file is refused here.
+void requireWritable(const db::Connection& c)
+{
+    if (sqlite3_db_readonly(c.handle(), "main") != 1) return;
+    const QString cause = QStringLiteral("the file or its folder is write-protected");
+    throw DbError(QStringLiteral("Cannot write to data file %1: %2").arg(c.path(), cause), DbError::Kind::ReadOnly, cause);
+}
+
+}  // namespace
+
 QString OpenSharedTables(SharedTables& t)
 {
     t.FDConnectionPesrsonal.open(QStringLiteral("personal.dbm"), db::OpenMode::ReadWrite);
+    requireWritable(t.FDConnectionPesrsonal);
     t.FDConnectionPesrsonal.enableWriteAheadLog();
     RepairOrbisTable(t.FDConnectionPesrsonal);
     if (!t.FDConnectionPesrsonal.hasTable(QStringLiteral("PoznObjekt")))
@@ -17,6 +33,8 @@ QString OpenSharedTables(SharedTables& t)
     t.FDConnectionProgram.open(QStringLiteral("program.dbm"), db::OpenMode::ReadWrite);
     t.FDConnectionProgram.enableWriteAheadLog();
     OpenInterpretationFiles(t.interpretations);
+    for (const db::Connection* c : {&t.FDConnectionProgram, &t.FDConnectionTexty, &t.FDConnectionLunar, &t.FDConnectionKelt})
+        requireWritable(*c);
     MainTables = &t;
 
     OpenWithPostingRule(t.TablePoznObjekt, t.FDConnectionPesrsonal, QStringLiteral("PoznObjekt"), {}, true);

@@ -56,7 +56,7 @@ inline SharedTables* MainTables = nullptr;
 // set in setting Sada (SelectInterpretationSet), Luna and Kelt. Returns the
 // stored set's name when that set does not exist and RodarED was opened in
 // its place, else an empty text. DbError when a file or table cannot be
-// opened.
+// opened, or a file only for reading.
 QString OpenSharedTables(SharedTables& t);
 
 // Hands every table back (CoreTables, PeopleTables, InterpretationTables,

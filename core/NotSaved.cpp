@@ -1,18 +1,28 @@
 // core/NotSaved.cpp - the text told when a file refuses a change.
 #include "core/NotSaved.h"
 
+#include "core/FailureCause.h"
 #include "core/Phrases.h"
 
 namespace caelivo {
+namespace {
 
-QString NotSavedText(const QString& cause)
+QString phraseOrNothing(int id)
 {
-    QString text;
     try {
-        text = PhraseText(1610);
+        return PhraseText(id);
     } catch (const DbError&) {
+        return {};
     }
-    return text.isEmpty() ? cause : text + u'\n' + cause;
+}
+
+}  // namespace
+
+QString NotSavedText(const DbError& cause)
+{
+    const QString reason = CauseText(cause.kind(), cause.cause(), phraseOrNothing);
+    const QString text = phraseOrNothing(1610);
+    return text.isEmpty() ? reason : text + u'\n' + reason;
 }
 
 }  // namespace caelivo

@@ -15,8 +15,9 @@ public:
     using DbError::DbError;
 };
 
-// What the user is told: phrase 1610 and the cause on a line of its own. The
-// phrase table may be the one that cannot be read; the cause alone then.
-QString NotSavedText(const QString& cause);
+// What the user is told: phrase 1610 and, on a line of its own, the cause as
+// a phrase of the failure's kind with SQLite's words in brackets. The phrase
+// table may be the one that cannot be read; SQLite's words alone then.
+QString NotSavedText(const DbError& cause);
 
 }  // namespace caelivo

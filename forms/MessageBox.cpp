@@ -204,8 +204,8 @@ void ShowInformation(const QString& text)
     QuestionKind = kInformation;
     if (FrmDotaz)
         FrmDotaz->showModal();
-    else if (StartupMessageSink)
-        StartupMessageSink({0, text, true});  // before the message box exists
+    else
+        ShowStartupMessage({0, text, true});  // before the message box exists
 }
 
 }  // namespace caelivo

@@ -29,7 +29,7 @@ private:
 // The user is told (phrase 1610 and the cause) and the writer stops.
 [[noreturn]] void reportNotSaved(const DbError& cause)
 {
-    ShowInformation(NotSavedText(cause.message()));
+    ShowInformation(NotSavedText(cause));
     throw ChangeNotSaved(cause.message());
 }
 

@@ -1,6 +1,7 @@
 // forms/StartupMessages.cpp - start-up messages with built-in texts.
 #include "forms/StartupMessages.h"
 
+#include "core/FailureCause.h"
 #include "platform/db/Connection.h"
 
 #include <QDir>
@@ -53,6 +54,19 @@ constexpr BuiltIn kTexts[] = {
     {2374, u"Caelivo už pracuje se složkou dat %1 a jeho okno se nepodařilo přenést do popředí. Tato druhá spuštěná kopie programu se ukončí, aby si obě kopie nepřepisovaly data. Použijte okno, které je už otevřené, nebo ho nejprve zavřete.",
      u"Caelivo už pracuje s priečinkom dát %1 a jeho okno sa nepodarilo preniesť do popredia. Táto druhá spustená kópia programu sa ukončí, aby si obe kópie neprepisovali dáta. Použite okno, ktoré je už otvorené, alebo ho najprv zatvorte.",
      u"Caelivo is already working with the data folder %1, and its window could not be brought to the front. This second copy of the program will close so that the two copies do not overwrite each other’s data. Use the window that is already open, or close it first."},
+    {2360, u"soubor je poškozený", u"súbor je poškodený", u"the file is damaged"},
+    {2361, u"soubor není datovým souborem programu", u"súbor nie je dátovým súborom programu",
+     u"the file is not a data file of the program"},
+    {2362, u"soubor právě používá jiný program", u"súbor práve používa iný program", u"another program is using the file"},
+    {2363, u"do souboru nebo do jeho složky nelze zapisovat", u"do súboru alebo do jeho priečinka nemožno zapisovať",
+     u"the file or its folder cannot be written to"},
+    {2364, u"na disku není místo", u"na disku nie je miesto", u"the disk is full"},
+    {2365, u"změna porušuje pravidla tabulky", u"zmena porušuje pravidlá tabuľky", u"the change breaks a rule of the table"},
+    {2366, u"soubor nelze přečíst nebo do něj nelze zapisovat", u"súbor nemožno prečítať alebo doň nemožno zapisovať",
+     u"the file cannot be read or written"},
+    {2367, u"Do datového souboru %1 nelze zapisovat, proto se program ukončí. Soubor zůstal beze změny. Povolte zápis do souboru i do jeho složky a spusťte program znovu. Příčina:",
+     u"Do dátového súboru %1 nemožno zapisovať, preto sa program ukončí. Súbor zostal bez zmeny. Povoľte zápis do súboru aj do jeho priečinka a spustite program znova. Príčina:",
+     u"The data file %1 cannot be written to, so the program will close. The file has been left as it is. Allow writing to the file and its folder, then start the program again. Reason:"},
 };
 
 // A value read from a data file of `dir`, or nothing when the file cannot be
@@ -123,18 +137,31 @@ QString StartupPhrase(int phrase, const QString& dir)
     const QString stored =
         readOne(dir, "program.dbm", QStringLiteral("select %1 from Fraze where ID = ?").arg(QLatin1String(column)), {phrase})
             .toString();
-    return stored.isEmpty() ? BuiltInStartupPhrase(phrase, language) : stored;
+    if (!stored.isEmpty()) return stored;
+    // The built-in text in the chosen language, or in English, so that a
+    // phrase table without the language's column still says something.
+    const QString builtIn = BuiltInStartupPhrase(phrase, language);
+    return builtIn.isEmpty() ? BuiltInStartupPhrase(phrase, 2) : builtIn;
+}
+
+QString StartupCause(DbError::Kind kind, const QString& ownWords, const QString& dir)
+{
+    return CauseText(kind, ownWords, [&dir](int phrase) { return StartupPhrase(phrase, dir); });
+}
+
+void ShowStartupMessage(const StartupMessage& message)
+{
+    // Also on the error stream: a start without a visible screen leaves a trace.
+    std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (StartupMessageSink) StartupMessageSink(message);
 }
 
 void ReportStartup(int phrase, const QString& detail, bool information, const QStringList& args, const QString& dir)
 {
     QString text = fillPlaceholders(StartupPhrase(phrase, dir), args);
     if (!detail.isEmpty()) text += u'\n' + detail;
-    const StartupMessage message{phrase, text, information};
-    if (StartupMessageSink)
-        StartupMessageSink(message);
-    else
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    ShowStartupMessage({phrase, text, information});
 }
 
 }  // namespace caelivo

@@ -4,9 +4,12 @@
 // program.dbm itself may be the missing or damaged file. Each text is the
 // phrase from program.dbm when that file can be read, in the language of
 // setting jazyk when personal.dbm can be read, and otherwise the built-in
-// text of the same phrase. Every message goes through one replaceable
+// text of the same phrase (in English when that language has none). Every
+// message is written to standard error and goes through one replaceable
 // function: the program shows the platform's message box, tests record.
 #pragma once
+
+#include "platform/db/DbError.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +24,7 @@ struct StartupMessage {
     bool information = false;  // true: information; false: a failure
 };
 
-// Receives every start-up message; unset, the text goes to standard error.
+// Receives every start-up message (each is also written to standard error).
 inline std::function<void(const StartupMessage&)> StartupMessageSink;
 
 // The phrase for a start-up message, read as described above from the data
@@ -32,6 +35,13 @@ QString StartupPhrase(int phrase, const QString& dir = {});
 QString BuiltInStartupPhrase(int phrase, int language);
 // The phrase numbers that have built-in texts.
 QList<int> BuiltInStartupPhrases();
+
+// Writes a message to standard error and hands it to StartupMessageSink.
+void ShowStartupMessage(const StartupMessage& message);
+
+// A failure's cause for a start-up message: the phrase of its kind in the
+// start-up language, `ownWords` (SQLite's or the system's) in brackets.
+QString StartupCause(DbError::Kind kind, const QString& ownWords, const QString& dir = {});
 
 // Shows phrase `phrase` followed by `detail` on lines of its own; "%1",
 // "%2" ... in the phrase are replaced by `args` first.

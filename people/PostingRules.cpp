@@ -34,7 +34,7 @@ void OpenWithPostingRule(db::Dataset& table, db::Connection& file, const QString
 void ReportNotSaved(const DbError& cause)
 {
     if (PeopleWindows)
-        PeopleWindows->showInformation(NotSavedText(cause.message()));
+        PeopleWindows->showInformation(NotSavedText(cause));
     throw ChangeNotSaved(cause.message(), cause.kind(), cause.cause());
 }
 

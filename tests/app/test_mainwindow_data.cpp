@@ -10,6 +10,7 @@
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/TimeEdit.h"
+#include "app/DataFileGuard.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCloseEvent>
@@ -125,6 +126,7 @@ TEST_F(MainWindowData, ChangesThatCannotBeSavedAreNamedAndNoKeepsTheWindowOpen)
     EXPECT_TRUE(messages[0].startsWith(PhraseText(2105))) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(u"Osoby"_qs)) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(u"locked"_qs)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(PhraseText(2362))) << messages[0].toStdString();
     EXPECT_TRUE(persons.hasPendingUpdates()) << "the change is kept";
 
     other.rollback();
@@ -181,6 +183,52 @@ TEST_F(MainWindowData, AStoredSetThatIsGoneFallsBackToTheDefaultAndSaysSo)
     ASSERT_EQ(startupMessages.size(), 1u);
     EXPECT_EQ(startupMessages[0].phrase, 2103);
     EXPECT_TRUE(startupMessages[0].text.contains(u"Vanished"_qs));
+}
+
+// Setting Sada naming a table of texty.dbm that holds no rules: the default
+// set is opened, the user is told once, and the next start is silent.
+TEST_F(MainWindowData, AStoredSetNamingATableOfAnotherKindFallsBackOnce)
+{
+    for (const QString table : {u"Sady"_qs, u"Symbol"_qs, u"Numera"_qs}) {
+        SCOPED_TRACE(table.toStdString());
+        startupMessages.clear();
+        setting(u"Sada"_qs, table);
+        start();
+        EXPECT_EQ(window->tables().TableAstro.tableName(), u"RodarED");
+        EXPECT_EQ(sqlValue("personal.dbm", u"select Value from Sets where Klic = 'Sada'"_qs).toString(), u"RodarED");
+        ASSERT_EQ(startupMessages.size(), 1u);
+        EXPECT_EQ(startupMessages[0].phrase, 2368);
+        EXPECT_TRUE(startupMessages[0].text.contains(table));
+        delete window;
+        window = nullptr;
+        FrmDotaz = nullptr;
+        startupMessages.clear();
+        start();
+        EXPECT_TRUE(startupMessages.empty());
+        delete window;
+        window = nullptr;
+        FrmDotaz = nullptr;
+    }
+}
+
+// A person written during the session reaches BackUp when the window closes
+// cleanly: personal.dbm damaged before the next start comes back with it.
+TEST_F(MainWindowData, ACleanCloseRefreshesTheCopiesWithTheSessionsWork)
+{
+    start();
+    sql("personal.dbm", u"insert into Osoby (Jmeno, Datum, Misto) values ('Saved today', 45000.5, 479)"_qs);
+    ASSERT_TRUE(window->close());
+    delete window;
+    window = nullptr;
+    FrmDotaz = nullptr;
+
+    {
+        QFile damaged(dir.filePath(u"personal.dbm"_qs));
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        damaged.write(QByteArray(100, 'x'));
+    }
+    ASSERT_FALSE(PrepareDataFiles(dir.path(), now).goOn);  // restored from the copy, the program ends
+    EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Osoby where Jmeno = 'Saved today'"_qs).toInt(), 1);
 }
 
 TEST_F(MainWindowData, FreshSettingsGiveTheDefaultObjectsAndHome)

@@ -344,6 +344,8 @@ TEST_F(OrbsTest, ALockedFileIsReportedAndTheSaveCanBeRepeated)
     }
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(PhraseText(1610))) << messages[0].toStdString();
+    // The cause in the interface language, SQLite's words in brackets.
+    EXPECT_TRUE(messages[0].contains(PhraseText(2362) + u" (database is locked)"_qs)) << messages[0].toStdString();
     EXPECT_FALSE(orbs->OrbsSaved);
     EXPECT_EQ(storedOrbs()[0][1], shipped);
     EXPECT_TRUE(stored(u"orbis_partner"_qs).isEmpty());

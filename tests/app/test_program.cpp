@@ -3,6 +3,7 @@
 // window as a user would and exits 0, also when the signal comes while it
 // is still starting.
 #include "app/DataFileGuard.h"
+#include "forms/StartupMessages.h"
 #include "platform/db/Connection.h"
 #include "tests/fixtures/DataFiles.h"
 #include "tests/fixtures/Waiting.h"
@@ -151,6 +152,34 @@ TEST_F(Program, AStartAfterAKilledProgramTakesItsLockOver)
     ASSERT_TRUE(next.waitForFinished(kHangMs));
     EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
     EXPECT_FALSE(QFileInfo::exists(home.filePath(u"caelivo.lock"_qs))) << "released at the end";
+}
+
+// Without a screen anyone sees, a message of the start does not wait for a
+// click that cannot come: it is on the error stream and the program ends.
+TEST(ProgramWithoutDisplay, AStartThatCannotGoOnSaysWhyOnTheErrorStreamAndEnds)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_EQ(caelivo::testing::buildDataFiles(home.path()), u"");
+    ASSERT_TRUE(QFile::remove(home.filePath(u"kelt.dbm"_qs)));  // and no copy in BackUp
+    QProcess program;
+    program.setWorkingDirectory(home.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    env.insert(u"CAELIVO_SERVICES_HOST"_qs, u"127.0.0.1"_qs);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(CAELIVO_BINARY), {});
+    ASSERT_TRUE(program.waitForStarted(kHangMs));
+    const bool ended = program.waitForFinished(kHangMs);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(kHangMs);
+    }
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    ASSERT_TRUE(ended) << "still waiting; it said: " << said.toStdString();
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(said.contains(home.filePath(u"kelt.dbm"_qs))) << said.toStdString();
+    EXPECT_TRUE(said.contains(BuiltInStartupPhrase(1203, 0))) << said.toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // files built from data/ in a folder of its own; messages are recorded.
 #include "app/DataFileGuard.h"
 #include "app/DataFiles.h"
+#include "app/SharedTables.h"
+#include "core/DataSchemas.h"
+#include "core/FailureCause.h"
 #include "forms/StartupMessages.h"
 #include "platform/db/Connection.h"
 #include "tests/fixtures/DataFiles.h"
@@ -9,11 +12,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace caelivo;
 using caelivo::testing::kHangMs;
@@ -111,6 +119,33 @@ void damage(const QString& path, const QString& name, Damage d)
     }
     }
 }
+
+// While it lives, a process running as root acts as an ordinary user on the
+// files of `dir` (given to that user), so that write protection holds for it
+// as it does for everyone else.
+class ActingAsUser {
+public:
+    static constexpr uid_t kNobody = 65534;
+    explicit ActingAsUser(const QString& dir)
+    {
+        if (::geteuid() != 0) return;
+        QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        ::chown(QFile::encodeName(dir).constData(), kNobody, kNobody);
+        while (it.hasNext()) ::chown(QFile::encodeName(it.next()).constData(), kNobody, kNobody);
+        active_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+    }
+    ~ActingAsUser()
+    {
+        if (!active_) return;
+        [[maybe_unused]] const int u = ::seteuid(0);
+        [[maybe_unused]] const int g = ::setegid(0);
+    }
+    ActingAsUser(const ActingAsUser&) = delete;
+    ActingAsUser& operator=(const ActingAsUser&) = delete;
+
+private:
+    bool active_ = false;
+};
 
 class DataFilesAtStart : public ::testing::Test {
 protected:
@@ -301,6 +336,9 @@ TEST_F(DataFilesAtStart, LockedFileEndsWithItsNameAndIsLeftAlone)
     ASSERT_EQ(phrases(), QList<int>{2101});
     EXPECT_TRUE(messages.front().text.contains(file(u"texty"_qs)));
     EXPECT_TRUE(messages.front().text.contains(u"locked"_qs)) << messages.front().text.toStdString();
+    // The cause in the user's language, SQLite's words in brackets.
+    EXPECT_TRUE(messages.front().text.contains(BuiltInStartupPhrase(2362, 0) + u" (database is locked)"_qs))
+        << messages.front().text.toStdString();
     EXPECT_TRUE(keptFiles().isEmpty());
     EXPECT_EQ(fileHash(copy(u"texty"_qs)), before);
 }
@@ -322,6 +360,153 @@ TEST_F(DataFilesAtStart, FailedRefreshKeepsTheOldCopyAndGoesOn)
     EXPECT_TRUE(messages.front().information);
     EXPECT_TRUE(messages.front().text.contains(file(u"program"_qs)));
     EXPECT_EQ(fileHash(copy(u"program"_qs)), before);
+}
+
+// A damaged file that cannot be moved aside (BackUp write-protected): the
+// message gives the failed rename's own cause, and nothing is lost.
+TEST_F(DataFilesAtStart, AFailedMoveIsToldWithItsOwnCause)
+{
+    ASSERT_TRUE(start().goOn);
+    damage(file(u"lunar"_qs), u"lunar"_qs, Damage::Header);
+    const QByteArray before = fileHash(file(u"lunar"_qs));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath(u"BackUp"_qs), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                                      QFile::ExeOther));
+    DataFilesOutcome out;
+    {
+        ActingAsUser user(dir.path());
+        out = start();
+    }
+    QFile::setPermissions(dir.filePath(u"BackUp"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(out.goOn);
+    ASSERT_EQ(phrases(), QList<int>{2101});
+    const QString text = messages.front().text;
+    EXPECT_TRUE(text.contains(u"Permission denied"_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Unknown error"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(BuiltInStartupPhrase(2363, 0))) << text.toStdString();
+    EXPECT_EQ(fileHash(file(u"lunar"_qs)), before);
+    EXPECT_EQ(CheckDataFile(copy(u"lunar"_qs), u"lunar"_qs).state, DataFileState::Good);
+}
+
+// Every person deleted by another tool reaches BackUp at the next start; the
+// copy before it stays in BackUp/Previous, so the loss can be undone by hand.
+TEST_F(DataFilesAtStart, TheCopyBeforeTheLastRefreshIsKeptInPrevious)
+{
+    ASSERT_TRUE(start().goOn);
+    const qint64 persons = tableRows(file(u"personal"_qs)).value(u"Osoby"_qs);
+    ASSERT_GT(persons, 0);
+    db::Connection c;
+    c.open(file(u"personal"_qs), db::OpenMode::ReadWrite);
+    c.exec(u"delete from Osoby"_qs);
+    c.close();
+    ASSERT_TRUE(start().goOn);
+    EXPECT_EQ(tableRows(copy(u"personal"_qs)).value(u"Osoby"_qs), 0);
+    const QString previous = dir.filePath(u"BackUp/Previous/personal.dbm"_qs);
+    EXPECT_EQ(CheckDataFile(previous, u"personal"_qs).state, DataFileState::Good);
+    EXPECT_EQ(tableRows(previous).value(u"Osoby"_qs), persons);
+    for (const QString& name : kChecked)
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"BackUp/Previous/"_qs + name + u".dbm"_qs))) << name.toStdString();
+}
+
+// A file whose last writes are still in its write-ahead log is sound: the
+// check passes and the copy holds those writes. A stale log left beside the
+// old copy goes to Previous with it and never meets the fresh copy.
+TEST_F(DataFilesAtStart, WriteAheadLogsAreTakenInAndNeverMeetAnotherFile)
+{
+    ASSERT_TRUE(start().goOn);
+    // The copy in BackUp with a log of its own that a crash left behind.
+    {
+        db::Connection stale;
+        stale.open(copy(u"personal"_qs), db::OpenMode::ReadWrite);
+        stale.query(u"pragma journal_mode = wal"_qs);
+        stale.query(u"pragma wal_autocheckpoint = 0"_qs);
+        stale.exec(u"insert into Osoby (Jmeno) values ('only in the old copy')"_qs);
+        ASSERT_TRUE(QFile::copy(copy(u"personal"_qs) + u"-wal"_qs, dir.filePath(u"stale-wal"_qs)));
+    }
+    ASSERT_TRUE(QFile::copy(dir.filePath(u"stale-wal"_qs), copy(u"personal"_qs) + u"-wal"_qs));
+
+    db::Connection writer;
+    writer.open(file(u"personal"_qs), db::OpenMode::ReadWrite);
+    writer.query(u"pragma journal_mode = wal"_qs);
+    writer.query(u"pragma wal_autocheckpoint = 0"_qs);
+    writer.exec(u"insert into Osoby (Jmeno) values ('in the log')"_qs);
+    ASSERT_GT(QFileInfo(file(u"personal"_qs) + u"-wal"_qs).size(), 0);
+
+    const DataFilesOutcome out = start();
+    EXPECT_TRUE(out.goOn);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(keptFiles().isEmpty());
+    writer.close();
+    EXPECT_FALSE(QFileInfo::exists(copy(u"personal"_qs) + u"-wal"_qs));
+    EXPECT_EQ(CheckDataFile(copy(u"personal"_qs), u"personal"_qs).state, DataFileState::Good);
+    db::Connection c;
+    c.open(copy(u"personal"_qs), db::OpenMode::ReadOnly);
+    EXPECT_EQ(c.query(u"select count(*) from Osoby where Jmeno = 'in the log'"_qs).rows[0][0].toInt(), 1);
+    EXPECT_EQ(c.query(u"select count(*) from Osoby where Jmeno = 'only in the old copy'"_qs).rows[0][0].toInt(), 0);
+}
+
+// program.dbm and its copy both without the phrase column of the chosen
+// language: the start ends before any copy is touched, and the message comes
+// from the built-in texts, so the user still reads it.
+TEST_F(DataFilesAtStart, APhraseColumnMissingEverywhereEndsWithTheBuiltInMessage)
+{
+    ASSERT_TRUE(start().goOn);
+    for (const QString& path : {file(u"program"_qs), copy(u"program"_qs)}) {
+        db::Connection c;
+        c.open(path, db::OpenMode::ReadWrite);
+        c.exec(u"alter table Fraze drop column CZ"_qs);
+    }
+    const QByteArray copyBefore = fileHash(copy(u"program"_qs));
+    const DataFilesOutcome out = start();
+    EXPECT_FALSE(out.goOn);
+    ASSERT_EQ(phrases(), QList<int>{1200});
+    EXPECT_TRUE(messages.front().text.startsWith(BuiltInStartupPhrase(1200, 0))) << messages.front().text.toStdString();
+    EXPECT_TRUE(messages.front().text.contains(u"Fraze"_qs)) << messages.front().text.toStdString();
+    EXPECT_EQ(fileHash(copy(u"program"_qs)), copyBefore);
+}
+
+// Past the start-up check (a file protected in the meantime), the tables
+// still never open on a connection that cannot write.
+TEST_F(DataFilesAtStart, TablesNeverOpenOnAReadOnlyConnection)
+{
+    for (const QString& name : {u"personal"_qs, u"kelt"_qs}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(QFile::setPermissions(file(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        SharedTables tables;
+        std::optional<DbError> refused;
+        {
+            ActingAsUser user(dir.path());
+            try {
+                OpenSharedTables(tables);
+            } catch (const DbError& e) {
+                refused = e;
+            }
+        }
+        CloseSharedTables(tables);
+        QDir::setCurrent(previous);
+        ASSERT_TRUE(QFile::setPermissions(file(name), QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(refused.has_value()) << "the tables opened on a read-only connection";
+        EXPECT_EQ(refused->kind(), DbError::Kind::ReadOnly);
+        EXPECT_TRUE(refused->message().contains(name + u".dbm"_qs)) << refused->message().toStdString();
+    }
+}
+
+// The check knows each file's tables and columns from the schemas built into
+// the program; they must be what SQLite makes of the same schemas.
+TEST_F(DataFilesAtStart, TheBuiltInSchemasReadAsSQLiteReadsThem)
+{
+    for (const QString& name : caelivo::testing::dataFileNames()) {
+        db::Connection c;
+        c.open(file(name), db::OpenMode::ReadOnly);
+        QStringList tables = c.tableNames();
+        tables.removeAll(u"sqlite_sequence"_qs);
+        QStringList declared = SchemaTables(name);
+        tables.sort(Qt::CaseInsensitive);
+        declared.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(declared, tables) << name.toStdString();
+        for (const QString& t : tables) EXPECT_EQ(SchemaColumns(name, t), c.columnNames(t)) << name.toStdString() << " " << t.toStdString();
+    }
 }
 
 TEST_F(DataFilesAtStart, BackUpThatCannotBeCreatedIsReportedAndStartGoesOn)
@@ -394,5 +579,222 @@ TEST_F(DataFilesAtStart, MessagesReadTheirPhrasesOrFallBackToTheBuiltInTexts)
     EXPECT_TRUE(messages[0].text.startsWith(u"Datový soubor a%2b byl"_qs)) << messages[0].text.toStdString();
     EXPECT_TRUE(messages[0].text.endsWith(u"\ndetail"_qs));
 }
+
+}  // namespace
+
+namespace {
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = QDir(to).filePath(e.fileName());
+        if (e.isDir())
+            copyTree(e.filePath(), target);
+        else
+            ASSERT_TRUE(QFile::copy(e.filePath(), target)) << target.toStdString();
+    }
+}
+
+enum class Fault {
+    Missing, Empty, Truncated, Garbage, Foreign, TableMissing, ColumnMissing,
+    ReadOnlyFile, ReadOnlyDirectory, BackupAlsoDamaged, BothMissing,
+};
+
+// What the start does with the file: brings its copy back, refuses to touch
+// anything, or restores it and keeps the faulty one.
+enum class Outcome { Restored, RestoredAndKept, Untouched };
+
+struct FaultRow {
+    Fault fault;
+    const char* name;
+    bool goOn;
+    int phrase;  // the message, 0 for none
+    Outcome outcome;
+    DbError::Kind cause;  // the kind named in the message
+};
+
+const FaultRow kFaultRows[] = {
+    {Fault::Missing, "missing", true, 0, Outcome::Restored, DbError::Kind::Other},
+    {Fault::Empty, "empty", false, 2100, Outcome::RestoredAndKept, DbError::Kind::Damaged},
+    {Fault::Truncated, "truncated", false, 2100, Outcome::RestoredAndKept, DbError::Kind::Damaged},
+    {Fault::Garbage, "garbage", false, 2100, Outcome::RestoredAndKept, DbError::Kind::NotADatabase},
+    {Fault::Foreign, "foreign", false, 2100, Outcome::RestoredAndKept, DbError::Kind::Damaged},
+    {Fault::TableMissing, "table missing", false, 2100, Outcome::RestoredAndKept, DbError::Kind::Damaged},
+    {Fault::ColumnMissing, "column missing", false, 2100, Outcome::RestoredAndKept, DbError::Kind::Damaged},
+    {Fault::ReadOnlyFile, "read-only file", false, 2367, Outcome::Untouched, DbError::Kind::ReadOnly},
+    {Fault::ReadOnlyDirectory, "read-only directory", false, 2367, Outcome::Untouched, DbError::Kind::ReadOnly},
+    {Fault::BackupAlsoDamaged, "backup also damaged", false, 1200, Outcome::Untouched, DbError::Kind::NotADatabase},
+    {Fault::BothMissing, "both missing", false, 1203, Outcome::Untouched, DbError::Kind::Other},
+};
+
+// A table and a column of each file that the program reads.
+struct FileColumn {
+    const char* file;
+    const char* table;
+    const char* column;
+};
+const FileColumn kDroppedColumns[] = {
+    {"personal", "Sets", "Value"}, {"program", "Fraze", "CZ"}, {"texty", "Sady", "Tbl"},
+    {"lunar", "Luna", "Tema"},     {"kelt", "Kelt", "TextEN"},
+};
+
+QString droppedColumn(const QString& name, bool table)
+{
+    for (const FileColumn& c : kDroppedColumns)
+        if (name == QLatin1String(c.file)) return QLatin1String(table ? c.table : c.column);
+    return {};
+}
+
+// Every data file under every fault, on real files: one data directory that
+// has started once (BackUp filled, a person added and copied), then the
+// fault, then a start. The table says what the start must do; in no row is
+// a good copy overwritten.
+class EveryFileEveryFault : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pristine.isValid());
+        ASSERT_EQ(caelivo::testing::buildDataFiles(pristine.path()), u"");
+        StartupMessageSink = [this](const StartupMessage& m) { messages.push_back(m); };
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        ASSERT_TRUE(PrepareDataFiles(pristine.path(), kNow).goOn);
+        db::Connection c;
+        c.open(QDir(pristine.path()).filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
+        c.exec(u"insert into Osoby (Jmeno, Datum, Misto) values ('Marie Nová', 30000.5, 1)"_qs);
+        c.close();
+        ASSERT_TRUE(PrepareDataFiles(pristine.path(), kNow).goOn);
+        messages.clear();
+    }
+    void TearDown() override
+    {
+        StartupMessageSink = nullptr;
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void applyFault(const QString& dir, const QString& name, Fault fault)
+    {
+        const QString path = QDir(dir).filePath(name + u".dbm"_qs);
+        const QString copy = QDir(dir).filePath(u"BackUp/"_qs + name + u".dbm"_qs);
+        switch (fault) {
+        case Fault::Missing: ASSERT_TRUE(QFile::remove(path)); break;
+        case Fault::Empty: damage(path, name, Damage::Empty); break;
+        case Fault::Truncated: damage(path, name, Damage::Truncated); break;
+        case Fault::Garbage: damage(path, name, Damage::Header); break;
+        case Fault::Foreign: {
+            // A sound database of another file under this one's name.
+            const QString other = name == u"kelt" ? u"lunar"_qs : u"kelt"_qs;
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QFile::copy(QDir(dir).filePath(other + u".dbm"_qs), path));
+            break;
+        }
+        case Fault::TableMissing: {
+            db::Connection c;
+            c.open(path, db::OpenMode::ReadWrite);
+            c.exec(u"drop table %1"_qs.arg(RequiredTables(name).last()));
+            break;
+        }
+        case Fault::ColumnMissing: {
+            db::Connection c;
+            c.open(path, db::OpenMode::ReadWrite);
+            c.exec(u"alter table %1 drop column %2"_qs.arg(droppedColumn(name, true), droppedColumn(name, false)));
+            break;
+        }
+        case Fault::ReadOnlyFile: ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther)); break;
+        case Fault::ReadOnlyDirectory:
+            ASSERT_TRUE(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                                       QFile::ReadOther | QFile::ExeOther));
+            break;
+        case Fault::BackupAlsoDamaged:
+            damage(path, name, Damage::Header);
+            damage(copy, name, Damage::Header);
+            break;
+        case Fault::BothMissing:
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QFile::remove(copy));
+            break;
+        }
+    }
+
+    QTemporaryDir pristine;
+    std::vector<StartupMessage> messages;
+};
+
+TEST_P(EveryFileEveryFault, RestoresWhatItCanKeepsWhatItMovesAndSaysWhy)
+{
+    const QString name = GetParam();
+    for (const FaultRow& row : kFaultRows) {
+        SCOPED_TRACE(name.toStdString() + ": " + row.name);
+        messages.clear();
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        const QString dir = work.filePath(u"data"_qs);
+        copyTree(pristine.path(), dir);
+        const QString path = QDir(dir).filePath(name + u".dbm"_qs);
+        const QString copy = QDir(dir).filePath(u"BackUp/"_qs + name + u".dbm"_qs);
+        const QString previous = QDir(dir).filePath(u"BackUp/Previous/"_qs + name + u".dbm"_qs);
+        const QByteArray goodCopy = fileHash(copy);
+        applyFault(dir, name, row.fault);
+        const QByteArray fileBefore = fileHash(path);
+        const QByteArray copyBefore = fileHash(copy);
+        const QByteArray previousBefore = fileHash(previous);
+        const QStringList backUpBefore = QDir(QDir(dir).filePath(u"BackUp"_qs)).entryList(QDir::Files);
+
+        DataFilesOutcome out;
+        {
+            const bool readOnly = row.fault == Fault::ReadOnlyFile || row.fault == Fault::ReadOnlyDirectory;
+            std::optional<ActingAsUser> user;
+            if (readOnly) user.emplace(work.path());
+            out = PrepareDataFiles(dir, kNow);
+        }
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        // What the user is told.
+        EXPECT_EQ(out.goOn, row.goOn);
+        if (row.phrase == 0) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            const StartupMessage& m = messages.front();
+            EXPECT_EQ(m.phrase, row.phrase);
+            const QString named = row.fault == Fault::ReadOnlyDirectory ? QDir(dir).filePath(u"personal.dbm"_qs) : path;
+            EXPECT_TRUE(m.text.contains(named)) << m.text.toStdString();
+            if (row.fault != Fault::BothMissing)
+                EXPECT_TRUE(m.text.contains(StartupPhrase(CausePhrase(row.cause), dir))) << m.text.toStdString();
+        }
+
+        // What is restored and what is kept.
+        const QDir backUp(QDir(dir).filePath(u"BackUp"_qs));
+        QStringList added = backUp.entryList(QDir::Files);
+        for (const QString& f : backUpBefore) added.removeOne(f);
+        switch (row.outcome) {
+        case Outcome::Restored:
+            EXPECT_EQ(out.restored, QStringList{path});
+            EXPECT_EQ(tableRows(path), tableRows(copy));
+            EXPECT_TRUE(added.isEmpty()) << added.join(u' ').toStdString();
+            break;
+        case Outcome::RestoredAndKept:
+            EXPECT_EQ(CheckDataFile(path, name).state, DataFileState::Good);
+            EXPECT_EQ(tableRows(path), tableRows(copy));
+            ASSERT_EQ(added.size(), 1) << added.join(u' ').toStdString();
+            EXPECT_TRUE(added.first().startsWith(name + u"-damaged-"_qs));
+            EXPECT_EQ(fileHash(backUp.filePath(added.first())), fileBefore) << "the faulty file is kept as it was";
+            EXPECT_TRUE(messages.front().text.contains(backUp.filePath(added.first())));
+            break;
+        case Outcome::Untouched:
+            EXPECT_EQ(fileHash(path), fileBefore);
+            EXPECT_TRUE(added.isEmpty()) << added.join(u' ').toStdString();
+            break;
+        }
+        // No good copy is overwritten: neither the copy nor the one before it.
+        EXPECT_EQ(fileHash(copy), copyBefore);
+        EXPECT_EQ(fileHash(previous), previousBefore);
+        if (row.fault != Fault::BackupAlsoDamaged && row.fault != Fault::BothMissing) EXPECT_EQ(fileHash(copy), goodCopy);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFiles, EveryFileEveryFault,
+                         ::testing::Values(u"personal"_qs, u"program"_qs, u"texty"_qs, u"lunar"_qs, u"kelt"_qs),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 }  // namespace
