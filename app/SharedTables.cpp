@@ -6,8 +6,6 @@
 #include "core/Settings.h"
 #include "people/PostingRules.h"
 
-#include <sqlite3.h>
-
 namespace caelivo {
 namespace {
 
@@ -15,7 +13,7 @@ namespace {
 // change of the session would then fail. Such a file is refused here.
 void requireWritable(const db::Connection& c)
 {
-    if (sqlite3_db_readonly(c.handle(), "main") != 1) return;
+    if (c.writable()) return;
     const QString cause = QStringLiteral("the file or its folder is write-protected");
     throw DbError(QStringLiteral("Cannot write to data file %1: %2").arg(c.path(), cause), DbError::Kind::ReadOnly, cause);
 }

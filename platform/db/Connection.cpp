@@ -545,6 +545,8 @@ void Connection::rollback()
         run(QStringLiteral("ROLLBACK"), {}, failure);
 }
 
+bool Connection::writable() const { return db_ && sqlite3_db_readonly(db_, "main") == 0; }
+
 bool Connection::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
 
 QStringList Connection::tableNames() const

@@ -63,6 +63,9 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }
     bool readOnly() const { return mode_ == OpenMode::ReadOnly; }
+    // False when SQLite could open the file for reading only (the file or its
+    // folder is write-protected), even though writing was asked for.
+    bool writable() const;
     sqlite3* handle() const { return db_; }
 
     // How long a write waits for another connection's lock before it fails.
