@@ -157,6 +157,18 @@ protected:
         settle();
     }
 
+    // Ends the window of this test and resets the core and the drawing, so
+    // that a loop over cases can start a fresh window in the next case.
+    void closeWindowAndReset()
+    {
+        delete window;
+        window = nullptr;
+        FrmDotaz = nullptr;
+        ResetCoreState();
+        ResetDrawingState();
+        InitCore();
+    }
+
     // Brings the main window to rest, as the user sees it a moment later:
     // the accordion's height animations end at their final heights (they
     // run on the wall clock, which a busy machine lets run out before the

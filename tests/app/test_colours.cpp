@@ -276,12 +276,7 @@ TEST_F(ColourWindowTest, EntriesShowWholeInEveryLanguage)
                     << language << ": " << list->item(e)->text().toStdString();
         }
         delete colours.data();
-        delete window;
-        window = nullptr;
-        FrmDotaz = nullptr;
-        ResetCoreState();
-        ResetDrawingState();
-        InitCore();
+        closeWindowAndReset();
     }
 }
 

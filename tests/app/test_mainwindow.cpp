@@ -98,12 +98,7 @@ TEST_F(MainWindowTest, HereAndNowSwitchFitsTheNatalPanel)
                                                      << " in a panel " << panel->width() << " wide";
         EXPECT_GE(box->width(), box->sizeHint().width()) << language;
         EXPECT_GE(window->CornerButton6->width(), window->CornerButton6->sizeHint().width()) << language;
-        delete window;
-        window = nullptr;
-        FrmDotaz = nullptr;
-        ResetCoreState();
-        ResetDrawingState();
-        InitCore();
+        closeWindowAndReset();
     }
 }
 

@@ -123,12 +123,7 @@ TEST_F(OrbsTest, ClassHeadersShowWhole)
         }
         delete orbs;
         orbs = nullptr;
-        delete window;
-        window = nullptr;
-        FrmDotaz = nullptr;
-        ResetCoreState();
-        ResetDrawingState();
-        InitCore();
+        closeWindowAndReset();
     }
 }
 

@@ -507,12 +507,7 @@ TEST_F(PersonFrameTest, PopupsAndNameFieldShowWholeTexts)
         }
         QLineEdit* name = window->FramePravy1->LabelJmenoNativita;
         EXPECT_EQ(name->toolTip(), name->text());
-        delete window;
-        window = nullptr;
-        FrmDotaz = nullptr;
-        ResetCoreState();
-        ResetDrawingState();
-        InitCore();
+        closeWindowAndReset();
     }
 }
 
