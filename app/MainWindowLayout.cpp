@@ -107,6 +107,45 @@ void animateTo(QVariantAnimation* a, QWidget* target, int height)
     a->start();
 }
 
+// Keeps an open person section as high as its content needs when that
+// changes after it opened (fonts and style sheets applied later, a
+// language switch): a section fixed at an older, smaller height would
+// squeeze its fields.
+constexpr char kSectionFitted[] = "caelivoSectionFitted";
+
+class OpenSectionFit : public QObject {
+public:
+    OpenSectionFit(QWidget* section, QWidget* content, QVariantAnimation* animation, int most)
+        : QObject(content), section_(section), content_(content), animation_(animation), most_(most)
+    {
+        content->installEventFilter(this);
+        // A change while the section was opening is taken in at its end.
+        QObject::connect(animation, &QAbstractAnimation::finished, this, [this] { fit(); });
+    }
+    static int heightFor(QWidget* content, int most) { return std::min(most, kHeaderRow + 1 + content->sizeHint().height()); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        if (!content_->isVisible() || section_->height() <= kCollapsed || animation_->state() == QAbstractAnimation::Running)
+            return;
+        const int h = heightFor(content_, most_);
+        if (section_->height() != h) section_->setFixedHeight(h);
+    }
+
+    QWidget* section_;
+    QWidget* content_;
+    QVariantAnimation* animation_;
+    int most_;
+};
+
 QTableView* pickerGrid(QWidget* parent, const char* name, ui::DatasetModel* model)
 {
     auto* grid = named(new QTableView(parent), name);
@@ -696,7 +735,11 @@ void TForm1::SwitchAccordion(int section)
         // The settings section opens over the person sections without
         // closing them. A person section opens as high as its content
         // needs under its header row, no higher.
-        const int sideOpen = std::min(s.sideOpen, kHeaderRow + 1 + s.sidePanel->sizeHint().height());
+        if (!s.sidePanel->property(kSectionFitted).toBool()) {
+            new OpenSectionFit(s.sideSection, s.sidePanel, s.side, s.sideOpen);
+            s.sidePanel->setProperty(kSectionFitted, true);
+        }
+        const int sideOpen = OpenSectionFit::heightFor(s.sidePanel, s.sideOpen);
         if (section != 4) animateTo(s.side, s.sideSection, chosen ? sideOpen : kCollapsed);
     }
     animateTo(FloatAnimation4, PanelLevyNastav, section == 4 ? 310 : kCollapsed);

@@ -15,6 +15,8 @@
 #include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
+#include <QAbstractButton>
+#include <QLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -106,6 +108,28 @@ TEST_F(MainWindowTest, HereAndNowSwitchFitsTheNatalPanel)
 // 1024 x 680, the status bar inside the window, the here-and-now box whole
 // inside the natal panel, and the header beside the wheel in one- and
 // two-chart modes.
+// The open natal section is as high as its fields and buttons need: none
+// of them is squeezed below its natural height.
+TEST_F(MainWindowTest, TheOpenNatalSectionSqueezesNoField)
+{
+    for (const QSize size : {QSize(1280, 720), QSize(1280, 800), QSize(1920, 1080)}) {
+        start(size);
+        const auto widgets = window->PanelPravyNat->findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
+            if (!w->isVisible() || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                     qobject_cast<QComboBox*>(w)))
+                continue;
+            // Only what the layouts place: a combo's own edit or a button
+            // inside a field is placed by its owner.
+            const QLayout* placedBy = w->parentWidget() ? w->parentWidget()->layout() : nullptr;
+            if (!placedBy || placedBy->indexOf(w) < 0) continue;
+            EXPECT_GE(w->height(), w->sizeHint().height())
+                << w->metaObject()->className() << " " << w->objectName().toStdString() << " at " << size.width() << "x" << size.height();
+        }
+        closeWindowAndReset();
+    }
+}
+
 TEST_F(MainWindowTest, FitsSmallScreensInEveryLanguage)
 {
     seedPeople();
