@@ -166,12 +166,7 @@ TEST_F(MainWindowTest, FitsSmallScreensInEveryLanguage)
                     EXPECT_GT(std::hypot(p.x() - c.x(), p.y() - c.y()), reach) << what << ", mode " << mode;
                 }
             }
-            delete window;
-            window = nullptr;
-            FrmDotaz = nullptr;
-            ResetCoreState();
-            ResetDrawingState();
-            InitCore();
+            closeWindowAndReset();
         }
     }
 }
