@@ -169,6 +169,17 @@ void FillLine(QImage& image, QPointF from, QPointF to, double width, Ends ends, 
             double v = (first + 0.5 - fx) * nx + py * ny;
             for (int i = first; i <= last; ++i, v += nx) blend(row[i], s, std::clamp(reach - std::fabs(v), 0.0, 1.0));
         };
+        // Pixels first..last across the body: those wholly inside filled as
+        // one run, the rest by their distance across.
+        const auto across = [&](int first, int last, Pixels in) {
+            if (in.first <= in.last) {
+                side(first, in.first - 1);
+                run(row, in.first, in.last, s);
+                side(in.last + 1, last);
+            } else {
+                side(first, last);
+            }
+        };
         if (!std::isinf(invNx)) {
             // Most rows cross the body away from the ends: the pixels are
             // those within reach across, around where the row meets the
@@ -180,13 +191,7 @@ void FillLine(QImage& image, QPointF from, QPointF to, double width, Ends ends, 
                 const Pixels px = pixelsOf({xc - hw, xc + hw}, pixels.width);
                 const double fw = fullAcross * std::fabs(invNx);
                 const Pixels in = runs ? pixelsOf({xc - fw, xc + fw}, pixels.width) : Pixels{px.last + 1, px.last};
-                if (in.first <= in.last) {
-                    side(px.first, in.first - 1);
-                    run(row, in.first, in.last, s);
-                    side(in.last + 1, px.last);
-                } else {
-                    side(px.first, px.last);
-                }
+                across(px.first, px.last, in);
                 continue;
             }
         }
@@ -222,13 +227,7 @@ void FillLine(QImage& image, QPointF from, QPointF to, double width, Ends ends, 
             blend(row[i], s, cover);
         };
         for (int i = px.first; i <= std::min(px.last, body.first - 1); ++i) end(i);
-        if (inside.first <= inside.last) {
-            side(body.first, inside.first - 1);
-            run(row, inside.first, inside.last, s);
-            side(inside.last + 1, body.last);
-        } else {
-            side(body.first, body.last);
-        }
+        across(body.first, body.last, inside);
         for (int i = std::max(px.first, body.last + 1); i <= px.last; ++i) end(i);
     }
 }
