@@ -555,8 +555,7 @@ private:
         if (font != fonts_.constEnd() && !font->name.isEmpty())
             format.setFontFamilies(QStringList{font->name});
         format.setFontPointSize(s.halfPoints / 2.0);
-        if (s.color > 0 && s.color <= colors_.size() && colors_[s.color - 1].isValid())
-            format.setForeground(colors_[s.color - 1]);
+        if (s.color < colors_.size() && colors_[s.color].isValid()) format.setForeground(colors_[s.color]);
         formats_.insert(key, format);
         return format;
     }

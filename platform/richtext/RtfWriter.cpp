@@ -73,7 +73,7 @@ private:
 
     void writeHeader()
     {
-        out_.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
+        out_.append("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n{\\fonttbl");
         for (int i = 0; i < fonts_.size(); ++i) {
             out_.append("{\\f").append(QByteArray::number(i)).append("\\fnil\\fcharset0 ");
             QString name = fonts_[i];
