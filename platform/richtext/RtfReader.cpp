@@ -191,7 +191,8 @@ private:
             return;
         }
         if (state_.dest == Dest::Picture && state_.pictureRoot) finishPicture();
-        if (state_.dest == Dest::FontTable) finishFontName();
+        // A font's name ends with its table entry, not with a group inside it.
+        if (state_.dest == Dest::FontTable && stack_.last().dest != Dest::FontTable) finishFontName();
         state_ = stack_.takeLast();
         if (depth_ == 0) rootClosed_ = true;
     }

@@ -100,7 +100,7 @@ TEST(RtfWriter, HeaderAndEscapes)
     EXPECT_TRUE(rtf.contains("{\\fonttbl")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("{\\colortbl;")) << rtf.toStdString();
     // ž is U+017E; U+1F600 is the surrogate pair D83D DE00 as signed 16-bit numbers.
-    EXPECT_TRUE(rtf.contains("\\u382?\\u-10179?\\u-8704?\\{\\\\\\}\\tab")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("{\\u382?\\u-10179?\\u-8704?}\\{\\\\\\}\\tab")) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains("\\par")) << rtf.toStdString();
 }
 
