@@ -135,7 +135,7 @@ void putFont(Writer& w, bool bold)
 {
     const int d = w.begin(kFont);
     w.u16(200);             // 10 points in twips
-    w.u16(0);
+    w.u16(bold ? 0x0001 : 0);  // the old bold flag, which some readers still take
     w.u16(0x7FFF);          // the window text colour
     w.u16(bold ? 700 : 400);
     w.u16(0);
@@ -397,7 +397,7 @@ QString SheetName(const QString& wanted)
     for (QChar c : wanted)
         if (!QStringView(u"[]:*?/\\").contains(c))
             name += c;
-    name = name.trimmed().left(kMaxSheetName);
+    name = name.trimmed().left(kMaxSheetName).trimmed();
     return name.isEmpty() ? QStringLiteral("Sheet1") : name;
 }
 
