@@ -296,6 +296,7 @@ quint16 columnUnits(int pixels)
 void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected, StringTable& strings)
 {
     const int columns = std::min(grid.columnCount(), kMaxColumns);
+    w.bytes.reserve(qsizetype(sheet.rows.size()) * columns * 14 + columns * 16 + 1024);
     putBof(w, 0x0010);
 
     int d = w.begin(kDimensions);
@@ -339,28 +340,32 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
         for (int c = 0; c < columns; ++c) {
             const QString raw = grid.cell(c, r);
             const ui::CellLayout layout = grid.cellLayout(c, r);
-            const QList<ui::HtmlLine> lines = ui::ParseCellHtml(raw);
-            bool allBold = !raw.isEmpty();
-            for (const ui::HtmlLine& line : lines)
-                for (const ui::HtmlRun& run : line)
-                    allBold = allBold && run.bold;
+            // Bold when the layout says so or the mark-up makes all of it bold.
+            bool allBold = false;
+            QString text = raw;
+            if (raw.contains(u'<') && ui::HasCellMarkup(raw)) {
+                allBold = true;
+                for (const ui::HtmlLine& line : ui::ParseCellHtml(raw))
+                    for (const ui::HtmlRun& run : line)
+                        allBold = allBold && run.bold;
+                text = ui::CellPlainText(raw);
+            }
             const bool bold = layout.font.bold() || allBold;
-            const QString text = ui::CellPlainText(raw).left(kMaxCellText);
+            text.truncate(kMaxCellText);
             const bool wrap = text.contains(u'\n');
             const quint16 xf = quint16(cellXf(horizontalIndex(layout.alignment), bold, wrap));
+            // Cell records are the bulk of the file: each goes in with one append.
+            char record[14];
+            qToLittleEndian(quint16(text.isEmpty() ? kBlank : kLabelSst), record);
+            qToLittleEndian(quint16(text.isEmpty() ? 6 : 10), record + 2);
+            qToLittleEndian(quint16(i), record + 4);
+            qToLittleEndian(quint16(c), record + 6);
+            qToLittleEndian(xf, record + 8);
             if (text.isEmpty()) {
-                d = w.begin(kBlank);
-                w.u16(quint16(i));
-                w.u16(quint16(c));
-                w.u16(xf);
-                w.end(d);
+                w.bytes.append(record, 10);
             } else {
-                d = w.begin(kLabelSst);
-                w.u16(quint16(i));
-                w.u16(quint16(c));
-                w.u16(xf);
-                w.u32(strings.add(text));
-                w.end(d);
+                qToLittleEndian(strings.add(text), record + 10);
+                w.bytes.append(record, 14);
             }
         }
     }
@@ -408,6 +413,8 @@ QByteArray GridXlsBytes(const ui::Grid& grid, const QString& sheetName)
     // The sheets first, into a buffer of their own, so that the globals can
     // carry their positions; the cells fill the string table on the way.
     StringTable strings;
+    strings.texts.reserve(qsizetype(grid.rowCount()) * std::min(grid.columnCount(), kMaxColumns));
+    strings.index.reserve(strings.texts.capacity());
     QList<QByteArray> sheetBytes;
     for (int i = 0; i < sheets.size(); ++i) {
         Writer s;
@@ -416,6 +423,13 @@ QByteArray GridXlsBytes(const ui::Grid& grid, const QString& sheetName)
     }
 
     Writer w;
+    qsizetype sheetTotal = 0;
+    for (const QByteArray& b : sheetBytes)
+        sheetTotal += b.size();
+    qsizetype stringBytes = 0;
+    for (const QString& t : strings.texts)
+        stringBytes += 3 + 2 * t.size();
+    w.bytes.reserve(sheetTotal + stringBytes + stringBytes / kMaxRecordData * 5 + 8192);
     putBof(w, 0x0005);
     int d = w.begin(kCodePage);
     w.u16(1200);  // UTF-16
