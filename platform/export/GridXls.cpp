@@ -12,6 +12,7 @@
 #include "platform/ui/GridHtml.h"
 
 #include <QHash>
+#include <QHashFunctions>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -168,22 +169,54 @@ void putXf(Writer& w, bool style, int font, int alignment, bool wrap, bool borde
     w.end(d);
 }
 
-// The shared string table: texts and their indexes in first-use order.
-struct StringTable {
+// The shared string table: texts and their indexes in first-use order. An
+// open-addressing table of indexes finds repeated texts without allocating
+// per text, which matters for tables of hundreds of thousands of cells.
+class StringTable {
+public:
     QList<QString> texts;
-    QHash<QString, quint32> index;
     quint32 total = 0;
+
+    explicit StringTable(qsizetype expected)
+    {
+        texts.reserve(expected);
+        qsizetype capacity = 64;
+        while (capacity < 2 * expected)
+            capacity *= 2;
+        slots_.assign(std::size_t(capacity), 0);
+    }
     quint32 add(const QString& s)
     {
         ++total;
-        auto it = index.constFind(s);
-        if (it != index.cend())
-            return *it;
-        const quint32 i = quint32(texts.size());
-        texts.append(s);
-        index.insert(s, i);
-        return i;
+        if (2 * (texts.size() + 1) > qsizetype(slots_.size()))
+            grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = qHash(s) & mask;; i = (i + 1) & mask) {
+            const quint32 slot = slots_[i];
+            if (slot == 0) {
+                texts.append(s);
+                slots_[i] = quint32(texts.size());
+                return indexOfSlot(slots_[i]);
+            }
+            if (texts[slot - 1] == s)
+                return indexOfSlot(slot);
+        }
     }
+
+private:
+    static quint32 indexOfSlot(quint32 slot) { return slot - 1; }
+    void grow()
+    {
+        slots_.assign(slots_.size() * 2, 0);
+        const std::size_t mask = slots_.size() - 1;
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            std::size_t i = qHash(texts[k]) & mask;
+            while (slots_[i] != 0)
+                i = (i + 1) & mask;
+            slots_[i] = quint32(k + 1);
+        }
+    }
+    std::vector<quint32> slots_;  // 0 empty, else index + 1 into texts
 };
 
 // SST and its CONTINUE records, then EXTSST. A string header (length and
@@ -337,6 +370,10 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
 
     for (int i = 0; i < int(sheet.rows.size()); ++i) {
         const int r = sheet.rows[std::size_t(i)];
+        const qsizetype rowStart = w.bytes.size();
+        w.bytes.resize(rowStart + 14 * qsizetype(columns));
+        char* cells = w.bytes.data() + rowStart;
+        qsizetype used = 0;
         for (int c = 0; c < columns; ++c) {
             const QString raw = grid.cell(c, r);
             const ui::CellLayout layout = grid.cellLayout(c, r);
@@ -354,20 +391,22 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
             text.truncate(kMaxCellText);
             const bool wrap = text.contains(u'\n');
             const quint16 xf = quint16(cellXf(horizontalIndex(layout.alignment), bold, wrap));
-            // Cell records are the bulk of the file: each goes in with one append.
-            char record[14];
+            // Cell records are the bulk of the file: written in place into
+            // room made for a whole row.
+            char* record = cells + used;
             qToLittleEndian(quint16(text.isEmpty() ? kBlank : kLabelSst), record);
             qToLittleEndian(quint16(text.isEmpty() ? 6 : 10), record + 2);
             qToLittleEndian(quint16(i), record + 4);
             qToLittleEndian(quint16(c), record + 6);
             qToLittleEndian(xf, record + 8);
             if (text.isEmpty()) {
-                w.bytes.append(record, 10);
+                used += 10;
             } else {
                 qToLittleEndian(strings.add(text), record + 10);
-                w.bytes.append(record, 14);
+                used += 14;
             }
         }
+        w.bytes.resize(rowStart + used);
     }
 
     // Merges whose rows all stand on this sheet, in sheet rows.
@@ -412,9 +451,7 @@ QByteArray GridXlsBytes(const ui::Grid& grid, const QString& sheetName)
 
     // The sheets first, into a buffer of their own, so that the globals can
     // carry their positions; the cells fill the string table on the way.
-    StringTable strings;
-    strings.texts.reserve(qsizetype(grid.rowCount()) * std::min(grid.columnCount(), kMaxColumns));
-    strings.index.reserve(strings.texts.capacity());
+    StringTable strings(qsizetype(grid.rowCount()) * std::min(grid.columnCount(), kMaxColumns));
     QList<QByteArray> sheetBytes;
     for (int i = 0; i < sheets.size(); ++i) {
         Writer s;
