@@ -202,6 +202,13 @@ void Grid::setColumnWidth(int column, int width)
     changed();
 }
 
+void Grid::setStretchColumn(int column)
+{
+    stretchColumn_ = column;
+    offsetsValid_ = false;
+    changed();
+}
+
 void Grid::setDefaultRowHeight(int height)
 {
     defaultRowHeight_ = std::max(0, height);
@@ -423,8 +430,16 @@ void Grid::rebuildOffsets()
     if (offsetsValid_)
         return;
     columnOffsets_.assign(std::size_t(columnCount_) + 1, 0);
+    int free = 0;
+    if (stretchColumn_ >= 0 && stretchColumn_ < columnCount_ && columnWidth(stretchColumn_) > 0) {
+        int total = 0;
+        for (int c = 0; c < columnCount_; ++c)
+            total += columnWidth(c);
+        free = std::max(0, viewport()->width() - total);
+    }
     for (int c = 0; c < columnCount_; ++c)
-        columnOffsets_[std::size_t(c) + 1] = columnOffsets_[std::size_t(c)] + columnWidth(c);
+        columnOffsets_[std::size_t(c) + 1] =
+            columnOffsets_[std::size_t(c)] + columnWidth(c) + (c == stretchColumn_ ? free : 0);
     rowOffsets_.assign(std::size_t(rowCount_) + 1, 0);
     for (int r = 0; r < rowCount_; ++r)
         rowOffsets_[std::size_t(r) + 1] = rowOffsets_[std::size_t(r)] + rowHeight(r);
@@ -456,6 +471,8 @@ void Grid::updateScrollBars()
 void Grid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (stretchColumn_ >= 0)
+        offsetsValid_ = false;
     updateScrollBars();
 }
 

@@ -98,6 +98,10 @@ public:
     int columnWidth(int column) const;
     void setColumnWidth(int column, int width);
     bool isColumnHidden(int column) const { return columnWidth(column) == 0; }
+    // A column that also takes the width the others leave free in the view
+    // (-1: none). Its own width stays its least width and what exports use.
+    int stretchColumn() const { return stretchColumn_; }
+    void setStretchColumn(int column);
     // Row heights likewise (0 hides a row).
     int defaultRowHeight() const { return defaultRowHeight_; }
     void setDefaultRowHeight(int height);
@@ -232,6 +236,7 @@ private:
     QList<CellRange> merges_;
     QHash<quint64, int> mergeIndex_;        // every covered cell -> merges_ index
     int defaultColumnWidth_ = 64;
+    int stretchColumn_ = -1;
     int defaultRowHeight_ = 24;
     int fixedRows_ = 1;
     int fixedColumns_ = 0;

@@ -172,6 +172,18 @@ TEST(Grid, ColumnsAreSizedByDraggingTheirBorderInTheHeader)
     EXPECT_EQ(grid->columnWidth(0), 120) << "body rows do not size columns";
 }
 
+TEST(Grid, AStretchedColumnFillsTheViewButNeverShrinks)
+{
+    auto grid = makeGrid(3, 3);
+    grid->setStretchColumn(2);
+    grid->show();
+    const int view = grid->viewport()->width();
+    EXPECT_EQ(grid->cellRect(2, 1).right(), view - 1);
+    EXPECT_EQ(grid->columnWidth(2), 80) << "the exports keep its own width";
+    grid->resize(150, 300);
+    EXPECT_EQ(grid->totalWidth(), 3 * 80) << "narrower than the columns: no stretch";
+}
+
 TEST(Grid, EditingOnlyWhenNotReadOnlyAndEscDropsTheEdit)
 {
     auto grid = makeGrid(3, 4);
