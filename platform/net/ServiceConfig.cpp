@@ -15,17 +15,7 @@ namespace {
 // it from reaching the internet.
 ServiceConfig initialConfig()
 {
-    ServiceConfig config;
-    const QByteArray host = qgetenv("CAELIVO_SERVICES_HOST").trimmed();
-    if (!host.isEmpty()) {
-        config.newsHost = QString::fromUtf8(host);
-        config.pictureHost = config.newsHost;
-        config.tileTemplate.replace(QStringLiteral("tile.openstreetmap.org"), config.newsHost);
-        QUrl geocoder(config.geocoderUrl);
-        geocoder.setHost(config.newsHost);
-        config.geocoderUrl = geocoder.toString();
-    }
-    return config;
+    return ServicesForHost(QString::fromUtf8(qgetenv("CAELIVO_SERVICES_HOST").trimmed()));
 }
 
 // A whole number in [low, high], else the fallback.
@@ -57,6 +47,18 @@ void SetServices(const ServiceConfig& config)
 }  // namespace caelivo::net
 
 namespace caelivo::net {
+
+ServiceConfig ServicesForHost(const QString& host)
+{
+    ServiceConfig config;
+    if (host.isEmpty()) return config;
+    config.newsHost = config.pictureHost = host;
+    config.tileTemplate.replace(QStringLiteral("tile.openstreetmap.org"), host);
+    QUrl geocoder(config.geocoderUrl);
+    geocoder.setHost(host);
+    config.geocoderUrl = geocoder.toString();
+    return config;
+}
 
 bool ServiceUrlUsable(const QString& url)
 {

@@ -70,6 +70,10 @@ struct ServiceConfig {
 const ServiceConfig& Services();
 void SetServices(const ServiceConfig& config);
 
+// The defaults with every service's host replaced by host (none when host
+// is empty): what CAELIVO_SERVICES_HOST gives.
+ServiceConfig ServicesForHost(const QString& host);
+
 // The map and geocoder entries a user may override by a setting. Each key
 // is read with read(key); an empty text keeps the entry. A URL or template
 // that is unusable makes that service unconfigured (it then reports so on
