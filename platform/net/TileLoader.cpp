@@ -35,6 +35,15 @@ QUrl TileUrl(const QString& urlTemplate, const TileKey& key)
     return QUrl(text);
 }
 
+QImage DecodeTile(const QByteArray& body)
+{
+    QImage image;
+    if (!image.loadFromData(body)) return {};
+    const QImage::Format f = image.format();
+    if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied) return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 TileLoader::TileLoader(QObject* parent)
     : QObject(parent), template_(Services().tileTemplate), manager_(std::make_unique<QNetworkAccessManager>())
 {
@@ -177,12 +186,12 @@ void TileLoader::finished(QNetworkReply* reply, const TileKey& key)
     QImage image;
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299) {
         const QByteArray body = reply->read(kSizeCap + 1);
-        if (body.size() <= kSizeCap) image.loadFromData(body);
+        if (body.size() <= kSizeCap) image = DecodeTile(body);
     }
     reply->deleteLater();
     if (current) {
         if (!image.isNull()) {
-            remember(key, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            remember(key, image);
             emit tileLoaded(key);
         } else {
             failed_.insert(key);

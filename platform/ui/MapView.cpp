@@ -174,8 +174,11 @@ QPointF MapView::pixelOf(double lat, double lon) const
 {
     const double w = WorldSize(zoom_);
     double dx = MercatorX(lon) * w - centerX_;
-    dx -= w * std::nearbyint(dx / w);  // the world copy nearest the centre
-    return {width() / 2.0 + dx, height() / 2.0 + MercatorY(lat) * w - centerY_};
+    // The world copy nearest the centre (dx within half a world).
+    if (dx > w / 2) dx -= w;
+    else if (dx < -w / 2) dx += w;
+    if (std::fabs(dx) > w / 2) dx -= w * std::nearbyint(dx / w);  // a longitude far outside +-180
+    return {width() * 0.5 + dx, height() * 0.5 + MercatorY(lat) * w - centerY_};
 }
 
 GeoPoint MapView::pointAt(QPointF pixel) const
