@@ -136,6 +136,9 @@ TFrmMista::TFrmMista(QWidget* owner) : QDialog(owner, Qt::Window | Qt::WindowSta
 
 TFrmMista::~TFrmMista()
 {
+    // Edits losing the focus while the children go emit nothing into a
+    // window that is half gone.
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
     if (!closed_) {
         // Freed without closing (an opener's failure): the flags go back.
         PlacesFormOpen = false;
@@ -512,7 +515,7 @@ void TFrmMista::showRow()
 {
     ++loading_;
     const db::Dataset& p = places();
-    const bool any = p.isOpen() && !p.isEmpty();
+    const bool any = p.isOpen() && (!p.isEmpty() || p.state() == db::DatasetState::Insert);
     shownName_ = any ? p.text(NazevColumn) : QString();
     EditNazev->setText(shownName_);
     EditSirka->setText(any ? coordinateText(p.value(kSirka)) : QString());
