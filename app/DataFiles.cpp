@@ -33,7 +33,7 @@ const QStringList& OptionalTables(const QString& fileName)
 {
     static const QHash<QString, QStringList> tables = {
         {u"personal"_qs, {u"PoznObjekt"_qs}},
-        {u"program"_qs, {u"AsteroidEpoch"_qs}},
+        {u"program"_qs, {u"AsteroidEpoch"_qs, u"GeoAlias"_qs}},
     };
     static const QStringList none;
     const auto it = tables.find(fileName);

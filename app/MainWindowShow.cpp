@@ -125,6 +125,8 @@ void TForm1::FormShow()
     // The news button only once there is a news window to show it; the
     // news check only when the maker's web site answers at all.
     ButtNovinky->setVisible(bool(ShowNewsWindow));
+    // Map tiles and address search where the user's settings point them.
+    net::SetServices(net::WithSettingOverrides(net::Services(), [](const QString& key) { return ReadSetting(key, QString()); }));
     if (net::HostReachable(net::Services().newsHost)) CheckNews();
 
     LocaliseMainForm();

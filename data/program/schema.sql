@@ -45,3 +45,14 @@ CREATE TABLE Suma (
   SumaSK TEXT,
   SumaEN TEXT
 );
+
+-- The map service's names of areas mapped to the texts the region rules of
+-- the places window compare: Pole "State" keyed (Klic) by the ISO 3166-2
+-- code the service sends, Pole "Region" keyed by the service's own text.
+-- Written by tools/geoalias from Debian's iso-codes.
+CREATE TABLE GeoAlias (
+  Kod  TEXT NOT NULL,
+  Pole TEXT NOT NULL,
+  Klic TEXT NOT NULL,
+  Text TEXT NOT NULL
+);

@@ -1,7 +1,10 @@
 // platform/net/ServiceConfig.cpp - the one process-wide service configuration.
 #include "platform/net/ServiceConfig.h"
 
+#include "platform/net/TileLoader.h"
+
 #include <QByteArray>
+#include <QUrl>
 #include <QtGlobal>
 
 namespace caelivo::net {
@@ -12,13 +15,15 @@ namespace {
 // it from reaching the internet.
 ServiceConfig initialConfig()
 {
-    ServiceConfig config;
-    const QByteArray host = qgetenv("CAELIVO_SERVICES_HOST").trimmed();
-    if (!host.isEmpty()) {
-        config.newsHost = QString::fromUtf8(host);
-        config.pictureHost = config.newsHost;
-    }
-    return config;
+    return ServicesForHost(QString::fromUtf8(qgetenv("CAELIVO_SERVICES_HOST").trimmed()));
+}
+
+// A whole number in [low, high], else the fallback.
+int wholeNumber(const QString& text, int low, int high, int fallback)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok && value >= low && value <= high ? value : fallback;
 }
 
 ServiceConfig& current()
@@ -37,6 +42,47 @@ const ServiceConfig& Services()
 void SetServices(const ServiceConfig& config)
 {
     current() = config;
+}
+
+}  // namespace caelivo::net
+
+namespace caelivo::net {
+
+ServiceConfig ServicesForHost(const QString& host)
+{
+    ServiceConfig config;
+    if (host.isEmpty()) return config;
+    config.newsHost = config.pictureHost = host;
+    config.tileTemplate.replace(QStringLiteral("tile.openstreetmap.org"), host);
+    QUrl geocoder(config.geocoderUrl);
+    geocoder.setHost(host);
+    config.geocoderUrl = geocoder.toString();
+    return config;
+}
+
+bool ServiceUrlUsable(const QString& url)
+{
+    const QUrl u(url, QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && (scheme == u"http" || scheme == u"https") && !u.host().isEmpty();
+}
+
+ServiceConfig WithSettingOverrides(ServiceConfig config, const std::function<QString(const QString& key)>& read)
+{
+    const QString tiles = read(QStringLiteral("MapTileUrl")).trimmed();
+    if (!tiles.isEmpty()) config.tileTemplate = TileTemplateValid(tiles) ? tiles : QString();
+    const QString geocoder = read(QStringLiteral("GeocoderUrl")).trimmed();
+    if (!geocoder.isEmpty()) config.geocoderUrl = ServiceUrlUsable(geocoder) ? geocoder : QString();
+    config.tileMaxZoom = wholeNumber(read(QStringLiteral("MapMaxZoom")), 0, 22, config.tileMaxZoom);
+    config.mapTimeoutMs = wholeNumber(read(QStringLiteral("NetTimeout")), 100, 120000, config.mapTimeoutMs);
+    const QString attribution = read(QStringLiteral("MapAttribution")).trimmed();
+    if (!attribution.isEmpty()) config.tileAttribution = attribution;
+    const QString key = read(QStringLiteral("GeocoderKey")).trimmed();
+    if (!key.isEmpty()) config.geocoderKey = key;
+    // A header value may not hold line breaks; such an agent is ignored.
+    const QString agent = read(QStringLiteral("NetUserAgent")).trimmed();
+    if (!agent.isEmpty() && !agent.contains(u'\n') && !agent.contains(u'\r')) config.userAgent = agent;
+    return config;
 }
 
 }  // namespace caelivo::net

@@ -4,12 +4,15 @@
 // The program reads the configuration through Services(); tests point it at
 // a server of their own on 127.0.0.1 with SetServices() (and give back the
 // defaults with SetServices(ServiceConfig{})). The environment variable
-// CAELIVO_SERVICES_HOST, read once, replaces the hosts of the defaults.
+// CAELIVO_SERVICES_HOST, read once, replaces the hosts of the defaults
+// (news, picture, tiles and geocoder).
 #pragma once
 
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
+
+#include <functional>
 
 namespace caelivo::net {
 
@@ -38,6 +41,26 @@ struct ServiceConfig {
     // program trusts the system's alone).
     QList<QSslCertificate> extraCaCertificates;
 
+    // Map tiles: an XYZ template with {z}, {x} and {y}, the largest zoom
+    // the server offers and the credit the map must show.
+    QString tileTemplate = QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png");
+    int tileMaxZoom = 19;
+    QString tileAttribution = QStringLiteral("\u00a9 OpenStreetMap contributors");
+    // The Nominatim service: base URL (search and reverse are appended) and
+    // the key some providers want, sent as "key" when not empty.
+    QString geocoderUrl = QStringLiteral("https://nominatim.openstreetmap.org");
+    QString geocoderKey;
+    // Sent with every tile and look-up; the public services require one
+    // that names the program.
+    QString userAgent = QStringLiteral("Caelivo/4 (desktop astrology calendar)");
+    // A look-up's or a tile's whole budget, and the least time between two
+    // look-ups.
+    int mapTimeoutMs = 10000;
+    int geocoderIntervalMs = 1000;
+    qint64 geocoderSizeCap = 1024 * 1024;
+    // Where tiles are cached on disk; empty: memory only.
+    QString tileCacheDirectory;
+
     // Style sheets: styleDirectory/stylePattern with %1 the style's digit,
     // relative to the working directory.
     QString styleDirectory = QStringLiteral("style");
@@ -46,5 +69,19 @@ struct ServiceConfig {
 
 const ServiceConfig& Services();
 void SetServices(const ServiceConfig& config);
+
+// The defaults with every service's host replaced by host (none when host
+// is empty): what CAELIVO_SERVICES_HOST gives.
+ServiceConfig ServicesForHost(const QString& host);
+
+// The map and geocoder entries a user may override by a setting. Each key
+// is read with read(key); an empty text keeps the entry. A URL or template
+// that is unusable makes that service unconfigured (it then reports so on
+// use) instead of silently going back to the public service; a maximum zoom
+// or time-out that is not a whole number in range keeps the entry.
+// Keys: MapTileUrl, MapMaxZoom, MapAttribution, GeocoderUrl, GeocoderKey,
+// NetUserAgent, NetTimeout (milliseconds).
+ServiceConfig WithSettingOverrides(ServiceConfig config, const std::function<QString(const QString& key)>& read);
+bool ServiceUrlUsable(const QString& url);
 
 }  // namespace caelivo::net

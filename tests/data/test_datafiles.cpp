@@ -161,6 +161,7 @@ const TableCase kTables[] = {
      "ID INTEGER, Nazev TEXT, JD REAL, Epoch INTEGER, m REAL, w REAL, n REAL, i REAL, e REAL, Den REAL"},
     {"program", "AsteroidEpoch", "Nazev TEXT, JD REAL, m REAL, w REAL, n REAL, i REAL, e REAL, Den REAL"},
     {"program", "Suma", "ID INTEGER, SumaCZ TEXT, SumaSK TEXT, SumaEN TEXT"},
+    {"program", "GeoAlias", "Kod TEXT, Pole TEXT, Klic TEXT, Text TEXT"},
     {"texty", "Sady", "Nazev TEXT, Popis TEXT, Tbl TEXT"},
     {"texty", "Symbol", "Typ INTEGER, Uhel INTEGER, NoteCZ TEXT, NoteSK TEXT, NoteEN TEXT"},
     {"texty", "Numera",
