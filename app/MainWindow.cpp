@@ -15,6 +15,7 @@
 #include "forms/MessageBox.h"
 #include "forms/WindowFlags.h"
 #include "people/PeopleHost.h"
+#include "people/windows/PlaceLookup.h"
 #include "people/windows/PlacesWindow.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
@@ -140,6 +141,7 @@ TForm1::~TForm1()
     AfterHandler = nullptr;
     HoverClearedListener = nullptr;
     if (PeopleWindows == peopleHost_.get()) PeopleWindows = nullptr;
+    if (placeLookup_ && PlaceLookups == placeLookup_.get()) PlaceLookups = nullptr;
     if (Charts == chartHost_.get()) Charts = nullptr;
     if (tablesOpen_) CloseSharedTables(*tables_);
     if (Form1 == this) Form1 = nullptr;
@@ -148,6 +150,12 @@ TForm1::~TForm1()
 void TForm1::installPeopleHost()
 {
     PeopleWindows = peopleHost_.get();
+    // The places window asks the configured geocoding service, unless a
+    // test has installed its own.
+    if (!PlaceLookups) {
+        placeLookup_ = std::make_unique<ServicePlaceLookup>(tables_->FDConnectionProgram);
+        PlaceLookups = placeLookup_.get();
+    }
 }
 
 void TForm1::setSavingQuietly(bool quiet)

@@ -54,6 +54,7 @@ class TFrameUlozOsoby;
 class ChartImage;
 class MainWindowChartHost;
 class MainWindowPeopleHost;
+class PlaceLookup;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -515,6 +516,7 @@ private:
     std::unique_ptr<SharedTables> tables_;
     std::unique_ptr<MainWindowPeopleHost> peopleHost_;
     std::unique_ptr<MainWindowChartHost> chartHost_;
+    std::unique_ptr<PlaceLookup> placeLookup_;
     bool tablesOpen_ = false;
     bool shown_ = false;
     QHash<QString, QWidget*> controls_;

@@ -34,6 +34,28 @@ public:
 
 inline PlaceLookup* PlaceLookups = nullptr;
 
+namespace db {
+class Connection;
+}
+
+// The look-ups over the configured geocoding service (Services()), in the
+// interface language, with the area names of the service mapped by table
+// GeoAlias of program.dbm (read at the first look-up; a file without it
+// leaves the service's names).
+class ServicePlaceLookup : public PlaceLookup {
+public:
+    explicit ServicePlaceLookup(db::Connection& program);
+    ~ServicePlaceLookup() override;
+    PlaceLookupAnswer search(const QString& address) override;
+    PlaceLookupAnswer reverse(double lat, double lon) override;
+
+private:
+    struct Aliases;
+    const Aliases& aliases();
+    db::Connection& program_;
+    Aliases* aliases_ = nullptr;
+};
+
 // The phrase that tells a cause (0 for Found).
 int LookupCausePhrase(LookupCause cause);
 

@@ -10,10 +10,10 @@
 #include "people/PeopleTables.h"
 #include "people/RegionRules.h"
 #include "people/windows/PlaceLookup.h"
-#include "people/windows/PlaceMap.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/MapView.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -248,7 +248,8 @@ void TFrmMista::buildLayout()
                        static_cast<QWidget*>(Button7)})
         address->addWidget(w);
     right->addLayout(address);
-    GMap = new PlaceMap(Panel9);
+    GMap = named(new ui::MapView(Panel9), "GMap");
+    GMap->setMinimumSize(300, 200);
     right->addWidget(GMap, 1);
     right->setSpacing(10);
     auto* bottom = new QHBoxLayout;
@@ -326,10 +327,10 @@ void TFrmMista::connectHandlers()
                 const int row = GridStat->currentIndex().row();
                 if (row >= 0 && row != states().recNo()) states().moveTo(row);
             }));
-    connect(GMap, &PlaceMap::mapDoubleClicked, this, [this](double lat, double lon) {
+    connect(GMap, &ui::MapView::pointDoubleClicked, this, [this](double lat, double lon) {
         RunHandler([this, lat, lon] { GMapMapDblClick(lat, lon); });
     });
-    connect(GMap, &PlaceMap::markerDragEnd, this, [this](double lat, double lon) {
+    connect(GMap, &ui::MapView::markerDragged, this, [this](double lat, double lon) {
         RunHandler([this, lat, lon] { GMapMarkerDragEnd(lat, lon); });
     });
     for (QLineEdit* e : {SearchEdit1, SearchEdit2, Edit1, Edit2, Edit3}) e->installEventFilter(this);
@@ -392,7 +393,7 @@ void TFrmMista::FormShow()
     bool ok = false;
     const int zoom = ReadSetting(QStringLiteral("GmapZooom"), QString::number(kDefaultZoom)).trimmed().toInt(&ok);
     GMap->setZoom(ok ? zoom : kDefaultZoom);
-    GMap->setNote(PhraseText(2220));
+    GMap->setOfflineText(PhraseText(2220));
     reloadPlaces();
     statesModel_->reload();
     GridStat->setColumnWidth(0, 175);
@@ -401,9 +402,11 @@ void TFrmMista::FormShow()
     SearchEdit1->blockSignals(false);
     showRow();
     if (!p.isEmpty()) {
-        GMap->setMarker(p.value(kSirka).toDouble(), p.value(kDelka).toDouble());
-        GMap->setCenter(p.value(kSirka).toDouble(), p.value(kDelka).toDouble());
-        UkazMisto(p.value(kSirka).toDouble(), p.value(kDelka).toDouble());
+        const double lat = p.value(kSirka).toDouble(), lon = p.value(kDelka).toDouble();
+        GMap->setMarker(lat, lon);
+        GMap->setDefaultCenter(lat, lon);
+        GMap->setCenter(lat, lon);
+        UkazMisto(lat, lon);
     }
     SearchEdit1->setFocus();
 }
@@ -495,7 +498,7 @@ void TFrmMista::LocalisePlacesForm()
     Button8->setText(PhraseText(466));
     ButtAno->setText(PhraseText(76));
     ButtNe->setText(PhraseText(77));
-    GMap->setNote(PhraseText(2220));
+    GMap->setOfflineText(PhraseText(2220));
 }
 
 // ---- the current place --------------------------------------------------------
@@ -901,8 +904,8 @@ void TFrmMista::UlozMisto()
     ChosenStateId = -1;
     db::Dataset& p = places();
     db::Dataset& s = states();
-    const double lat = GMap->markerLat();
-    const double lon = GMap->markerLon();
+    const double lat = GMap->marker().lat;
+    const double lon = GMap->marker().lon;
     if (SaveAsNewPlace) {
         cancelPending();
         p.insert();

@@ -35,8 +35,8 @@ class Dataset;
 }
 namespace ui {
 class DatasetModel;
+class MapView;
 }
-class PlaceMap;
 
 class TFrmMista : public QDialog {
     Q_OBJECT
@@ -122,7 +122,7 @@ public:
     QLabel* Label11;
     QLineEdit* Edit3;
     QPushButton* Button7;
-    PlaceMap* GMap;
+    ui::MapView* GMap;
     QPushButton* Button8;
     QPushButton* Button9;
     QPushButton* Button5;

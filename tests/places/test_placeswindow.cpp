@@ -9,7 +9,7 @@
 #include "forms/HandlerGuard.h"
 #include "people/PlacesStore.h"
 #include "people/windows/PlaceLookup.h"
-#include "people/windows/PlaceMap.h"
+#include "platform/ui/MapView.h"
 #include "people/windows/PlacesWindow.h"
 #include "tests/app/MainWindowFixture.h"
 
@@ -140,7 +140,7 @@ TEST_F(PlacesWindow, OpensAtTheFirstPlaceOrTheOneAsked)
 
     w = open(990103);
     EXPECT_EQ(w->EditNazev->text(), QStringLiteral("Polar Town"));
-    EXPECT_NEAR(w->GMap->markerLat(), 70, 1e-9);
+    EXPECT_NEAR(w->GMap->marker().lat, 70, 1e-9);
     EXPECT_EQ(window->tables().TableStat().value(u"ID"_qs).toInt(), 9002) << "the list of states at the place's state";
     w->close();
     delete w;
@@ -440,8 +440,8 @@ TEST_F(PlacesWindow, TheAddressIsSentAsTypedAndAFailureIsTold)
     RunHandler([w] { w->Button7Click(); });
     ASSERT_EQ(lookup.searched.size(), 1);
     EXPECT_EQ(lookup.searched[0], u"Ústí & \"Labem\", Nám. #5"_qs);
-    EXPECT_NEAR(w->GMap->markerLat(), 50.66, 1e-12);
-    EXPECT_NEAR(w->GMap->markerLon(), 14.03, 1e-12);
+    EXPECT_NEAR(w->GMap->marker().lat, 50.66, 1e-12);
+    EXPECT_NEAR(w->GMap->marker().lon, 14.03, 1e-12);
 
     for (LookupCause cause : {LookupCause::NoConnection, LookupCause::NothingFound, LookupCause::Refused,
                               LookupCause::Unreadable, LookupCause::NotConfigured}) {
@@ -449,7 +449,7 @@ TEST_F(PlacesWindow, TheAddressIsSentAsTypedAndAFailureIsTold)
         RunHandler([w] { w->Button7Click(); });
         EXPECT_TRUE(panelText().contains(PhraseText(1349)));
         EXPECT_TRUE(panelText().contains(PhraseText(LookupCausePhrase(cause))));
-        EXPECT_NEAR(w->GMap->markerLat(), 50.66, 1e-12) << "the map stays";
+        EXPECT_NEAR(w->GMap->marker().lat, 50.66, 1e-12) << "the map stays";
         w->ButtOK->click();
     }
 
@@ -560,8 +560,8 @@ TEST_F(PlacesWindow, AnUnreadableZoomOrAWindowOffTheScreensFallsBack)
 {
     const struct {
         const char* zoom;
-        int expected;
-    } cases[] = {{"abc", 10}, {"99", PlaceMap::kMaxZoom}, {"-4", PlaceMap::kMinZoom}, {"7", 7}};
+        int expected;  // -1 the map's largest zoom
+    } cases[] = {{"abc", 10}, {"99", -1}, {"-4", ui::MapView::minZoom()}, {"7", 7}};
     seedPeople();
     setting(u"MistaX"_qs, u"-50000"_qs);
     setting(u"MistaY"_qs, u"-50000"_qs);
@@ -570,7 +570,7 @@ TEST_F(PlacesWindow, AnUnreadableZoomOrAWindowOffTheScreensFallsBack)
         setting(u"GmapZooom"_qs, QString::fromLatin1(c.zoom));
         window->tables().TableNastav().refresh();
         TFrmMista* w = open(990101);
-        EXPECT_EQ(w->GMap->zoom(), c.expected) << c.zoom;
+        EXPECT_EQ(w->GMap->zoom(), c.expected < 0 ? w->GMap->maxZoom() : c.expected) << c.zoom;
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_TRUE(screen.intersects(w->frameGeometry())) << "centred on the screen";
         w->reject();
