@@ -10,10 +10,13 @@
 #include "drawing/DrawingState.h"
 #include "drawing/RedrawChart.h"
 #include "forms/ChartHost.h"
+#include "forms/Commands.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
 #include "forms/WindowFlags.h"
 #include "people/PeopleHost.h"
+#include "people/windows/PlaceLookup.h"
+#include "people/windows/PlacesWindow.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/TimeEdit.h"
@@ -38,7 +41,12 @@ public:
     explicit MainWindowPeopleHost(TForm1& window) : w_(window) {}
     void showInformation(const QString& text) override
     {
-        if (!quiet) ShowInformation(text);
+        if (quiet) return;
+        // While the places window is open its own message panel tells.
+        if (FrmMista && FrmMista->isVisible())
+            FrmMista->ShowMessagePanel({QString(), text});
+        else
+            ShowInformation(text);
     }
     // While the window closes, what cannot be saved is listed in one question.
     bool quiet = false;
@@ -59,6 +67,19 @@ public:
     void promptEventName(const QString&) override {}
     EventFormValues eventValues() const override { return {}; }
     void showEventMoment(double, double) override {}
+    PlacePickerState placePicker() const override
+    {
+        if (w_.placeFilterChanging) return {};
+        return {w_.PanelMista->isVisible(), !w_.SearchMistaPopup->text().isEmpty(), w_.SearchMistaPopup->hasFocus()};
+    }
+    void applyPlaceToSlot() override { w_.ButtonOKMistoClick(); }
+    void showChartInPanel() override { w_.ShowChartInPanel(); }
+    void computeChart(int slot) override
+    {
+        FilterComputableObjects();
+        ComputeChart(slot);
+    }
+    QString checkPlaceForm() override { return FrmMista ? FrmMista->checkPlaceForm() : QString(); }
 
 private:
     TForm1& w_;
@@ -120,6 +141,7 @@ TForm1::~TForm1()
     AfterHandler = nullptr;
     HoverClearedListener = nullptr;
     if (PeopleWindows == peopleHost_.get()) PeopleWindows = nullptr;
+    if (placeLookup_ && PlaceLookups == placeLookup_.get()) PlaceLookups = nullptr;
     if (Charts == chartHost_.get()) Charts = nullptr;
     if (tablesOpen_) CloseSharedTables(*tables_);
     if (Form1 == this) Form1 = nullptr;
@@ -128,6 +150,12 @@ TForm1::~TForm1()
 void TForm1::installPeopleHost()
 {
     PeopleWindows = peopleHost_.get();
+    // The places window asks the configured geocoding service, unless a
+    // test has installed its own.
+    if (!PlaceLookups) {
+        placeLookup_ = std::make_unique<ServicePlaceLookup>(tables_->FDConnectionProgram);
+        PlaceLookups = placeLookup_.get();
+    }
 }
 
 void TForm1::setSavingQuietly(bool quiet)
@@ -153,6 +181,10 @@ void TForm1::connectHandlers()
     connect(CornerButton9, &QPushButton::clicked, this, Guarded([this] { CornerButton8Click(); }));
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3})
         connect(frame->CornerButton9, &QPushButton::clicked, this, Guarded([this, frame] { FramePlaceButtonClick(frame); }));
+    for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3}) {
+        MarkBuilt(frame->CornerButton10);
+        connect(frame->CornerButton10, &QPushButton::clicked, this, Guarded([this, frame] { FramePlacesClick(frame); }));
+    }
     for (TFramePravy* frame : {FramePravy1, FramePravy2, FramePravy3}) {
         connect(frame->DateNativita, &ui::DateEdit::dateChanged, this, Guarded([this, frame] { DateNativitaChange(frame); }));
         connect(frame->TimeNativita, &ui::TimeEdit::timeChanged, this, Guarded([this, frame] { DateNativitaChange(frame); }));
@@ -197,7 +229,14 @@ void TForm1::connectHandlers()
         });
     };
     follow(GridOsobyPopup, SearchOsoba, nullptr);
-    follow(GridMistaPopup, SearchMistaPopup, &TForm1::ButtonOKMistoClick);
+    // The place found by a search is applied by the places' scroll rule; the
+    // list applies the places it moves to while it has the focus.
+    connect(GridMistaPopup->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        RunHandler([this] {
+            gridRowChosen(GridMistaPopup);
+            if (GridMistaPopup->hasFocus()) ButtonOKMistoClick();
+        });
+    });
     follow(GridEvent, SearchEvent, &TForm1::ButtOKEventClick);
 
     connect(ButtonOsobyClose, &QPushButton::clicked, this, Guarded([this] { ButtonOsobyCloseClick(); }));

@@ -54,6 +54,7 @@ class TFrameUlozOsoby;
 class ChartImage;
 class MainWindowChartHost;
 class MainWindowPeopleHost;
+class PlaceLookup;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -100,6 +101,13 @@ public:
     void SearchMistaPopupChange();
     void SearchMistaPopupChangeTracking();
     void ButtonOKMistoClick();
+    // The places window at the first place (the settings section's
+    // CornerButton3) or at the current slot's place (a frame's CornerButton10).
+    void CornerButton3Click();
+    void FramePlacesClick(TFramePravy* frame);
+    // Set while the place picker's search changes its filter: the first
+    // place found is applied once, by the search itself.
+    bool placeFilterChanging = false;
     void ButtEventOpenClick();
     void SearchEventChangeTracking();
     void ButtOKEventClick();
@@ -453,7 +461,6 @@ public:
     bool FirstShowingDone = false;
     int AppliedLanguage = 0;
     bool SaveToastEnabled = true;
-    bool PlaceScrollActive = false;
     std::int64_t TransitNatalId = -1;
     // The hover code the chart was last redrawn for.
     byte LastHoveredObject = 0;
@@ -496,6 +503,7 @@ private:
     // Zone, Julian day and house system of a slot after a loader.
     void finishLoadedSlot(int slot);
     void reloadModel(ui::DatasetModel* model, QTableView* grid);
+    void openPlacesWindow(QWidget* owner);
     void gridRowChosen(QTableView* grid);
     void installPeopleHost();
     void setSavingQuietly(bool quiet);
@@ -508,6 +516,7 @@ private:
     std::unique_ptr<SharedTables> tables_;
     std::unique_ptr<MainWindowPeopleHost> peopleHost_;
     std::unique_ptr<MainWindowChartHost> chartHost_;
+    std::unique_ptr<PlaceLookup> placeLookup_;
     bool tablesOpen_ = false;
     bool shown_ = false;
     QHash<QString, QWidget*> controls_;

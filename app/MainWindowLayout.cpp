@@ -337,6 +337,9 @@ QWidget* TForm1::buildLeftPanel()
     MarkBuilt(button("CornerButton5"));
     connect(button("CornerButton7"), &QPushButton::clicked, this, Guarded([this] { CornerButton7Click(); }));
     connect(button("CornerButton5"), &QPushButton::clicked, this, Guarded([this] { CornerButton5Click(); }));
+    // The places window.
+    MarkBuilt(button("CornerButton3"));
+    connect(button("CornerButton3"), &QPushButton::clicked, this, Guarded([this] { CornerButton3Click(); }));
 
     FloatAnimation1 = heightAnimation(PanelLevyNativita, "FloatAnimation1");
     FloatAnimation2 = heightAnimation(PanelLevyPartner, "FloatAnimation2");

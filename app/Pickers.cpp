@@ -1,11 +1,14 @@
 // app/Pickers.cpp - the person, place and event pickers of the main window
 // and the loaders that put the chosen row into a chart slot.
 #include "app/MainWindow.h"
+#include "forms/OnDemandWindow.h"
+#include "people/windows/PlacesWindow.h"
 
 #include "forms/Clock.h"
 #include "forms/Commands.h"
 #include "app/FramePravy.h"
 #include "forms/HandlerGuard.h"
+#include "forms/WindowFlags.h"
 #include "forms/MessageBox.h"
 #include "forms/FieldMarks.h"
 #include "core/DateCodec.h"
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 
@@ -185,12 +189,18 @@ void TForm1::FramePlaceButtonClick(TFramePravy* frame)
 void TForm1::SearchMistaPopupChange()
 {
     db::Dataset& places = tables_->TableMista();
-    places.setFiltered(false);
-    if (!SearchMistaPopup->text().isEmpty()) {
-        places.setFilter(containsFilter(NazevColumn, SearchMistaPopup->text()));
-        places.setFiltered(true);
+    {
+        // The cursor may stop on several rows while the filter changes; only
+        // the first place found is applied, once, below.
+        placeFilterChanging = true;
+        const auto done = qScopeGuard([this] { placeFilterChanging = false; });
+        places.setFiltered(false);
+        if (!SearchMistaPopup->text().isEmpty()) {
+            places.setFilter(containsFilter(NazevColumn, SearchMistaPopup->text()));
+            places.setFiltered(true);
+        }
+        places.first();
     }
-    places.first();
     reloadModel(placesModel, GridMistaPopup);
     // The chart follows the search: the first place found is shown at once.
     if (!SearchMistaPopup->text().isEmpty() && PanelMista->isVisible() && !places.isEmpty()) ButtonOKMistoClick();
@@ -214,6 +224,27 @@ void TForm1::ButtonOKMistoClick()
     if (!readPlaceRow(s)) return;
     finishLoadedSlot(s);
     ShowChartInPanel();
+}
+
+void TForm1::CornerButton3Click()
+{
+    PlaceToShow = 0;
+    openPlacesWindow(this);
+}
+
+void TForm1::FramePlacesClick(TFramePravy* frame)
+{
+    PlaceToShow = Persons[ChartMode].MistoID;
+    openPlacesWindow(frame);
+}
+
+void TForm1::openPlacesWindow(QWidget* owner)
+{
+    HideAllPopups();
+    PlaceScrollActive = false;
+    ExecOnDemand(FrmMista, owner, [](QWidget* o) { return new TFrmMista(o); });
+    // The chosen place stays the current row; the pickers show it next time.
+    PlaceScrollActive = true;
 }
 
 // ---- events ------------------------------------------------------------------

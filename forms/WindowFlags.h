@@ -16,6 +16,8 @@ struct WindowFlagsState {
     bool PersonsFormInitialised = false;
     bool PlacesFormOpen = false;          // the places window edits the zone data
     bool TimeChangesFormOpen = false;     // the time-changes window does
+    bool PlaceScrollActive = false;       // the current place's state follows it in TableStat
+    std::int64_t PlaceToShow = 0;         // Mista.ID the places window opens at; 0 the first place
 };
 
 inline WindowFlagsState WindowFlags;
@@ -32,5 +34,7 @@ inline auto& TemporaryPersonId = WindowFlags.TemporaryPersonId;
 inline auto& PersonsFormInitialised = WindowFlags.PersonsFormInitialised;
 inline auto& PlacesFormOpen = WindowFlags.PlacesFormOpen;
 inline auto& TimeChangesFormOpen = WindowFlags.TimeChangesFormOpen;
+inline auto& PlaceScrollActive = WindowFlags.PlaceScrollActive;
+inline auto& PlaceToShow = WindowFlags.PlaceToShow;
 
 }  // namespace caelivo

@@ -24,6 +24,13 @@ struct EventFormValues {
     double time = 0;
 };
 
+// The main window's place picker.
+struct PlacePickerState {
+    bool shown = false;           // PanelMista is visible
+    bool searchHasText = false;   // SearchMistaPopup holds text
+    bool searchHasFocus = false;
+};
+
 // The main window's event picker.
 struct EventPickerState {
     bool shown = false;           // PanelEvent is visible
@@ -71,6 +78,24 @@ public:
     // The current event changed: its date and time into the edits, and the
     // edited zone computed again.
     virtual void showEventMoment(double date, double time) = 0;
+
+    // ---- places: what the rules of Mista ask (defaults: no window open) ----
+    virtual PlacePickerState placePicker() const { return {}; }
+    // TForm1.ButtonOKMistoClick: the current place into the current slot.
+    virtual void applyPlaceToSlot() {}
+    // ShowChartInPanel: the slot of the chart mode shown, computed and drawn.
+    virtual void showChartInPanel() {}
+    // ComputeChart of a slot (which redraws).
+    virtual void computeChart(int slot) { (void)slot; }
+    // The places window, while PlacesFormOpen, before a post of its row: its
+    // edits written into the row, then checked (an empty name, a latitude
+    // beyond 90 or a longitude beyond 180 marks the field, is told and ends
+    // in SilentAbort). Returns the name in its name edit.
+    virtual QString checkPlaceForm() { return {}; }
+    // The current place moved while the persons window is open: its state
+    // and zone labels follow (the states' cursor already stands on the
+    // place's state).
+    virtual void placeStateChanged() {}
 };
 
 inline PeopleHost* PeopleWindows = nullptr;

@@ -46,6 +46,8 @@ void OpenPeopleTables(db::Connection& personal, PeopleDatasets& t)
     t.TableStat.afterPost = ApplyPendingUpdates;
     t.TableLC.afterPost = ApplyPendingUpdates;
     t.TableMista.beforePost = TableMistaBeforePost;
+    t.TableMista.afterPost = TableMistaAfterPost;
+    t.TableMista.afterScroll = TableMistaAfterScroll;
 
     t.TableOsoby.beforeInsert = TableOsobyBeforeEdit;
     t.TableOsoby.beforeEdit = TableOsobyBeforeEdit;

@@ -78,7 +78,7 @@ TEST_F(CommandsTest, BuiltCommandsAreEnabledOthersStayDisabled)
     }
     loadPerson(103);
     EXPECT_TRUE(window->CornerButton24->isEnabled());
-    for (const char* name : {"CornerButton19", "CornerButton21", "CornerButton27", "CornerButton26", "CornerButton3"}) {
+    for (const char* name : {"CornerButton19", "CornerButton21", "CornerButton27", "CornerButton26"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(window->control(QString::fromLatin1(name))->isEnabled());
     }

@@ -95,7 +95,7 @@ TEST_F(MainWindowData, PersonFramesAreDisplaysAndUnbuiltCommandsStayDisabled)
     TFramePravy* frame = window->FramePravy1;
     EXPECT_TRUE(frame->LabelJmenoNativita->isReadOnly());
     EXPECT_TRUE(frame->CornerButton9->isEnabled()) << "the place button opens the place picker";
-    EXPECT_FALSE(frame->CornerButton10->isEnabled());
+    EXPECT_TRUE(frame->CornerButton10->isEnabled()) << "the places window";
     // Save, save as and delete act on a stored person; the others open
     // windows not built yet.
     for (QPushButton* b : window->FrameUlozOsoby1->findChildren<QPushButton*>()) {
