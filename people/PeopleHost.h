@@ -71,6 +71,9 @@ public:
     // The current event changed: its date and time into the edits, and the
     // edited zone computed again.
     virtual void showEventMoment(double date, double time) = 0;
+
+    // The house system a slot loaded at this latitude starts with.
+    virtual int houseSystemForLatitude(double latitude) const = 0;
 };
 
 inline PeopleHost* PeopleWindows = nullptr;
