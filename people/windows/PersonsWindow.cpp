@@ -11,12 +11,14 @@
 #include "forms/Clock.h"
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
+#include "forms/RichTextBarsText.h"
 #include "forms/WidgetNames.h"
 #include "forms/WindowFlags.h"
 #include "people/PeopleTables.h"
 #include "people/PersonsStore.h"
 #include "people/PostingRules.h"
 #include "people/SlotRecords.h"
+#include "people/TimeChanges.h"
 #include "people/ZoneOffset.h"
 #include "people/windows/TimeChangesWindow.h"
 #include "platform/db/DbError.h"
@@ -515,6 +517,7 @@ void TFrmOsoby::LocalisePersonsForm()
     LabelPozn->setText(colon(284));
     ButtENova->setText(PhraseText(1382));
     ButtESmaz->setText(PhraseText(1152));
+    LocaliseRichTextBars(*RichEditor);
 }
 
 void TFrmOsoby::showEvent(QShowEvent* event)

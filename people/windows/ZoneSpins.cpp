@@ -5,6 +5,7 @@
 #include "core/DateCodec.h"
 #include "people/TimeChanges.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <cmath>

@@ -50,7 +50,7 @@ void DatasetModel::reload()
     rows_.clear();
     if (sortKey_ && dataset_.isOpen()) {
         const int n = dataset_.recordCount();
-        std::vector<double> keys(size_t(n));
+        std::vector<double> keys(static_cast<size_t>(n), 0.0);
         for (int r = 0; r < n; ++r) keys[size_t(r)] = sortKey_(dataset_, r);
         recNos_.resize(size_t(n));
         std::iota(recNos_.begin(), recNos_.end(), 0);
