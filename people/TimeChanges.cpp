@@ -38,7 +38,7 @@ QString ZoneText(double hours)
 {
     const OffsetParts p = PartsOfOffset(hours);
     return QStringLiteral("%1%2:%3")
-        .arg(p.negative ? u'-' : u'+')
+        .arg(QChar(p.negative ? u'-' : u'+'))
         .arg(p.hours)
         .arg(p.minutes, 2, 10, QLatin1Char('0'));
 }

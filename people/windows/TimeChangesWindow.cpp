@@ -246,7 +246,10 @@ TFrmLC::TFrmLC(QWidget* parent) : QDialog(parent)
     resize(922, 600);
 
     connect(Edit1, &QLineEdit::textEdited, this, Guarded([this] { Edit1ChangeTracking(); }));
-    connect(Edit1, &QLineEdit::editingFinished, this, Guarded([this] { Edit1Change(); }));
+    // Enter, or leaving a search text that changed.
+    connect(Edit1, &QLineEdit::editingFinished, this, Guarded([this] {
+        if (Edit1->text() != appliedSearch_) Edit1Change();
+    }));
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& at) {
         if (filling_ || !at.isValid()) return;
         RunHandler([this, r = at.row()] {
@@ -408,6 +411,7 @@ void TFrmLC::FormShow()
     statesModel->setFields({StatColumn});
     CheckBox1->setChecked(false);
     Edit1->clear();
+    appliedSearch_.clear();
     filling_ = true;
     SpinBox1->setMaximum(ThisYear + 5);
     const int last = ThisYear + 5;
@@ -578,6 +582,7 @@ void TFrmLC::Edit1Change()
     SaveNotes();
     db::Dataset& stat = states();
     const QString text = Edit1->text();
+    appliedSearch_ = text;
     stat.setFiltered(false);
     if (!text.isEmpty()) {
         const QString column = StatColumn;

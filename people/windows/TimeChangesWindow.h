@@ -112,6 +112,7 @@ private:
     void setPeriodControlsEnabled(bool on);
     void selectStateRow();
     void yearRange(double& first, double& last) const;
+    QString appliedSearch_;  // the search text the list was last filtered by
     bool memoChanged_ = false;
     bool filling_ = false;
 };

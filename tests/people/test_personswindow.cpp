@@ -11,7 +11,10 @@
 #include "tests/people/PersonsWindowFixture.h"
 #include "app/FramePravy.h"
 
+#include "platform/ui/DatasetModel.h"
+
 #include <QAction>
+#include <QSpinBox>
 #include <QButtonGroup>
 #include <QCalendar>
 #include <QCheckBox>
@@ -23,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace caelivo {
@@ -442,12 +446,13 @@ TEST_F(PersonsTest, OpenersAndKeys)
 {
     startWithWindows();
     loadPerson(101);
+    struct Seen {
+        bool modal = false;
+        int tab = -1;
+        int person = 0;
+    };
     const auto opened = [&](auto click) {
-        struct Seen {
-            bool modal = false;
-            int tab = -1;
-            int person = 0;
-        } seen;
+        Seen seen;
         QTimer::singleShot(0, osoby, [&] {
             seen.modal = osoby->isVisible() && osoby->isModal();
             seen.tab = osoby->TabControl1->currentIndex();

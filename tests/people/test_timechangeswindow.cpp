@@ -10,6 +10,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -324,7 +326,9 @@ TEST_F(TimeChangesTest, EscapeEmptiesTheSearchAndNotesAreKept)
     run([&] { lc->ShowStateTimeChanges(); });
     lc->Memo1->setFocus();
     QTest::keyClicks(lc->Memo1, u"Since 1979"_qs);
+    EXPECT_EQ(lc->Memo1->toPlainText(), u"Since 1979"_qs);
     lc->SpinBox1->setValue(2020);
+    EXPECT_EQ(states().text(u"PoznEN"_qs), u"Since 1979"_qs);
     EXPECT_EQ(sqlValue("personal.dbm", u"select PoznEN from Stat where ID = 9001"_qs).toString(), u"Since 1979"_qs);
 }
 
