@@ -29,9 +29,10 @@ protected:
             {5003, 101, u"Wedding"_qs, dateTime(1875, 6, 1, 14, 0), 990101});
     }
 
-    // Seeds the rows, starts the main window (English unless the test set
-    // another language) and makes the three windows.
-    void startWithWindows(const QString& language = u"2"_qs)
+    // Seeds the rows (then runs `change` on them), starts the main window
+    // (English unless the test set another language) and makes the three
+    // windows.
+    void startWithWindows(const QString& language = u"2"_qs, const std::function<void()>& change = {})
     {
         seedPeople();
         seedEvents();
@@ -40,6 +41,7 @@ protected:
         sql("personal.dbm", u"insert into Stat (ID, StatCZ, StatSK, StatEN, Zona, Skupina, Lock) values (9003, 'Evropa', 'Evropa', 'Europa', 1, 1, 0)"_qs);
         sql("personal.dbm", u"insert into Mista (ID, NazevCZ, NazevSK, NazevEN, Sirka, Delka, Stat) values (990108, 'Eurotown', 'Eurotown', 'Eurotown', 48, 16, 9003)"_qs);
         setting(u"jazyk"_qs, language);
+        if (change) change();
         start();
         lc = new TFrmLC(window);
         newStat = new TFrmNewStat(window);

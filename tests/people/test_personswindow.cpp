@@ -53,8 +53,7 @@ protected:
 // through the list shows each person whole.
 TEST_F(PersonsTest, ShowsTheRequestedPersonAndSavesItUnchanged)
 {
-    sql("personal.dbm", u"update Osoby set Sex = 0, Necas = 1 where ID = 103"_qs);
-    startWithWindows();
+    startWithWindows(u"2"_qs, [this] { sql("personal.dbm", u"update Osoby set Sex = 0, Necas = 1 where ID = 103"_qs); });
     const QVariant datum = personColumn("Datum", 103);
     showPersons(103);
     EXPECT_EQ(osoby->EditJmeno->text(), u"Millennium"_qs);
