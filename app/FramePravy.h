@@ -6,8 +6,9 @@
 // the drawing switches. ShowChartInPanel fills it. Its controls take input
 // (PersonFrame.cpp); the name only after a name check opens it; the places
 // window is not built yet.
-// The bar holds the person commands; save, save as and delete are built
-// (PersonBar.cpp); detail, new person and note wait for the persons window.
+// The bar holds the person commands: save, save as and delete
+// (PersonBar.cpp); detail, new person and note open the persons window
+// (PersonsOpeners.cpp).
 #pragma once
 
 #include <QWidget>

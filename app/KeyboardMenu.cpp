@@ -57,6 +57,9 @@ void TForm1::buildKeyboardMenu()
         {MenuItem4, "MenuItem4", QKeySequence(Qt::Key_F6), &TForm1::MenuItem4Click},
         {MenuItem5, "MenuItem5", QKeySequence(Qt::Key_F7), &TForm1::MenuItem5Click},
         {MenuItem6, "MenuItem6", QKeySequence(Qt::Key_F8), &TForm1::MenuItem6Click},
+        {MenuItem7, "MenuItem7", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::MenuItem7Click},
+        {MenuItem8, "MenuItem8", QKeySequence(Qt::Key_F12), &TForm1::MenuItem8Click},
+        {MenuItem9, "MenuItem9", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::MenuItem9Click},
     };
     for (const auto& i : items) {
         i.item = new QAction(this);

@@ -17,6 +17,7 @@
 #include "people/PeopleHost.h"
 #include "people/windows/PlaceLookup.h"
 #include "people/windows/PlacesWindow.h"
+#include "people/windows/PersonsWindow.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/TimeEdit.h"
@@ -29,13 +30,15 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 
 namespace caelivo {
 
-// The windows the persons and events rules talk to. The persons window does
-// not exist yet, so PersonsFormOpen is never set and its part is never asked.
+// The windows the persons and events rules talk to: the message box, the
+// main window's loaders and event picker, and the persons window while it
+// is open (the rules ask it only while PersonsFormOpen is set).
 class MainWindowPeopleHost : public PeopleHost {
 public:
     explicit MainWindowPeopleHost(TForm1& window) : w_(window) {}
@@ -57,16 +60,38 @@ public:
         return {w_.PanelEvent->isVisible(), !w_.SearchEvent->text().isEmpty(), w_.SearchEvent->hasFocus(),
                 w_.GridEvent->hasFocus()};
     }
-    int personsTab() const override { return 0; }
-    void personEditingStarted() override {}
-    void personEditingEnded() override {}
-    void promptPersonName(const QString&) override {}
-    PersonFormValues personValues() const override { return {}; }
-    void eventEditingStarted() override {}
-    void eventEditingEnded(bool) override {}
-    void promptEventName(const QString&) override {}
-    EventFormValues eventValues() const override { return {}; }
-    void showEventMoment(double, double) override {}
+    int personsTab() const override { return FrmOsoby ? FrmOsoby->TabControl1->currentIndex() : 0; }
+    void personEditingStarted() override
+    {
+        if (FrmOsoby) FrmOsoby->personEditingStarted();
+    }
+    void personEditingEnded() override
+    {
+        if (FrmOsoby) FrmOsoby->personEditingEnded();
+    }
+    void promptPersonName(const QString& prompt) override
+    {
+        if (FrmOsoby) FrmOsoby->promptPersonName(prompt);
+    }
+    PersonFormValues personValues() const override { return FrmOsoby ? FrmOsoby->personValues() : PersonFormValues{}; }
+    void eventEditingStarted() override
+    {
+        if (FrmOsoby) FrmOsoby->eventEditingStarted();
+    }
+    void eventEditingEnded(bool noEvents) override
+    {
+        if (FrmOsoby) FrmOsoby->eventEditingEnded(noEvents);
+    }
+    void promptEventName(const QString& prompt) override
+    {
+        if (FrmOsoby) FrmOsoby->promptEventName(prompt);
+    }
+    EventFormValues eventValues() const override { return FrmOsoby ? FrmOsoby->eventValues() : EventFormValues{}; }
+    void showEventMoment(double date, double time) override
+    {
+        if (FrmOsoby) FrmOsoby->showEventMoment(date, time);
+    }
+    int houseSystemForLatitude(double latitude) const override { return HouseSystemForLatitude(latitude); }
     PlacePickerState placePicker() const override
     {
         if (w_.placeFilterChanging) return {};

@@ -176,6 +176,24 @@ public:
     // Red shadow and focus on the frame's name edit, then SilentAbort.
     [[noreturn]] void NameCheck(TFramePravy* frame);
 
+    // ---- persons and time-changes windows (PersonsOpeners.cpp) --------------
+    // The persons window at the first person (CornerButton2).
+    void ButtInfoClick();
+    // The states and their clock changes (CornerButton4).
+    void CornerButton4Click();
+    // The persons window on its events tab at the transit slot's event.
+    void ButtEventDetailClick();
+    // The person bar: the slot's person (CornerButton15), a new person
+    // loaded into the current slot after its save (CornerButton16), the
+    // slot's person's note (CornerButton17); each closes after a save.
+    void PersonBarDetailClick();
+    void PersonBarNewClick();
+    void PersonBarNoteClick();
+    // Ctrl+S, F12, Ctrl+N: save, save as, new person in modes 2 and 3.
+    void MenuItem7Click();
+    void MenuItem8Click();
+    void MenuItem9Click();
+
     // ---- person frame (PersonFrame.cpp) -------------------------------------
     // User changes in a frame; a frame that is not the current one does nothing.
     // Date or time: the year kept within MinYear..MaxYear always; a typed
@@ -247,7 +265,8 @@ public:
     // slot 2 (from Osoby, or the slot as it was when it was no stored
     // person), or the person picker when that person is gone.
     void ReopenCombinedNatal();
-    // The keyboard menu: Ctrl+O, Ctrl+M, F5, F6, F7, F8.
+    // The keyboard menu: Ctrl+O, Ctrl+M, F5, F6, F7, F8 (Ctrl+S, F12 and
+    // Ctrl+N with the persons window's openers).
     void MenuItem1Click();
     void MenuItem2Click();
     void MenuItem3Click();
@@ -260,6 +279,9 @@ public:
     QAction* MenuItem4 = nullptr;
     QAction* MenuItem5 = nullptr;
     QAction* MenuItem6 = nullptr;
+    QAction* MenuItem7 = nullptr;
+    QAction* MenuItem8 = nullptr;
+    QAction* MenuItem9 = nullptr;
     // The natal person a combined chart in slot 2 replaced (-1 and below:
     // none stored), and that slot as it was.
     std::int64_t CombinedNatalId = -1;
@@ -488,6 +510,9 @@ private:
     void connectHandlers();
     void connectCommands();
     void buildKeyboardMenu();
+    void connectPersonsOpeners();
+    // FrmOsoby modally, then the pickers' lists read again.
+    void showPersonsWindow();
     // The controls of the settings pop-ups, and their handlers' connections.
     void buildSettingsPopups();
     void placePopup(QWidget* panel, int x, int y);

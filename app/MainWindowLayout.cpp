@@ -400,7 +400,6 @@ QWidget* TForm1::buildRightPanel()
     ButtEventSaveAs = named(new QPushButton(PanelPravyTran), "ButtEventSaveAs");
     ButtEventDelete = named(new QPushButton(PanelPravyTran), "ButtEventDelete");
     ButtEventDetail = named(new QPushButton(PanelPravyTran), "ButtEventDetail");
-    MarkUnbuilt(ButtEventDetail);  // opens the persons window
     for (QPushButton* b : {ButtEventOpen, ButtEventSave, ButtEventSaveAs, ButtEventDelete, ButtEventDetail})
         tran->addWidget(b);
     tran->addStretch(1);

@@ -7,6 +7,9 @@
 #include "app/SingleInstance.h"
 #include "drawing/windows/ObjectChoiceWindow.h"
 #include "drawing/windows/OrbWindow.h"
+#include "people/windows/NewStateWindow.h"
+#include "people/windows/PersonsWindow.h"
+#include "people/windows/TimeChangesWindow.h"
 #include "core/CoreInit.h"
 #include "forms/MessageBox.h"
 #include "forms/StartupMessages.h"
@@ -97,7 +100,10 @@ const std::vector<WindowEntry>& StartupWindows()
 {
     static const std::vector<WindowEntry> windows = {
         {"TForm1", [] { return new TForm1; }},
+        {"TFrmLC", [] { return new TFrmLC(Form1); }},
+        {"TFrmNewStat", [] { return new TFrmNewStat(Form1); }},
         {"TFrmDotaz", [] { return FrmDotaz = new TFrmDotaz(Form1); }},
+        {"TFrmOsoby", [] { return new TFrmOsoby(Form1); }},
         {"TFrmOrbisy", [] { return new TFrmOrbisy(Form1); }},
         {"TFrmVyber", [] { return new TFrmVyber(Form1); }},
         {"TFrmAnimace", [] { return new TFrmAnimace(Form1); }},

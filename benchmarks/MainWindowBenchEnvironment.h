@@ -11,6 +11,7 @@
 #include "drawing/DrawingState.h"
 #include "forms/MessageBox.h"
 #include "forms/StartupMessages.h"
+#include "platform/db/Connection.h"
 #include "platform/net/ServiceConfig.h"
 #include "tests/fixtures/OfflineServices.h"
 
@@ -62,6 +63,22 @@ struct MainWindowSession : WorkingDirectory {
         if (settle) QApplication::processEvents();
     }
 };
+
+// personal.dbm with 10,000 persons (IDs 1001 to 11000) and 50,000 events
+// (five a person), as a user's grows.
+inline void AddPersonsAndEvents(const QString& personal)
+{
+    db::Connection c;
+    c.open(personal, db::OpenMode::ReadWrite);
+    c.begin();
+    c.exec(u"with recursive n(i) as (select 1 union all select i + 1 from n where i < 10000) "
+           "insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) "
+           "select 1000 + i, printf('Person %05d Novák', i), i % 3, 20000 + i, 479, 1, 0 from n"_qs);
+    c.exec(u"with recursive n(i) as (select 1 union all select i + 1 from n where i < 50000) "
+           "insert into Event (ID, Osoba, Nazev, Datum, Misto, Zona) "
+           "select 2000000000 + i, 1000 + i % 10000 + 1, printf('Event %d', i), 30000 + i, 479, 1 from n"_qs);
+    c.commit();
+}
 
 inline int RunWindowBenchmarks(int argc, char** argv)
 {

@@ -61,21 +61,6 @@ void copyShipped(const QString& to)
     }
 }
 
-// personal.dbm with 10,000 persons and 50,000 events, as a user's grows.
-void addPersonsAndEvents(const QString& personal)
-{
-    db::Connection c;
-    c.open(personal, db::OpenMode::ReadWrite);
-    c.begin();
-    c.exec(u"with recursive n(i) as (select 1 union all select i + 1 from n where i < 10000) "
-           "insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) "
-           "select 1000 + i, printf('Person %05d Novák', i), i % 3, 20000 + i, 479, 1, 0 from n"_qs);
-    c.exec(u"with recursive n(i) as (select 1 union all select i + 1 from n where i < 50000) "
-           "insert into Event (ID, Osoba, Nazev, Datum, Misto, Zona) "
-           "select 2000000000 + i, 1000 + i % 10000 + 1, printf('Event %d', i), 30000 + i, 479, 1 from n"_qs);
-    c.commit();
-}
-
 // A fresh working directory with the shipped files, the main window not yet
 // made; start() opens it at 1280 x 800 without waiting for its first paint.
 struct Session : bench::MainWindowSession {
@@ -102,7 +87,7 @@ void BM_CheckAndRefreshDataFiles(benchmark::State& state)
 {
     QTemporaryDir dir;
     copyShipped(dir.path());
-    addPersonsAndEvents(dir.filePath(u"personal.dbm"_qs));
+    bench::AddPersonsAndEvents(dir.filePath(u"personal.dbm"_qs));
     double bytes = 0;
     for (int i = 0; i < 5; ++i) bytes += QFileInfo(dir.filePath(kFiles[i] + u".dbm"_qs)).size();
     for (auto _ : state) {
@@ -159,7 +144,7 @@ BENCHMARK(BM_ComputeChart0Mode4ThirtyObjects)->Unit(benchmark::kMicrosecond);
 void BM_PersonChosenToChartDrawn(benchmark::State& state)
 {
     Session session;
-    addPersonsAndEvents(session.dir.filePath(u"personal.dbm"_qs));
+    bench::AddPersonsAndEvents(session.dir.filePath(u"personal.dbm"_qs));
     session.start();
     db::Dataset& persons = session.window->tables().TableOsoby();
     int id = 1001;
@@ -175,7 +160,7 @@ BENCHMARK(BM_PersonChosenToChartDrawn)->Unit(benchmark::kMillisecond);
 void BM_FilterTenThousandPersons(benchmark::State& state)
 {
     Session session;
-    addPersonsAndEvents(session.dir.filePath(u"personal.dbm"_qs));
+    bench::AddPersonsAndEvents(session.dir.filePath(u"personal.dbm"_qs));
     session.start();
     session.window->CornerButton8Click();
     state.counters["persons"] = session.window->tables().TableOsoby().recordCount();

@@ -18,6 +18,20 @@ struct WindowFlagsState {
     bool TimeChangesFormOpen = false;     // the time-changes window does
     bool PlaceScrollActive = false;       // the current place's state follows it in TableStat
     std::int64_t PlaceToShow = 0;         // Mista.ID the places window opens at; 0 the first place
+
+    // Requests of the persons window's openers, read when it is shown.
+    std::int64_t PersonToShow = -1;       // Osoby.ID to show; -1 the first person
+    bool NewPersonRequested = false;      // start a new person; after a save load it into the current slot
+    bool NoteTabRequested = false;        // open on the notes tab
+    bool EventsTabRequested = false;      // open on the events tab at the transit slot's event
+    bool CloseAfterSave = false;          // close after a successful save of a person
+
+    // The persons window asks the time-changes window to open at a state and year.
+    struct TimeChanges {
+        bool flag = false;
+        std::int32_t state = 0;
+        int year = 0;
+    } TimeChangesRequest;
 };
 
 inline WindowFlagsState WindowFlags;
@@ -36,5 +50,12 @@ inline auto& PlacesFormOpen = WindowFlags.PlacesFormOpen;
 inline auto& TimeChangesFormOpen = WindowFlags.TimeChangesFormOpen;
 inline auto& PlaceScrollActive = WindowFlags.PlaceScrollActive;
 inline auto& PlaceToShow = WindowFlags.PlaceToShow;
+inline auto& PersonToShow = WindowFlags.PersonToShow;
+inline auto& NewPersonRequested = WindowFlags.NewPersonRequested;
+inline auto& NoteTabRequested = WindowFlags.NoteTabRequested;
+inline auto& EventsTabRequested = WindowFlags.EventsTabRequested;
+inline auto& CloseAfterSave = WindowFlags.CloseAfterSave;
+inline auto& TimeChangesRequest = WindowFlags.TimeChangesRequest;
+
 
 }  // namespace caelivo

@@ -96,6 +96,8 @@ public:
     // and zone labels follow (the states' cursor already stands on the
     // place's state).
     virtual void placeStateChanged() {}
+    // The house system a slot loaded at this latitude starts with.
+    virtual int houseSystemForLatitude(double latitude) const = 0;
 };
 
 inline PeopleHost* PeopleWindows = nullptr;

@@ -5,6 +5,9 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <numeric>
+
 namespace caelivo::ui {
 
 DatasetModel::DatasetModel(db::Dataset& dataset, QObject* parent) : QAbstractTableModel(parent), dataset_(dataset) {}
@@ -15,11 +18,46 @@ void DatasetModel::setFields(const QStringList& fields)
     reload();
 }
 
+void DatasetModel::setColumnText(int column, TextFunction text)
+{
+    texts_.insert(column, std::move(text));
+}
+
+void DatasetModel::setSortKey(SortKey key)
+{
+    sortKey_ = std::move(key);
+    reload();
+}
+
+int DatasetModel::recNoOfRow(int row) const
+{
+    if (!sortKey_) return row;
+    return row >= 0 && row < int(recNos_.size()) ? recNos_[size_t(row)] : -1;
+}
+
+int DatasetModel::rowOfRecNo(int recNo) const
+{
+    if (!sortKey_) return recNo;
+    return recNo >= 0 && recNo < int(rows_.size()) ? rows_[size_t(recNo)] : -1;
+}
+
 void DatasetModel::reload()
 {
     beginResetModel();
     columns_.clear();
     for (const QString& f : fields_) columns_ << (dataset_.isOpen() ? dataset_.fieldIndex(f) : -1);
+    recNos_.clear();
+    rows_.clear();
+    if (sortKey_ && dataset_.isOpen()) {
+        const int n = dataset_.recordCount();
+        std::vector<double> keys(static_cast<size_t>(n), 0.0);
+        for (int r = 0; r < n; ++r) keys[size_t(r)] = sortKey_(dataset_, r);
+        recNos_.resize(size_t(n));
+        std::iota(recNos_.begin(), recNos_.end(), 0);
+        std::stable_sort(recNos_.begin(), recNos_.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+        rows_.resize(size_t(n));
+        for (int r = 0; r < n; ++r) rows_[size_t(recNos_[size_t(r)])] = r;
+    }
     endResetModel();
 }
 
@@ -28,7 +66,7 @@ void DatasetModel::selectCurrent(QAbstractItemView* view) const
     QItemSelectionModel* selection = view->selectionModel();
     if (!selection) return;
     const QSignalBlocker block(selection);
-    const int row = dataset_.isOpen() ? dataset_.recNo() : -1;
+    const int row = dataset_.isOpen() ? rowOfRecNo(dataset_.recNo()) : -1;
     if (row < 0) {
         selection->clear();
     } else {
@@ -54,7 +92,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || !dataset_.isOpen()) return {};
     const int column = columns_.value(index.column(), -1);
     if (column < 0 || index.row() >= dataset_.recordCount()) return {};
-    const QVariant v = dataset_.valueAt(index.row(), column);
+    const int recNo = recNoOfRow(index.row());
+    if (recNo < 0) return {};
+    const QVariant v = dataset_.valueAt(recNo, column);
+    if (const auto text = texts_.constFind(index.column()); text != texts_.cend()) return (*text)(v);
     return v.isNull() ? QString() : v.toString();
 }
 

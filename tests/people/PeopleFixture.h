@@ -41,6 +41,7 @@ public:
     void promptEventName(const QString& prompt) override { eventPrompt = prompt; }
     EventFormValues eventValues() const override { return event; }
     void showEventMoment(double date, double time) override { moments.emplace_back(date, time); }
+    int houseSystemForLatitude(double latitude) const override { return latitude >= 66 ? 5 : 1; }
 
     QStringList messages;
     QStringList calls;
