@@ -170,7 +170,8 @@ void AddAspectsSection(int slot, ReportSink& out)
         lineBreak(out);
         line(out, RunKind::DataLine, ObjectList[i].Nazev + u':');
         bool any = false;
-        for (int j = 1; j <= 42; ++j) {
+        // A chart without houses has no cusps, whatever the grid still holds.
+        for (int j = 1; j <= (SlotHasHouses(slot) ? 42 : kEntries); ++j) {
             const AspectCell& cell = AspectGrid[slot][i][j];
             if (j == i || cell.Aspect == 0) continue;
             line(out, RunKind::Body, aspectLine(cell, itemName(j)));
@@ -331,9 +332,11 @@ void AddNumerologyNumbers(ReportSink& out)
         if (group == 1) lineBreak(out);
         line(out, RunKind::ItemHeading, PhraseText(group == 0 ? 167 : 173));
         line(out, RunKind::Note, note);
+        // Rows 170..172, columns 174..176 (173 heads the columns).
         for (int k = 1; k <= 3; ++k) {
             const int n = group * 3 + k;
-            line(out, RunKind::Body, PhraseText(169 + n) + QStringLiteral(": ") + QString::number(LineNumbers[n]));
+            line(out, RunKind::Body,
+                 PhraseText(169 + group + n) + QStringLiteral(": ") + QString::number(LineNumbers[n]));
         }
     }
     out.add(RunKind::Rule);
