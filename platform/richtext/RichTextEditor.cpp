@@ -13,12 +13,14 @@
 #include <QFontComboBox>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextList>
 #include <QToolBar>
 
 #include <cmath>
+#include <memory>
 
 namespace caelivo::richtext {
 
@@ -163,10 +165,12 @@ RtfReadResult RichTextEditor::replaceContent(const QByteArray& bytes, bool onlyW
         return result;
     }
     const bool wasModified = isModified();
-    QTextDocument* old = document();
+    // The editor's first document is deleted by setDocument; one read
+    // earlier is this editor's to delete.
+    const QPointer<QTextDocument> old = document();
     setDocument(fresh);
     adoptDocument(fresh);
-    if (old->parent() == this) delete old;
+    if (old && old->parent() == this) delete old;
     if (wasModified) emit modifiedChanged(false);
     showCurrentFormat();
     return result;
@@ -451,7 +455,14 @@ void RichTextEditor::insertFromMimeData(const QMimeData* source)
 
 void RichTextEditor::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
+    std::unique_ptr<QMenu> menu(createContextMenu(this));
+    menu->exec(event->globalPos());
+}
+
+QMenu* RichTextEditor::createContextMenu(QWidget* parent)
+{
+    auto* m = new QMenu(parent);
+    QMenu& menu = *m;
     if (openFileOffered_) {
         menu.addAction(action(EditorAction::OpenFile));
         menu.addSeparator();
@@ -467,7 +478,7 @@ void RichTextEditor::contextMenuEvent(QContextMenuEvent* event)
     for (EditorAction which : {EditorAction::AlignLeft, EditorAction::AlignCenter,
                                EditorAction::AlignRight, EditorAction::Bullets})
         menu.addAction(action(which));
-    menu.exec(event->globalPos());
+    return m;
 }
 
 }  // namespace caelivo::richtext

@@ -23,6 +23,7 @@
 class QAction;
 class QComboBox;
 class QFontComboBox;
+class QMenu;
 class QToolBar;
 
 namespace caelivo::ui {
@@ -81,6 +82,9 @@ public:
     ui::ColorCombo* fontColorCombo() const { return colorCombo_; }
     // The actions and the bar's controls, for the program's localiser.
     QList<QObject*> localisedControls() const;
+
+    // The context menu: the bars' actions.
+    QMenu* createContextMenu(QWidget* parent);
 
     // Re-reads the document through the writer and reader, keeping only
     // what the files keep.

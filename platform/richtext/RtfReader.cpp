@@ -191,7 +191,8 @@ private:
             return;
         }
         if (state_.dest == Dest::Picture && state_.pictureRoot) finishPicture();
-        if (state_.dest == Dest::FontTable) finishFontName();
+        // A font's name ends with its table entry, not with a group inside it.
+        if (state_.dest == Dest::FontTable && stack_.last().dest != Dest::FontTable) finishFontName();
         state_ = stack_.takeLast();
         if (depth_ == 0) rootClosed_ = true;
     }
@@ -555,8 +556,7 @@ private:
         if (font != fonts_.constEnd() && !font->name.isEmpty())
             format.setFontFamilies(QStringList{font->name});
         format.setFontPointSize(s.halfPoints / 2.0);
-        if (s.color > 0 && s.color <= colors_.size() && colors_[s.color - 1].isValid())
-            format.setForeground(colors_[s.color - 1]);
+        if (s.color < colors_.size() && colors_[s.color].isValid()) format.setForeground(colors_[s.color]);
         formats_.insert(key, format);
         return format;
     }

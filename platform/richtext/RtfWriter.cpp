@@ -73,7 +73,7 @@ private:
 
     void writeHeader()
     {
-        out_.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
+        out_.append("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n{\\fonttbl");
         for (int i = 0; i < fonts_.size(); ++i) {
             out_.append("{\\f").append(QByteArray::number(i)).append("\\fnil\\fcharset0 ");
             QString name = fonts_[i];
@@ -150,11 +150,22 @@ private:
         state_ = props;
     }
 
+    // Characters outside printable ASCII are written as \uN? inside a group
+    // of their own per run, so readers that take "?abc" as one fallback word
+    // still see the text after it; the group changes no state.
     void writeText(const QString& text)
     {
+        bool inUnicodeRun = false;
+        auto endUnicodeRun = [&] {
+            if (!inUnicodeRun) return;
+            out_.append('}');
+            inUnicodeRun = false;
+            controlWordEnded_ = false;
+        };
         for (const QChar ch : text) {
             const char16_t c = ch.unicode();
             if (c >= 0x20 && c < 0x7F) {
+                endUnicodeRun();
                 if (c == '\\' || c == '{' || c == '}') {
                     out_.append('\\').append(char(c));
                     controlWordEnded_ = false;
@@ -164,17 +175,24 @@ private:
                 out_.append(char(c));
                 controlWordEnded_ = false;
             } else if (c == '\t') {
+                endUnicodeRun();
                 word("\\tab");
             } else if (c == QChar::LineSeparator || c == '\n') {
+                endUnicodeRun();
                 word("\\line");
             } else if (c == QChar::ObjectReplacementCharacter || c == '\r') {
                 // An object without a picture format, or a stray carriage return: nothing.
             } else {
+                if (!inUnicodeRun) {
+                    out_.append('{');
+                    inUnicodeRun = true;
+                }
                 // \uN takes a signed 16-bit number; "?" is the one fallback byte (\uc1).
                 out_.append("\\u").append(QByteArray::number(static_cast<int16_t>(c))).append('?');
                 controlWordEnded_ = false;
             }
         }
+        endUnicodeRun();
     }
 
     void writePicture(const QTextImageFormat& format)

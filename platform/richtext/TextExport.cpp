@@ -1,0 +1,81 @@
+// platform/richtext/TextExport.cpp - a document saved as plain text or PDF.
+#include "platform/richtext/TextExport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace caelivo::richtext {
+
+QString PlainText(const QTextDocument& document)
+{
+    QString text = document.toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
+}
+
+SaveResult SaveText(const QTextDocument& document, const QString& path)
+{
+    return SaveBytes(PlainText(document).toUtf8(), path);
+}
+
+QByteArray WritePdf(const QTextDocument& document, const PdfPageSetup& setup)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        writer.setCreator(QStringLiteral("Caelivo"));
+        const double dotsPerPoint = writer.resolution() / 72.0;
+        const QRectF page(0, 0, writer.width(), writer.height());
+        const QRectF body = page.adjusted(setup.margins.left() * dotsPerPoint, setup.margins.top() * dotsPerPoint,
+                                          -setup.margins.right() * dotsPerPoint,
+                                          -setup.margins.bottom() * dotsPerPoint);
+
+        // A copy laid out for the writer, page by page at the body's size.
+        std::unique_ptr<QTextDocument> copy(document.clone());
+        copy->documentLayout()->setPaintDevice(&writer);
+        copy->setPageSize(body.size());
+        const int pages = std::max(1, copy->pageCount());
+
+        QPainter painter(&writer);
+        QFont numberFont(setup.numberFamily);
+        numberFont.setPointSizeF(setup.numberPoints);
+        const QRectF numberBox(setup.numberMargins.left() * dotsPerPoint,
+                               body.bottom() + setup.numberMargins.top() * dotsPerPoint,
+                               page.width() - (setup.numberMargins.left() + setup.numberMargins.right()) * dotsPerPoint,
+                               page.height() - body.bottom()
+                                   - (setup.numberMargins.top() + setup.numberMargins.bottom()) * dotsPerPoint);
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0) writer.newPage();
+            painter.save();
+            painter.translate(body.left(), body.top() - i * body.height());
+            const QRectF visible(0, i * body.height(), body.width(), body.height());
+            painter.setClipRect(visible);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = visible;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            context.palette.setColor(QPalette::Dark, Qt::black);  // the section rules
+            copy->documentLayout()->draw(&painter, context);
+            painter.restore();
+            painter.setFont(numberFont);
+            painter.setPen(Qt::black);
+            painter.drawText(numberBox, Qt::AlignHCenter | Qt::AlignVCenter, QString::number(i + 1));
+        }
+    }
+    return bytes;
+}
+
+SaveResult SavePdf(const QTextDocument& document, const QString& path, const PdfPageSetup& setup)
+{
+    return SaveBytes(WritePdf(document, setup), path);
+}
+
+}  // namespace caelivo::richtext
