@@ -1,16 +1,17 @@
 // interpretations/ReportDocument.h - the report's styled runs written into a
 // rich-text document.
 //
-// Every run takes the family of the document's default font; sizes and
-// styles by kind: title 24 bold, section heading 20 bold, item heading 18
-// bold, data line 18, tree name 20, note 12 italic, body and text in the
-// default font. A line break starts a new paragraph; a rule is a paragraph
-// of its own with a black line of one pixel below it; text of several lines
-// goes in as plain text, one paragraph per line; a picture is inserted 550
+// The runs go through the rich-text layer's styled-run writer (the
+// document's font family; title 24 bold, section heading 20 bold, item
+// heading 18 bold, data line 18, tree name 20, note 12 italic, body 14; a
+// line break a new paragraph; a rule a paragraph of its own with a black
+// line of one pixel below it; text always plain). A picture is inserted 550
 // pixels wide with its own proportions.
 #pragma once
 
 #include "interpretations/ReportBuilder.h"
+
+#include "platform/richtext/StyledRuns.h"
 
 #include <QTextCursor>
 
@@ -31,10 +32,9 @@ public:
     void add(RunKind kind, const QString& text = {}) override;
 
 private:
-    QTextCharFormat formatOf(RunKind kind) const;
     void insertPicture(const QString& file);
 
-    QTextCursor cursor_;
+    richtext::StyledRunWriter writer_;
 };
 
 // The shown size of a picture in the report: 550 wide, the height in
