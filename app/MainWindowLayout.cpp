@@ -337,6 +337,11 @@ QWidget* TForm1::buildLeftPanel()
     MarkBuilt(button("CornerButton5"));
     connect(button("CornerButton7"), &QPushButton::clicked, this, Guarded([this] { CornerButton7Click(); }));
     connect(button("CornerButton5"), &QPushButton::clicked, this, Guarded([this] { CornerButton5Click(); }));
+    // The interpretation report, from the natal, partner and transit sections.
+    for (const char* name : {"CornerButton31", "CornerButton32", "CornerButton33"}) {
+        MarkBuilt(button(name));
+        connect(button(name), &QPushButton::clicked, this, Guarded([this] { CornerButton31Click(); }));
+    }
 
     FloatAnimation1 = heightAnimation(PanelLevyNativita, "FloatAnimation1");
     FloatAnimation2 = heightAnimation(PanelLevyPartner, "FloatAnimation2");
