@@ -15,6 +15,7 @@
 #include "core/Phrases.h"
 #include "forms/Commands.h"
 #include "forms/HandlerGuard.h"
+#include "interpretations/windows/ReportChoiceWindow.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/TimeEdit.h"
 
@@ -196,6 +197,13 @@ void TForm1::CornerButton24Click()
     FrmAnimace->show();
     FrmAnimace->raise();
     FrmAnimace->activateWindow();
+}
+
+void TForm1::CornerButton31Click()
+{
+    HideAllPopups();
+    closeAnimation();
+    if (FrmVyklady) FrmVyklady->exec();
 }
 
 void TForm1::ButtCloseClick()

@@ -258,6 +258,7 @@ public:
     void CornerButton15Click();  // swap natal and partner
     void CornerButton6Click();   // here and now on or off
     void CornerButton24Click();  // animation
+    void CornerButton31Click();  // interpretation report (also CornerButton32, CornerButton33)
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();

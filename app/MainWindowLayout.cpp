@@ -340,6 +340,11 @@ QWidget* TForm1::buildLeftPanel()
     // The places window.
     MarkBuilt(button("CornerButton3"));
     connect(button("CornerButton3"), &QPushButton::clicked, this, Guarded([this] { CornerButton3Click(); }));
+    // The interpretation report, from the natal, partner and transit sections.
+    for (const char* name : {"CornerButton31", "CornerButton32", "CornerButton33"}) {
+        MarkBuilt(button(name));
+        connect(button(name), &QPushButton::clicked, this, Guarded([this] { CornerButton31Click(); }));
+    }
 
     FloatAnimation1 = heightAnimation(PanelLevyNativita, "FloatAnimation1");
     FloatAnimation2 = heightAnimation(PanelLevyPartner, "FloatAnimation2");

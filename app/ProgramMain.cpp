@@ -6,6 +6,8 @@
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "drawing/windows/ObjectChoiceWindow.h"
+#include "interpretations/windows/ReportChoiceWindow.h"
+#include "interpretations/windows/ReportWindow.h"
 #include "drawing/windows/OrbWindow.h"
 #include "people/windows/NewStateWindow.h"
 #include "people/windows/PersonsWindow.h"
@@ -107,6 +109,8 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmOrbisy", [] { return new TFrmOrbisy(Form1); }},
         {"TFrmVyber", [] { return new TFrmVyber(Form1); }},
         {"TFrmAnimace", [] { return new TFrmAnimace(Form1); }},
+        {"TFrmVyklady", [] { return FrmVyklady = new TFrmVyklady(Form1); }},
+        {"TFrmTextyVykladu", [] { return new TFrmTextyVykladu(Form1); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
     };
     return windows;

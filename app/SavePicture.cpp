@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "drawing/ChartJpg.h"
 #include "drawing/ChartPicture.h"
 #include "drawing/DrawingSettings.h"
 #include "drawing/DrawingState.h"
@@ -16,10 +17,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QStandardPaths>
 
-#include <optional>
 
 namespace caelivo {
 namespace {
@@ -34,32 +33,6 @@ QString chooseInDialog()
 bool openWithDesktop(const QString& file)
 {
     return shell::OpenFile(file);
-}
-
-// While alive, the picture is drawn for white paper (PictureOnWhite); the
-// screen's picture comes back whatever happens in between.
-class WhiteBackground {
-public:
-    WhiteBackground() { RedrawChart(); }
-    ~WhiteBackground()
-    {
-        white_.reset();
-        RedrawChart();
-    }
-    WhiteBackground(const WhiteBackground&) = delete;
-    WhiteBackground& operator=(const WhiteBackground&) = delete;
-
-private:
-    std::optional<PictureOnWhite> white_{std::in_place};
-};
-
-// Writes the picture; the reason of a failure, else "".
-QString writePicture(const QString& file)
-{
-    QImageWriter writer(file);
-    if (writer.format().isEmpty()) writer.setFormat("jpg");
-    if (writer.write(Image1().bitmap())) return {};
-    return writer.errorString();
 }
 
 }  // namespace
@@ -85,14 +58,7 @@ void TForm1::ButtJPGClick()
 
     // The picture holds the whole chart, whatever the mouse was over.
     ClearHover();
-    QString failure;
-    if (CheckJPGBW->isChecked()) {
-        const WhiteBackground white;
-        failure = writePicture(file);
-    } else {
-        RedrawChart();
-        failure = writePicture(file);
-    }
+    const QString failure = SaveChartJpg(file, CheckJPGBW->isChecked());
     Image1->update();
     if (!failure.isEmpty()) {
         ShowInformation(PhraseText(1600) + u' ' + file + QStringLiteral("\n") + failure);

@@ -1,0 +1,91 @@
+// interpretations/windows/ReportWindow.h - the interpretation report window
+// (TFrmTextyVykladu, instance FrmTextyVykladu).
+//
+// Every showing builds the report that ReportMode asks for into an editable
+// rich-text editor (the astrological report of the shown charts, or the
+// numerology report); other windows may write into the editor afterwards.
+// The document can be saved as RTF, plain text or PDF and opened with the
+// desktop afterwards (setting RTFOpen); the chart picture can be inserted
+// at the caret. Created at start, modeless, top-most.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QPushButton;
+
+namespace caelivo {
+
+namespace richtext {
+class RichTextEditor;
+}
+
+// A file the report window asks for: save (with a default suffix and a
+// filter) or open.
+struct ReportFileRequest {
+    bool save = true;
+    QString suffix;  // "rtf", "txt", "pdf"
+    QString filter;  // "RTF (*.rtf) | *.RTF" in the dialog's own form
+};
+// Chooses the file; "" when the user cancels. Default: the file dialog in
+// the working directory (overwrite prompt, read-only files hidden).
+inline std::function<QString(const ReportFileRequest&)> ChooseReportFile;
+
+// The chart picture of the report: "sghd.jpg" in the working directory.
+inline const QString kReportPictureFile = QStringLiteral("sghd.jpg");
+
+// Writes the chart picture file (on white paper unless setting JPGBW says
+// otherwise; no setting changes on any path) and returns its path. A chart
+// picture without pixels gives no picture; a failed write is told with
+// phrase 1600 and its reason and gives no picture. Both return "".
+QString MakeReportPicture();
+
+class TFrmTextyVykladu : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmTextyVykladu(QWidget* owner = nullptr);
+    ~TFrmTextyVykladu() override;
+
+    void FormShow();
+    void FormClose();
+    void ButtObrClick();
+    void ButtRTFClick();
+    void ButtTXTClick();
+    void ButtPDFClick();
+    void CheckBox1Change();
+    void Button1Click();
+    // The edit bar's open command: an RTF file replaces the document only
+    // when it reads without damage.
+    void OpenFileClick();
+
+    richtext::RichTextEditor* RTF1;
+    QPushButton* ButtRTF;
+    QPushButton* ButtTXT;
+    QPushButton* ButtPDF;
+    QCheckBox* CheckBox1;  // open after saving
+    QPushButton* ButtObr;  // chart picture
+    QPushButton* Button1;  // close
+
+    // 1 while FormShow builds the document: the picture is then appended at
+    // the end, otherwise inserted at the caret.
+    int ReportBuilding = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Saves through `write` to a chosen file; tells a failure with phrase
+    // 2291 and its reason; opens the file afterwards when RTFOpen is set.
+    void exportTo(const QString& suffix, const std::function<QString(const QString&)>& write);
+};
+
+inline TFrmTextyVykladu* FrmTextyVykladu = nullptr;
+
+// Captions of the report window from their phrases.
+void LocaliseReportForm();
+
+}  // namespace caelivo
