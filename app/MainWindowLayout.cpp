@@ -337,6 +337,11 @@ QWidget* TForm1::buildLeftPanel()
     MarkBuilt(button("CornerButton5"));
     connect(button("CornerButton7"), &QPushButton::clicked, this, Guarded([this] { CornerButton7Click(); }));
     connect(button("CornerButton5"), &QPushButton::clicked, this, Guarded([this] { CornerButton5Click(); }));
+    // The rule-text and degree-symbolism editors.
+    MarkBuilt(button("CornerButton29"));
+    MarkBuilt(button("CornerSymbol"));
+    connect(button("CornerButton29"), &QPushButton::clicked, this, Guarded([this] { CornerButton29Click(); }));
+    connect(button("CornerSymbol"), &QPushButton::clicked, this, Guarded([this] { CornerSymbolClick(); }));
 
     FloatAnimation1 = heightAnimation(PanelLevyNativita, "FloatAnimation1");
     FloatAnimation2 = heightAnimation(PanelLevyPartner, "FloatAnimation2");

@@ -7,6 +7,10 @@
 #include "app/SingleInstance.h"
 #include "drawing/windows/ObjectChoiceWindow.h"
 #include "drawing/windows/OrbWindow.h"
+#include "interpretations/windows/RuleEditorWindow.h"
+#include "interpretations/windows/SetChooserWindow.h"
+#include "interpretations/windows/SetDialog.h"
+#include "interpretations/windows/SymbolEditorWindow.h"
 #include "core/CoreInit.h"
 #include "forms/MessageBox.h"
 #include "forms/StartupMessages.h"
@@ -101,6 +105,10 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmOrbisy", [] { return new TFrmOrbisy(Form1); }},
         {"TFrmVyber", [] { return new TFrmVyber(Form1); }},
         {"TFrmAnimace", [] { return new TFrmAnimace(Form1); }},
+        {"TFrmAstroVyklad", [] { return new TFrmAstroVyklad(Form1); }},
+        {"TFrmSada", [] { return new TFrmSada(Form1); }},
+        {"TFrmSymbol", [] { return new TFrmSymbol(Form1); }},
+        {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
     };
     return windows;
