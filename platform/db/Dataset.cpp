@@ -7,6 +7,7 @@
 #include "platform/db/DatasetImpl.h"
 #include "platform/db/StorageValue.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace caelivo::db {
@@ -230,6 +231,13 @@ void Dataset::Impl::adopt(Loaded&& l)
     modified = false;
     state = DatasetState::Browse;
     cur = -1;
+    touchRows();
+}
+
+void Dataset::Impl::touchRows()
+{
+    static std::atomic<quint64> last{0};
+    generation = ++last;
 }
 
 // After open or refresh: order, filter and view from scratch.
@@ -297,6 +305,7 @@ int Dataset::Impl::appendSlot(std::vector<QVariant>&& rowValues, qint64 rowid)
         sk.keys.push_back(sortKeyFor(sk.field, sk.language, slot));
     for (auto& ix : indexes)
         indexAdd(*ix, slot);
+    touchRows();
     try {
         passes[size_t(slot)] = accepts(slot);
     } catch (...) {
@@ -324,6 +333,7 @@ bool Dataset::Impl::replaceSlot(int slot, std::vector<QVariant>&& rowValues)
             indexRemove(*ix, slot);
     for (int f = 0; f < nf; ++f)
         at(slot, f) = std::move(rowValues[size_t(f)]);
+    touchRows();
     for (auto& ix : indexes)
         if (touches(ix->fields))
             indexAdd(*ix, slot);
@@ -336,6 +346,7 @@ bool Dataset::Impl::replaceSlot(int slot, std::vector<QVariant>&& rowValues)
 
 void Dataset::Impl::dropSlot(int slot)
 {
+    touchRows();
     for (auto& ix : indexes)
         indexRemove(*ix, slot);
     alive[size_t(slot)] = 0;
@@ -418,6 +429,7 @@ void Dataset::close()
     d->nf = 0;
     d->cur = -1;
     d->atEof = d->atBof = true;
+    d->touchRows();
     d->editSlot = kNoSlot;
     d->modified = false;
 }
@@ -612,6 +624,17 @@ void Dataset::setFiltered(bool on)
 }
 
 bool Dataset::filtered() const { return d->isFiltered; }
+
+void Dataset::forEachStoredRecord(const std::function<void(const Record&)>& visit) const
+{
+    // A copy: the visitor may not change the rows, but it may read the
+    // dataset in ways that rebuild the order.
+    const std::vector<int> rows = d->order;
+    for (const int slot : rows)
+        if (d->alive[size_t(slot)]) visit(Record(*this, slot));
+}
+
+quint64 Dataset::generation() const { return d->generation; }
 
 // ---- editing --------------------------------------------------------------------------------
 

@@ -139,6 +139,16 @@ public:
     void setFiltered(bool on);
     bool filtered() const;
 
+    // ---- reading past the filter ---------------------------------------------
+    // Hands every stored row to `visit` in current order, whatever the filter,
+    // without moving the cursor or touching an edit buffer: for readers that
+    // keep an index of their own over the rows.
+    void forEachStoredRecord(const std::function<void(const Record&)>& visit) const;
+    // Changes whenever the stored rows do (open, close, refresh, a post or a
+    // delete reaching them), never repeating a value in the process, so such a
+    // reader can tell its index is out of date.
+    quint64 generation() const;
+
     // ---- editing ---------------------------------------------------------
     DatasetState state() const;
     void edit();

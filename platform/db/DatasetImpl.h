@@ -170,6 +170,9 @@ struct Dataset::Impl {
 
     mutable std::vector<std::unique_ptr<detail::LocateIndex>> indexes;
 
+    quint64 generation = 0;
+    void touchRows();  // a new generation: the stored rows changed
+
     // ---- basics ----
     int slotCount() const { return int(rowids.size()); }
     const QVariant& at(int slot, int field) const { return values[size_t(slot) * size_t(nf) + size_t(field)]; }

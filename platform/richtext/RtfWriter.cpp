@@ -1,0 +1,240 @@
+// platform/richtext/RtfWriter.cpp - a QTextDocument written as 7-bit RTF.
+#include "platform/richtext/RtfWriter.h"
+
+#include "platform/richtext/CharProps.h"
+#include "platform/richtext/Pictures.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextList>
+
+#include <cmath>
+
+namespace caelivo::richtext {
+
+namespace {
+
+// One twip is 1/20 point; a pixel is 15 twips at 96 pixels per inch.
+constexpr int kTwipsPerPixel = 15;
+
+class Writer {
+public:
+    Writer(const QTextDocument& document, const RtfWriteOptions& options)
+        : document_(document), options_(options), defaultFont_(document.defaultFont())
+    {
+    }
+
+    QByteArray write()
+    {
+        collectTables();
+        out_.reserve(document_.characterCount() * 2 + 512);
+        writeHeader();
+        for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
+            writeBlock(block);
+        out_.append("}\n");
+        return out_;
+    }
+
+private:
+    // --- tables -----------------------------------------------------------
+    void noteProps(const CharProps& props)
+    {
+        if (!fontIndex_.contains(props.family)) {
+            fontIndex_.insert(props.family, fonts_.size());
+            fonts_.append(props.family);
+        }
+        if (props.color.isValid()) {
+            const QRgb rgb = props.color.rgb() & 0xFFFFFF;
+            if (!colorIndex_.contains(rgb)) {
+                colors_.append(rgb);
+                colorIndex_.insert(rgb, colors_.size());  // entry 0 is the automatic colour
+            }
+        }
+    }
+
+    void collectTables()
+    {
+        noteProps(CharPropsOf(QTextCharFormat(), defaultFont_));  // \f0: the default family
+        for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+            if (block.begin() == block.end()) noteProps(CharPropsOf(block.charFormat(), defaultFont_));
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                noteProps(CharPropsOf(it.fragment().charFormat(), defaultFont_));
+        }
+        // The rule below a paragraph is black.
+        if (!colorIndex_.contains(0)) {
+            colors_.append(0);
+            colorIndex_.insert(0, colors_.size());
+        }
+    }
+
+    void writeHeader()
+    {
+        out_.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
+        for (int i = 0; i < fonts_.size(); ++i) {
+            out_.append("{\\f").append(QByteArray::number(i)).append("\\fnil\\fcharset0 ");
+            QString name = fonts_[i];
+            name.remove(QLatin1Char(';'));
+            writeText(name);
+            out_.append(";}");
+        }
+        out_.append("}\n{\\colortbl;");
+        for (QRgb rgb : colors_) {
+            out_.append("\\red").append(QByteArray::number(qRed(rgb)));
+            out_.append("\\green").append(QByteArray::number(qGreen(rgb)));
+            out_.append("\\blue").append(QByteArray::number(qBlue(rgb)));
+            out_.append(';');
+        }
+        out_.append("}\n\\viewkind4\\pard\\plain");
+        controlWordEnded_ = true;
+        state_.family = fonts_.first();
+    }
+
+    // --- paragraphs and runs --------------------------------------------
+    void word(const char* text)
+    {
+        out_.append(text);
+        controlWordEnded_ = true;
+    }
+    void word(const char* text, int value)
+    {
+        out_.append(text).append(QByteArray::number(value));
+        controlWordEnded_ = true;
+    }
+
+    void writeBlock(const QTextBlock& block)
+    {
+        const QTextBlockFormat format = block.blockFormat();
+        word("\\pard");
+        switch (AlignmentOf(format)) {
+        case ParagraphAlignment::Left: break;
+        case ParagraphAlignment::Center: word("\\qc"); break;
+        case ParagraphAlignment::Right: word("\\qr"); break;
+        case ParagraphAlignment::Justify: word("\\qj"); break;
+        }
+        if (HasRule(format))
+            word("\\brdrb\\brdrs\\brdrw15\\brdrcf", colorIndex_.value(0));
+        if (block.textList()) {
+            // The bullet for readers of old lists, then the list itself; both in
+            // groups so the run state is left as it was.
+            out_.append("{\\pntext\\u8226?\\tab}{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\u8226?}}");
+            word("\\fi-360\\li720");
+        }
+        if (block.begin() == block.end()) setProps(CharPropsOf(block.charFormat(), defaultFont_));
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat charFormat = fragment.charFormat();
+            setProps(CharPropsOf(charFormat, defaultFont_));
+            if (charFormat.isImageFormat()) {
+                for (int i = 0; i < fragment.length(); ++i) writePicture(charFormat.toImageFormat());
+            } else {
+                writeText(fragment.text());
+            }
+        }
+        out_.append("\\par\n");
+        controlWordEnded_ = false;
+    }
+
+    void setProps(const CharProps& props)
+    {
+        if (props.bold != state_.bold) word(props.bold ? "\\b" : "\\b0");
+        if (props.italic != state_.italic) word(props.italic ? "\\i" : "\\i0");
+        if (props.underline != state_.underline) word(props.underline ? "\\ul" : "\\ulnone");
+        if (props.family != state_.family) word("\\f", fontIndex_.value(props.family));
+        if (props.halfPoints != state_.halfPoints) word("\\fs", props.halfPoints);
+        if (props.color != state_.color)
+            word("\\cf", props.color.isValid() ? colorIndex_.value(props.color.rgb() & 0xFFFFFF) : 0);
+        state_ = props;
+    }
+
+    void writeText(const QString& text)
+    {
+        for (const QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (c >= 0x20 && c < 0x7F) {
+                if (c == '\\' || c == '{' || c == '}') {
+                    out_.append('\\').append(char(c));
+                    controlWordEnded_ = false;
+                    continue;
+                }
+                if (controlWordEnded_) out_.append(' ');
+                out_.append(char(c));
+                controlWordEnded_ = false;
+            } else if (c == '\t') {
+                word("\\tab");
+            } else if (c == QChar::LineSeparator || c == '\n') {
+                word("\\line");
+            } else if (c == QChar::ObjectReplacementCharacter || c == '\r') {
+                // An object without a picture format, or a stray carriage return: nothing.
+            } else {
+                // \uN takes a signed 16-bit number; "?" is the one fallback byte (\uc1).
+                out_.append("\\u").append(QByteArray::number(static_cast<int16_t>(c))).append('?');
+                controlWordEnded_ = false;
+            }
+        }
+    }
+
+    void writePicture(const QTextImageFormat& format)
+    {
+        if (!options_.pictures) return;
+        const QByteArray bytes = PictureBytes(document_, format.name());
+        const PictureKind kind = PictureKindOf(bytes);
+        if (kind == PictureKind::None) return;
+        const QSize own = QImage::fromData(bytes).size();
+        const double width = format.width() > 0 ? format.width() : own.width();
+        const double height = format.height() > 0 ? format.height() : own.height();
+        out_.append(kind == PictureKind::Png ? "{\\pict\\pngblip" : "{\\pict\\jpegblip");
+        out_.append("\\picw").append(QByteArray::number(own.width()));
+        out_.append("\\pich").append(QByteArray::number(own.height()));
+        out_.append("\\picwgoal").append(QByteArray::number(qRound64(width * kTwipsPerPixel)));
+        out_.append("\\pichgoal").append(QByteArray::number(qRound64(height * kTwipsPerPixel)));
+        out_.append('\n');
+        const QByteArray hex = bytes.toHex();
+        for (qsizetype i = 0; i < hex.size(); i += 128) out_.append(hex.mid(i, 128)).append('\n');
+        out_.append('}');
+        controlWordEnded_ = false;
+    }
+
+    const QTextDocument& document_;
+    const RtfWriteOptions options_;
+    const QFont defaultFont_;
+    QList<QString> fonts_;
+    QHash<QString, int> fontIndex_;
+    QList<QRgb> colors_;
+    QHash<QRgb, int> colorIndex_;
+    // The run state after "\plain": 12 points in font 0, automatic colour.
+    CharProps state_{false, false, false, QString(), 24, QColor()};
+    QByteArray out_;
+    bool controlWordEnded_ = false;
+};
+
+}  // namespace
+
+QByteArray WriteRtf(const QTextDocument& document, const RtfWriteOptions& options)
+{
+    Writer writer(document, options);
+    return writer.write();
+}
+
+SaveResult SaveBytes(const QByteArray& bytes, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, reason};
+    }
+    if (!file.commit()) return {false, file.errorString()};
+    return {true, {}};
+}
+
+SaveResult SaveRtf(const QTextDocument& document, const QString& path, const RtfWriteOptions& options)
+{
+    return SaveBytes(WriteRtf(document, options), path);
+}
+
+}  // namespace caelivo::richtext
