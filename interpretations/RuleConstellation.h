@@ -19,7 +19,7 @@
 namespace caelivo {
 
 // Kinds of rule texts: the rule editor's radio index; a row stores index + 1.
-enum RuleKind : int { kRuleNatal = 0, kRulePartner = 1, kRuleTransit = 2 };
+enum RuleEditorKind : int { kRuleNatal = 0, kRulePartner = 1, kRuleTransit = 2 };
 
 // The chosen constellation. Objects are object numbers (house cusp k is
 // 30 + k); signs and houses 1 to 12; aspect kinds 1 to 12; 0 means "not
