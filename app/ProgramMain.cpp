@@ -2,7 +2,7 @@
 #include "app/ProgramMain.h"
 
 #include "app/AnimationWindow.h"
-#include "app/InfoWindow.h"
+#include "interpretations/windows/InfoWindow.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "drawing/windows/ObjectChoiceWindow.h"

@@ -36,6 +36,7 @@ QString OpenSharedTables(SharedTables& t)
     MainTables = &t;
 
     OpenWithPostingRule(t.TablePoznObjekt, t.FDConnectionPesrsonal, QStringLiteral("PoznObjekt"), {}, true);
+    t.interpretations.TablePoznObjekt = &t.TablePoznObjekt;
     OpenCoreTables(t.FDConnectionPesrsonal, t.FDConnectionProgram, t.core, TableNastavAfterPost);
     OpenPeopleTables(t.FDConnectionPesrsonal, t.people);
     OpenWithPostingRule(t.TableAsteroid, t.FDConnectionProgram, QStringLiteral("Asteroid"), QStringLiteral("ID"), true);
