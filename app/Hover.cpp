@@ -2,7 +2,7 @@
 #include "app/Hover.h"
 
 #include "app/ChartImage.h"
-#include "app/InfoWindow.h"
+#include "interpretations/windows/InfoWindow.h"
 #include "drawing/ChartPicture.h"
 #include "app/MainWindow.h"
 #include "core/ChartModel.h"

@@ -300,6 +300,9 @@ public:
     void CornerButton7Click();
     // The orb settings window modally.
     void CornerButton5Click();
+    // The rule-text editor and the degree-symbolism editor, each modal.
+    void CornerButton29Click();
+    void CornerSymbolClick();
 
     // ---- colours (ColourWindow.cpp) ------------------------------------------
     // The colour window, made anew on each click and shown modeless.

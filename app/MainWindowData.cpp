@@ -9,6 +9,7 @@
 #include "core/DroppedChanges.h"
 #include "core/FailureCause.h"
 #include "core/Phrases.h"
+#include "interpretations/windows/InfoWindow.h"
 #include "core/Settings.h"
 #include "drawing/ChartPicture.h"
 #include "drawing/Wheel.h"
@@ -64,6 +65,8 @@ bool TForm1::FormCreate()
 bool TForm1::FormClose()
 {
     if (!tablesOpen_) return true;
+    // An open detail window posts its note before the last changes are written.
+    if (FrmInfo && FrmInfo->isVisible()) FrmInfo->close();
     setSavingQuietly(true);
     const auto loud = qScopeGuard([this] { setSavingQuietly(false); });
     const struct {

@@ -345,6 +345,11 @@ QWidget* TForm1::buildLeftPanel()
         MarkBuilt(button(name));
         connect(button(name), &QPushButton::clicked, this, Guarded([this] { CornerButton31Click(); }));
     }
+    // The rule-text and degree-symbolism editors.
+    MarkBuilt(button("CornerButton29"));
+    MarkBuilt(button("CornerSymbol"));
+    connect(button("CornerButton29"), &QPushButton::clicked, this, Guarded([this] { CornerButton29Click(); }));
+    connect(button("CornerSymbol"), &QPushButton::clicked, this, Guarded([this] { CornerSymbolClick(); }));
 
     FloatAnimation1 = heightAnimation(PanelLevyNativita, "FloatAnimation1");
     FloatAnimation2 = heightAnimation(PanelLevyPartner, "FloatAnimation2");

@@ -2,7 +2,7 @@
 #include "app/ProgramMain.h"
 
 #include "app/AnimationWindow.h"
-#include "app/InfoWindow.h"
+#include "interpretations/windows/InfoWindow.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "drawing/windows/ObjectChoiceWindow.h"
@@ -12,6 +12,10 @@
 #include "people/windows/NewStateWindow.h"
 #include "people/windows/PersonsWindow.h"
 #include "people/windows/TimeChangesWindow.h"
+#include "interpretations/windows/RuleEditorWindow.h"
+#include "interpretations/windows/SetChooserWindow.h"
+#include "interpretations/windows/SetDialog.h"
+#include "interpretations/windows/SymbolEditorWindow.h"
 #include "core/CoreInit.h"
 #include "forms/MessageBox.h"
 #include "forms/StartupMessages.h"
@@ -111,6 +115,10 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmAnimace", [] { return new TFrmAnimace(Form1); }},
         {"TFrmVyklady", [] { return FrmVyklady = new TFrmVyklady(Form1); }},
         {"TFrmTextyVykladu", [] { return new TFrmTextyVykladu(Form1); }},
+        {"TFrmAstroVyklad", [] { return new TFrmAstroVyklad(Form1); }},
+        {"TFrmSada", [] { return new TFrmSada(Form1); }},
+        {"TFrmSymbol", [] { return new TFrmSymbol(Form1); }},
+        {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
     };
     return windows;

@@ -22,6 +22,9 @@
 #include "drawing/windows/ColourWindow.h"
 #include "drawing/windows/ObjectChoiceWindow.h"
 #include "drawing/windows/OrbWindow.h"
+#include "interpretations/windows/RuleEditorWindow.h"
+#include "interpretations/windows/SetDialog.h"
+#include "interpretations/windows/SymbolEditorWindow.h"
 #include "forms/OnDemandWindow.h"
 #include "platform/ui/CheckGroup.h"
 
@@ -253,6 +256,21 @@ void TForm1::CornerButton5Click()
     HideAllPopups();
     if (!FrmOrbisy) new TFrmOrbisy(this);
     FrmOrbisy->exec();
+}
+
+void TForm1::CornerButton29Click()
+{
+    HideAllPopups();
+    if (!FrmSada) new TFrmSada(this);
+    if (!FrmAstroVyklad) new TFrmAstroVyklad(this);
+    FrmAstroVyklad->exec();
+}
+
+void TForm1::CornerSymbolClick()
+{
+    HideAllPopups();
+    if (!FrmSymbol) new TFrmSymbol(this);
+    FrmSymbol->exec();
 }
 
 void TForm1::CornerButton7Click()

@@ -27,7 +27,7 @@ QString OpenSharedTables(SharedTables& t)
     t.FDConnectionPesrsonal.enableWriteAheadLog();
     RepairOrbisTable(t.FDConnectionPesrsonal);
     if (!t.FDConnectionPesrsonal.hasTable(QStringLiteral("PoznObjekt")))
-        t.FDConnectionPesrsonal.exec(QStringLiteral("Create table PoznObjekt (ID integer not null, Pozice integer, text memo)"));
+        t.FDConnectionPesrsonal.exec(QStringLiteral("Create table PoznObjekt (ID INTEGER NOT NULL, Pozice INTEGER, text TEXT)"));
     t.FDConnectionProgram.open(QStringLiteral("program.dbm"), db::OpenMode::ReadWrite);
     t.FDConnectionProgram.enableWriteAheadLog();
     OpenInterpretationFiles(t.interpretations);
@@ -36,6 +36,7 @@ QString OpenSharedTables(SharedTables& t)
     MainTables = &t;
 
     OpenWithPostingRule(t.TablePoznObjekt, t.FDConnectionPesrsonal, QStringLiteral("PoznObjekt"), {}, true);
+    t.interpretations.TablePoznObjekt = &t.TablePoznObjekt;
     OpenCoreTables(t.FDConnectionPesrsonal, t.FDConnectionProgram, t.core, TableNastavAfterPost);
     OpenPeopleTables(t.FDConnectionPesrsonal, t.people);
     OpenWithPostingRule(t.TableAsteroid, t.FDConnectionProgram, QStringLiteral("Asteroid"), QStringLiteral("ID"), true);

@@ -3,14 +3,24 @@
 
 #include "platform/ui/Shadow.h"
 
-#include <QLineEdit>
+#include <QWidget>
 
 namespace caelivo {
 
-void MarkInvalid(QLineEdit* field)
+void MarkInvalid(QWidget* field)
 {
     ui::LightShadow(field, ui::kShadowRed);
     field->setFocus();
+}
+
+void ClearInvalid(QWidget* field)
+{
+    if (IsMarkedInvalid(field)) ui::ShadowOff(field);
+}
+
+bool IsMarkedInvalid(const QWidget* field)
+{
+    return ui::Shadow::isLit(field, ui::kShadowRed);
 }
 
 }  // namespace caelivo

@@ -37,6 +37,7 @@ QString OpenInterpretationTables(InterpretationDatasets& t)
 void CloseInterpretationTables(InterpretationDatasets& t)
 {
     if (InterpretationTables == &t) InterpretationTables = nullptr;
+    t.TablePoznObjekt = nullptr;
     for (db::Dataset* table : {&t.TableSymbol, &t.TableNumera, &t.TableSada, &t.TableAstro, &t.TableLuna, &t.TableKelt}) {
         table->afterPost = table->afterDelete = nullptr;
         table->close();

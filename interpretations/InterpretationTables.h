@@ -24,6 +24,10 @@ struct InterpretationDatasets {
     db::Dataset TableAstro{QStringLiteral("RodarED")};  // the active interpretation set
     db::Dataset TableLuna{QStringLiteral("Luna")};
     db::Dataset TableKelt{QStringLiteral("Kelt")};
+
+    // The object notes of personal.dbm (PoznObjekt), which the main window
+    // opens with its own tables; the detail window reads and writes them.
+    db::Dataset* TablePoznObjekt = nullptr;
 };
 
 inline InterpretationDatasets* InterpretationTables = nullptr;

@@ -3,7 +3,7 @@
 #include "app/ChartImage.h"
 #include "drawing/ComputeDriver.h"
 #include "app/Hover.h"
-#include "app/InfoWindow.h"
+#include "interpretations/windows/InfoWindow.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/RedrawChart.h"
@@ -216,7 +216,7 @@ TEST_F(HoverTest, RightClickShowsTheDetailOfTheHoveredItemAnew)
     EXPECT_FALSE(info.isVisible());
     release(Qt::RightButton, sun);
     ASSERT_TRUE(info.isVisible());
-    EXPECT_EQ(info.ShownCode, entryOf(1));
+    EXPECT_EQ(info.DetailCode, entryOf(1));
     EXPECT_EQ(info.Label1->text(), ObjectList[entryOf(1)].Nazev);
     EXPECT_EQ(info.windowTitle(), PhraseText(462));
     EXPECT_TRUE(info.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -225,7 +225,7 @@ TEST_F(HoverTest, RightClickShowsTheDetailOfTheHoveredItemAnew)
     moveTo(cusp(2, 10));
     release(Qt::RightButton, cusp(2, 10));
     EXPECT_TRUE(info.isVisible());
-    EXPECT_EQ(info.ShownCode, 40);
+    EXPECT_EQ(info.DetailCode, 40);
     EXPECT_EQ(info.Label1->text(), u"X. dům"_qs);
 
     // Nothing under the mouse: nothing opens.
