@@ -360,6 +360,29 @@ TEST_F(Searches, IngressBoundFollowsTheDirectionOfTheSignChange)
     for (const Case& c : cases) EXPECT_EQ(IngressBound(c.previous, c.next), c.bound) << c.previous << "->" << c.next;
 }
 
+TEST_F(Searches, MercuryStationingJustAfterItsIngressKeepsTheIngress)
+{
+    // Mercury backed out of Scorpio into Libra late on 2000-11-07 and turned
+    // direct a few hours later, at 29.93 degrees Libra, before the next
+    // sample (12:00 in Beijing, 04:00 universal time): that sample sees it
+    // direct in Libra, yet it came back over the sign's upper bound.
+    constexpr int kBeijing = 74;
+    place(0, kBeijing);
+    const ResultTable t = BuildEphemeris({11, 2000, 11, 2000}, 3);
+    int found = 0;
+    for (int k = 1; k < t.rowCount(); ++k) {
+        const ResultCell& cell = t.at(8, k);
+        if (!cell.text.startsWith(SignNames[7])) continue;
+        ++found;
+        const double e = ReadJulianDayText(cell.comment).value();
+        EXPECT_LT(ArcDistance(ObjectLongitudeAt(3, e), 210), 0.001);
+        EXPECT_TRUE(t.at(0, k).text == u"07.11.2000"_qs || t.at(0, k).text == u"08.11.2000"_qs)
+            << t.at(0, k).text.toStdString();
+        EXPECT_EQ(t.at(5, k + 1).text, u"D"_qs) << "direct at the sample after the ingress";
+    }
+    EXPECT_EQ(found, 1);
+}
+
 TEST_F(Searches, AStoppedSearchEndsAndSaysSo)
 {
     natalAt(1990, 6, 15, 12, 0);
