@@ -76,6 +76,10 @@ private:
 
 inline TFrmAnimace* FrmAnimace = nullptr;
 
+// Closes the animation window when it is shown: it moves one-chart modes
+// only, and the searches must not have it move a chart under them.
+void closeAnimation();
+
 // Captions of the animation window from the phrases.
 void LocaliseAnimationForm();
 

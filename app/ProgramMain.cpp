@@ -1,6 +1,9 @@
 // app/ProgramMain.cpp - the program's entry.
 #include "app/ProgramMain.h"
 
+#include "analyses/windows/AspectsOverPeriodWindow.h"
+#include "analyses/windows/ConstellationWindow.h"
+#include "analyses/windows/EphemerisWindow.h"
 #include "app/AnimationWindow.h"
 #include "app/InfoWindow.h"
 #include "app/MainWindow.h"
@@ -101,6 +104,9 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmOrbisy", [] { return new TFrmOrbisy(Form1); }},
         {"TFrmVyber", [] { return new TFrmVyber(Form1); }},
         {"TFrmAnimace", [] { return new TFrmAnimace(Form1); }},
+        {"TFrmAspektyObdobi", [] { return new TFrmAspektyObdobi(Form1); }},
+        {"TFrmKonstelace", [] { return new TFrmKonstelace(Form1); }},
+        {"TFrmEfemeridy", [] { return new TFrmEfemeridy(Form1); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
     };
     return windows;

@@ -29,13 +29,12 @@ private:
     bool& flag_;
 };
 
-// The animation moves one-chart modes only.
+}  // namespace
+
 void closeAnimation()
 {
     if (FrmAnimace && FrmAnimace->isVisible()) FrmAnimace->close();
 }
-
-}  // namespace
 
 void TForm1::showNatalSection()
 {
