@@ -76,8 +76,9 @@ private:
 
 inline TFrmAnimace* FrmAnimace = nullptr;
 
-// Closes the animation window when it is shown (it moves one-chart modes
-// only, and a report is made of a chart that stands still).
+// Closes the animation window when it is shown: it moves one-chart modes
+// only, a report is made of a chart that stands still, and the searches
+// must not have it move a chart under them.
 void closeAnimation();
 
 // Captions of the animation window from the phrases.

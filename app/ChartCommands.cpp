@@ -234,6 +234,9 @@ void TForm1::connectCommands()
     command(section("CornerButton15"), &TForm1::CornerButton15Click);
     command(CornerButton6, &TForm1::CornerButton6Click);
     command(CornerButton24, &TForm1::CornerButton24Click);
+    command(section("CornerButton26"), &TForm1::CornerButton26Click);
+    command(section("CornerButton27"), &TForm1::CornerButton27Click);
+    command(section("CornerButton28"), &TForm1::CornerButton28Click);
     command(ButtClose, &TForm1::ButtCloseClick);
 
     // The edit icon inside each frame's name field.

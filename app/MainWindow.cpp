@@ -136,6 +136,35 @@ public:
         RedrawChart();
     }
     void objectsChanged() override { w_.FillObjectCheckList(); }
+    bool reloadNatalWithTransit(std::int64_t id) override
+    {
+        db::Dataset& persons = w_.tables().TableOsoby();
+        persons.setFiltered(false);
+        if (!persons.locate(QStringLiteral("ID"), qint64(id))) return false;
+        ChartMode = 2;
+        w_.Button1Click();
+        w_.Label5Click();
+        return true;
+    }
+    void showTransitMode() override
+    {
+        if (ChartMode != 4) w_.Label5Click();
+    }
+    void showNatalMode() override
+    {
+        ChartMode = 2;
+        w_.SwitchAccordion(1);
+        w_.CheckTadyTed->setChecked(false);
+        // The natal frame takes input again, as after loading a person.
+        for (QWidget* c : {static_cast<QWidget*>(w_.FramePravy1->CheckCasNeznamyNativita),
+                           static_cast<QWidget*>(w_.FramePravy1->CheckDomyNativita),
+                           static_cast<QWidget*>(w_.FramePravy1->ComboSex),
+                           static_cast<QWidget*>(w_.FramePravy1->DateNativita),
+                           static_cast<QWidget*>(w_.FramePravy1->TimeNativita)})
+            c->setEnabled(true);
+        // Computes and draws slot 2 with its houses known.
+        w_.ShowChartInPanel();
+    }
 
 private:
     TForm1& w_;

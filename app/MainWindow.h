@@ -259,6 +259,13 @@ public:
     void CornerButton6Click();   // here and now on or off
     void CornerButton24Click();  // animation
     void CornerButton31Click();  // interpretation report (also CornerButton32, CornerButton33)
+    // The period searches (SearchCommands.cpp): aspects over a period (or,
+    // with no aspect kind shown for the transit chart, message 67 and the
+    // aspects pop-up), the constellation search (an unsaved chart of modes
+    // 0 and 1 stored first as the temporary natal person) and ephemerides.
+    void CornerButton26Click();
+    void CornerButton27Click();
+    void CornerButton28Click();
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();

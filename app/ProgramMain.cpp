@@ -1,6 +1,9 @@
 // app/ProgramMain.cpp - the program's entry.
 #include "app/ProgramMain.h"
 
+#include "analyses/windows/AspectsOverPeriodWindow.h"
+#include "analyses/windows/ConstellationWindow.h"
+#include "analyses/windows/EphemerisWindow.h"
 #include "app/AnimationWindow.h"
 #include "interpretations/windows/InfoWindow.h"
 #include "app/MainWindow.h"
@@ -119,6 +122,9 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmSada", [] { return new TFrmSada(Form1); }},
         {"TFrmSymbol", [] { return new TFrmSymbol(Form1); }},
         {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},
+        {"TFrmAspektyObdobi", [] { return new TFrmAspektyObdobi(Form1); }},
+        {"TFrmKonstelace", [] { return new TFrmKonstelace(Form1); }},
+        {"TFrmEfemeridy", [] { return new TFrmEfemeridy(Form1); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
     };
     return windows;

@@ -7,6 +7,8 @@
 // the charts alone.
 #pragma once
 
+#include <cstdint>
+
 namespace caelivo {
 
 class ChartHost {
@@ -23,6 +25,21 @@ public:
     // ObjectList changed: the main window's object check list is filled
     // anew.
     virtual void objectsChanged() = 0;
+
+    // The mode switches of a window that writes a moment into a slot. Each
+    // runs before the window writes the slot, so that what a switch sets up
+    // never replaces the written moment; the window then shows the slot
+    // (showSlot). Without a main window they do nothing.
+    //
+    // Osoby row `id` loaded into the natal slot (mode 2, the person picker's
+    // load), then the natal-and-transit mode 4 shown; false, with nothing
+    // changed, when there is no such row.
+    virtual bool reloadNatalWithTransit(std::int64_t id) { return false; }
+    // The natal-and-transit mode 4 as the transit section opens it.
+    virtual void showTransitMode() {}
+    // The chart of slot 2 in mode 2: computed with its houses, the natal
+    // section open, the here-and-now switch off, drawn.
+    virtual void showNatalMode() {}
 };
 
 inline ChartHost* Charts = nullptr;
