@@ -481,6 +481,22 @@ TEST_F(MapTest, ANewTemplateDropsTheOldServersTiles)
     EXPECT_EQ(loader.state({2, 2, 1}), net::TileLoader::State::Missing);
 }
 
+TEST(TileTls, TilesComeOnlyOverTrustedCertificates)
+{
+    LocalHttpServer server(true);
+    server.setHandler(caelivo::testing::FixtureTileHandler());
+    for (bool trusted : {true, false}) {
+        net::SetServices(caelivo::testing::LocalServices(server, true, trusted));
+        net::TileLoader loader;
+        loader.request({1, 1, 0});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loader.inFlight() == 0 && loader.queued() == 0; },
+                                    caelivo::testing::kHangMs));
+        EXPECT_EQ(loader.state({1, 1, 0}),
+                  trusted ? net::TileLoader::State::Loaded : net::TileLoader::State::Failed) << trusted;
+    }
+    net::SetServices(net::ServiceConfig{});
+}
+
 TEST(TileUrls, OnlyHttpTemplatesWithAllThreePlaceholdersMakeUrls)
 {
     EXPECT_EQ(net::TileUrl(u"https://t.example.org/{z}/{x}/{y}.png"_qs, {5, 17, 11}).toString(),
