@@ -54,12 +54,13 @@ TileLoader::TileLoader(QObject* parent)
 TileLoader::~TileLoader()
 {
     // Replies must go before their manager; none may call back into us.
-    for (auto it = running_.begin(); it != running_.end(); ++it) {
-        it.key()->disconnect(this);
-        it.key()->abort();
-        delete it.key();
-    }
+    const QList<QNetworkReply*> replies = running_.keys();
     running_.clear();
+    for (QNetworkReply* reply : replies) {
+        reply->disconnect(this);
+        reply->abort();
+        delete reply;
+    }
 }
 
 void TileLoader::setUrlTemplate(const QString& urlTemplate)
@@ -71,7 +72,19 @@ void TileLoader::setUrlTemplate(const QString& urlTemplate)
     failed_.clear();
     queue_.clear();
     pending_.clear();
-    for (auto it = running_.cbegin(); it != running_.cend(); ++it) pending_.insert(it.value());
+    // Downloads from the old server are dropped unheard.
+    dropRunning();
+}
+
+void TileLoader::dropRunning()
+{
+    const QList<QNetworkReply*> replies = running_.keys();
+    running_.clear();
+    for (QNetworkReply* reply : replies) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
 }
 
 bool TileLoader::configured() const
@@ -181,7 +194,7 @@ void TileLoader::startNext()
 void TileLoader::finished(QNetworkReply* reply, const TileKey& key)
 {
     running_.remove(reply);
-    const bool current = pending_.remove(key);  // false: the template changed meanwhile
+    const bool current = pending_.remove(key);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QImage image;
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299) {

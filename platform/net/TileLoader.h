@@ -88,6 +88,7 @@ signals:
 
 private:
     void startNext();
+    void dropRunning();
     void finished(QNetworkReply* reply, const TileKey& key);
     void remember(const TileKey& key, const QImage& image);
 

@@ -52,6 +52,7 @@ MapView::MapView(QWidget* parent)
     setCursor(Qt::OpenHandCursor);
     setMinimumSize(120, 120);
     maxZoom_ = std::clamp(net::Services().tileMaxZoom, 0, 22);
+    zoom_ = std::min(zoom_, maxZoom_);
     attribution_ = net::Services().tileAttribution;
 
     zoomInButton_->setObjectName(QStringLiteral("ZoomIn"));
@@ -72,10 +73,16 @@ MapView::MapView(QWidget* parent)
     connect(zoomOutButton_, &QToolButton::clicked, this, &MapView::zoomOut);
     connect(loader_, &net::TileLoader::tileLoaded, this, qOverload<>(&QWidget::update));
     connect(loader_, &net::TileLoader::tileFailed, this, qOverload<>(&QWidget::update));
-    setZoom(zoom_);
+    updateButtons();
 }
 
 MapView::~MapView() = default;
+
+void MapView::updateButtons()
+{
+    zoomInButton_->setEnabled(zoom_ < maxZoom_);
+    zoomOutButton_->setEnabled(zoom_ > minZoom());
+}
 
 void MapView::setTileTemplate(const QString& urlTemplate)
 {
@@ -107,11 +114,13 @@ void MapView::setMaxZoom(int zoom)
 {
     maxZoom_ = std::clamp(zoom, minZoom(), 22);
     if (zoom_ > maxZoom_) setZoom(maxZoom_);
+    updateButtons();
 }
 
 void MapView::zoomAbout(int zoom, QPointF pixel)
 {
     zoom = std::clamp(zoom, minZoom(), maxZoom_);
+    if (zoom == zoom_) return;  // at a limit already: nothing moves
     const double from = WorldSize(zoom_);
     const double to = WorldSize(zoom);
     const double dx = pixel.x() - width() / 2.0;
@@ -121,8 +130,7 @@ void MapView::zoomAbout(int zoom, QPointF pixel)
     zoom_ = zoom;
     centerX_ = fx * to - dx;
     centerY_ = fy * to - dy;
-    zoomInButton_->setEnabled(zoom_ < maxZoom_);
-    zoomOutButton_->setEnabled(zoom_ > minZoom());
+    updateButtons();
     viewMoved();
 }
 

@@ -36,10 +36,10 @@ inline double ClampLatitude(double lat)
     return std::fmax(-kMercatorMaxLat, std::fmin(kMercatorMaxLat, lat));
 }
 
-// The whole world's width and height in pixels at a zoom.
+// The whole world's width and height in pixels at a zoom (0 to 22).
 inline double WorldSize(int zoom)
 {
-    return std::ldexp(double(kTileSize), zoom);
+    return double(kTileSize) * double(1LL << zoom);
 }
 
 // Fractions of the world: x 0 at -180, 1 at +180; y 0 at the north edge,
