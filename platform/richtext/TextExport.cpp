@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextDocument>
 
 #include <memory>
@@ -23,13 +24,12 @@ SaveResult SaveText(const QTextDocument& document, const QString& path)
     return SaveBytes(PlainText(document).toUtf8(), path);
 }
 
-QByteArray WritePdf(const QTextDocument& document, const PdfPageSetup& setup)
+namespace {
+
+void RenderPdf(QIODevice& device, const QTextDocument& document, const PdfPageSetup& setup)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         writer.setCreator(QStringLiteral("Caelivo"));
@@ -70,12 +70,33 @@ QByteArray WritePdf(const QTextDocument& document, const PdfPageSetup& setup)
             painter.drawText(numberBox, Qt::AlignHCenter | Qt::AlignVCenter, QString::number(i + 1));
         }
     }
+}
+
+}  // namespace
+
+QByteArray WritePdf(const QTextDocument& document, const PdfPageSetup& setup)
+{
+    QByteArray bytes;
+    // The writer appends in small pieces: room up front spares the copies.
+    bytes.reserve(1 << 20);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    RenderPdf(buffer, document, setup);
     return bytes;
 }
 
 SaveResult SavePdf(const QTextDocument& document, const QString& path, const PdfPageSetup& setup)
 {
-    return SaveBytes(WritePdf(document, setup), path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+    RenderPdf(file, document, setup);
+    if (file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, reason};
+    }
+    if (!file.commit()) return {false, file.errorString()};
+    return {true, {}};
 }
 
 }  // namespace caelivo::richtext
