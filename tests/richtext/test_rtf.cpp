@@ -296,6 +296,12 @@ TEST(RtfFiles, LoadAndSaveReportFileFaults)
     }
 
     back.setPlainText(QStringLiteral("kept"));
+    // A file above the size the reader takes is refused unread (sparse here).
+    QFile huge(dir.filePath(QStringLiteral("huge.rtf")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxRtfFileSize + 1));
+    huge.close();
+    EXPECT_EQ(LoadRtf(huge.fileName(), back).damage, RtfDamage::TooLarge);
     EXPECT_EQ(LoadRtf(dir.filePath(QStringLiteral("missing.rtf")), back).damage, RtfDamage::Unreadable);
     EXPECT_EQ(LoadRtf(dir.filePath(QStringLiteral("folder.rtf")), back).damage, RtfDamage::Unreadable);
     EXPECT_EQ(back.toPlainText(), QStringLiteral("kept"));
