@@ -9,7 +9,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontComboBox>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 using namespace caelivo;
 using namespace caelivo::richtext;
@@ -47,6 +51,39 @@ TEST_F(RichTextBars, CaptionsFollowTheLanguage)
             const QString tip = control->property("toolTip").toString();
             EXPECT_FALSE(tip.isEmpty()) << control->objectName().toStdString();
         }
+    }
+    SelectLanguageColumns(0);
+}
+
+// With CAELIVO_SHOTS_DIR set: pictures of an editor with its bars and a
+// formatted note in Czech and English, and a report as PDF, for looking at.
+TEST_F(RichTextBars, Screenshots)
+{
+    const QString shots = qEnvironmentVariable("CAELIVO_SHOTS_DIR");
+    if (shots.isEmpty()) GTEST_SKIP() << "CAELIVO_SHOTS_DIR not set";
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* editor = new RichTextEditor(&window);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(14);
+    editor->setDefaultFont(font);
+    layout->addWidget(editor->formatBar(&window));
+    layout->addWidget(editor->editBar(&window));
+    layout->addWidget(editor);
+    editor->loadRtf(
+        "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Liberation Sans;}{\\f1\\fcharset238 Liberation Serif;}}"
+        "{\\colortbl;\\red30\\green144\\blue255;\\red178\\green34\\blue34;}"
+        "\\pard\\qc\\b\\fs32 Pozn\\'e1mka k osob\\'ec\\par\\pard\\b0\\fs28 P\\'f8\\'edli\\'9a \\i \\'9elu\\'9dou\\'e8k\\'fd\\i0  "
+        "\\ul k\\'f9\\'f2\\ulnone  \\cf1 \\'fap\\'ecl\\cf0  \\f1 \\'ef\\'e1belsk\\'e9 \\f0 \\cf2\\fs21 \\'f3dy\\cf0\\fs28\\par"
+        "{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt}narozen v Praze\\par{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt}\\'9ee\\'f2at\\'fd\\par"
+        "\\pard\\qr Slovensky: \\u271?\\u318?\\u314?\\u341?\\u244?\\par}");
+    window.resize(760, 360);
+    window.show();
+    for (const auto& [language, name] : {std::pair{0, "cs"}, std::pair{2, "en"}}) {
+        SelectLanguageColumns(language);
+        LocaliseRichTextBars(*editor);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_TRUE(window.grab().save(shots + QStringLiteral("/richtext-editor-%1.png").arg(QLatin1String(name))));
     }
     SelectLanguageColumns(0);
 }

@@ -186,6 +186,11 @@ TEST_F(Editor, BarsFormatTheSelection)
     editor.setTextCursor(c);
     EXPECT_FALSE(editor.action(EditorAction::Bold)->isChecked());
     EXPECT_EQ(editor.fontFamilyCombo()->currentFont().family(), QStringLiteral("Liberation Serif"));
+
+    // After reading, the bars show the format of the first character.
+    editor.loadRtf("{\\rtf1{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\b\\fs33 Title\\par}");
+    EXPECT_TRUE(editor.action(EditorAction::Bold)->isChecked());
+    EXPECT_EQ(editor.fontSizeCombo()->currentText(), QStringLiteral("16.5"));
 }
 
 TEST_F(Editor, ActionsCarryNamesAndTheContextMenuOffersThem)
