@@ -1,11 +1,15 @@
 // platform/richtext/TextExport.cpp - a document saved as plain text or PDF.
 #include "platform/richtext/TextExport.h"
 
+#include "platform/richtext/CharProps.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <memory>
@@ -43,7 +47,25 @@ void RenderPdf(QIODevice& device, const QTextDocument& document, const PdfPageSe
         std::unique_ptr<QTextDocument> copy(document.clone());
         copy->documentLayout()->setPaintDevice(&writer);
         copy->setPageSize(body.size());
+        // The section rules are drawn below as black lines one pixel (0.75
+        // point) thick through the middle of their empty paragraphs: the
+        // layout's own ruler is a hairline in the palette's colour.
+        QList<QTextBlock> ruleBlocks;
+        for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+            QTextBlockFormat format = block.blockFormat();
+            if (!HasRule(format)) continue;
+            format.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+            QTextCursor(block).setBlockFormat(format);
+            ruleBlocks.append(block);
+        }
         const int pages = std::max(1, copy->pageCount());
+        QList<QLineF> rules;
+        for (const QTextBlock& block : ruleBlocks) {
+            const QRectF r = copy->documentLayout()->blockBoundingRect(block);
+            rules.append(QLineF(0, r.center().y(), body.width(), r.center().y()));
+        }
+        QPen rulePen(Qt::black);
+        rulePen.setWidthF(0.75 * dotsPerPoint);
 
         QPainter painter(&writer);
         QFont numberFont(setup.numberFamily);
@@ -64,6 +86,9 @@ void RenderPdf(QIODevice& device, const QTextDocument& document, const PdfPageSe
             context.palette.setColor(QPalette::Text, Qt::black);
             context.palette.setColor(QPalette::Dark, Qt::black);  // the section rules
             copy->documentLayout()->draw(&painter, context);
+            painter.setPen(rulePen);
+            for (const QLineF& rule : rules)
+                if (visible.contains(rule.p1())) painter.drawLine(rule);
             painter.restore();
             painter.setFont(numberFont);
             painter.setPen(Qt::black);

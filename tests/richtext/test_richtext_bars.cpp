@@ -3,7 +3,10 @@
 #include "forms/RichTextBarsText.h"
 
 #include "core/Phrases.h"
+#include "platform/richtext/Pictures.h"
 #include "platform/richtext/RichTextEditor.h"
+#include "platform/richtext/StyledRuns.h"
+#include "platform/richtext/TextExport.h"
 #include "platform/ui/ColorCombo.h"
 #include "tests/core/CoreFixture.h"
 
@@ -86,4 +89,22 @@ TEST_F(RichTextBars, Screenshots)
         ASSERT_TRUE(window.grab().save(shots + QStringLiteral("/richtext-editor-%1.png").arg(QLatin1String(name))));
     }
     SelectLanguageColumns(0);
+
+    // A report with the editor's picture, as PDF.
+    QTextDocument report;
+    report.setDefaultFont(font);
+    StyledRunWriter out(report);
+    out.line(RunStyle::Title, QStringLiteral("Výklad horoskopu"));
+    out.lineBreak();
+    out.line(RunStyle::DataLine, QStringLiteral("Jméno: Jan Novák"));
+    out.line(RunStyle::DataLine, QStringLiteral("Datum narození: 1. 1. 2000, 12:00, pásmo +1:00 h"));
+    InsertPicture(out.cursor(), window.grab().toImage(), QSizeF(380, 180));
+    out.lineBreak();
+    out.rule();
+    out.line(RunStyle::SectionHeading, QStringLiteral("Výklad:"));
+    out.line(RunStyle::ItemHeading, QStringLiteral("Slunce ve Lvu"));
+    out.multiLineText(QStringLiteral("Štědrý, hrdý a tvořivý.\nRád vede druhé <a & b>."));
+    out.lineBreak(2);
+    out.line(RunStyle::Note, QStringLiteral("(poznámka)"));
+    ASSERT_TRUE(SavePdf(report, shots + QStringLiteral("/richtext-report.pdf")).ok);
 }
