@@ -215,6 +215,9 @@ RtfReadResult RichTextEditor::replaceContent(const QByteArray& bytes, bool onlyW
     setTextCursor(QTextCursor(fresh));
     adoptDocument(fresh);
     if (old && old->parent() == this) delete old;
+    // A read document has no history and nothing selected.
+    for (EditorAction which : {EditorAction::Undo, EditorAction::Redo, EditorAction::Cut, EditorAction::Copy})
+        action(which)->setEnabled(false);
     if (wasModified) emit modifiedChanged(false);
     showCurrentFormat();
     return result;

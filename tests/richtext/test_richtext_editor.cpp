@@ -276,7 +276,9 @@ TEST_F(Editor, DamagedFilesShowTheReadablePartOrLeaveTheEditorAlone)
     EXPECT_EQ(editor.openRtfFile(dir.filePath(QStringLiteral("none.rtf"))).damage, RtfDamage::Unreadable);
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("first second third"));
 
-    // A note: the readable part, unmodified, without undo.
+    // A note: the readable part, unmodified, without undo (even after edits).
+    QTest::keyClicks(&editor, QStringLiteral("typed"));
+    ASSERT_TRUE(editor.action(EditorAction::Undo)->isEnabled());
     const RtfReadResult note = editor.loadRtfFile(damaged);
     EXPECT_EQ(note.damage, RtfDamage::Truncated);
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("readable part"));
