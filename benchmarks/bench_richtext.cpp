@@ -196,6 +196,7 @@ void BM_ReportPdf(benchmark::State& state)
         benchmark::DoNotOptimize(pdf.data());
     }
     state.counters["pdf_kB"] = pdf.size() / 1024.0;
+    state.counters["pages"] = pdf.count("/Type /Page\n");
 }
 
 }  // namespace

@@ -45,8 +45,6 @@ void RenderPdf(QIODevice& device, const QTextDocument& document, const PdfPageSe
 
         // A copy laid out for the writer, page by page at the body's size.
         std::unique_ptr<QTextDocument> copy(document.clone());
-        copy->documentLayout()->setPaintDevice(&writer);
-        copy->setPageSize(body.size());
         // The section rules are drawn below as black lines one pixel (0.75
         // point) thick through the middle of their empty paragraphs: the
         // layout's own ruler is a hairline in the palette's colour.
@@ -58,6 +56,8 @@ void RenderPdf(QIODevice& device, const QTextDocument& document, const PdfPageSe
             QTextCursor(block).setBlockFormat(format);
             ruleBlocks.append(block);
         }
+        copy->documentLayout()->setPaintDevice(&writer);
+        copy->setPageSize(body.size());
         const int pages = std::max(1, copy->pageCount());
         QList<QLineF> rules;
         for (const QTextBlock& block : ruleBlocks) {
