@@ -28,7 +28,7 @@ namespace caelivo::richtext {
 
 namespace {
 
-struct ActionSpec {
+struct ActionEntry {
     EditorAction which;
     const char* objectName;
     bool checkable;
@@ -36,7 +36,7 @@ struct ActionSpec {
 };
 
 // The object names are what the program's localiser finds them by.
-const ActionSpec kActions[] = {
+const ActionEntry kActions[] = {
     {EditorAction::Bold, "RichBold", true, QKeySequence::Bold},
     {EditorAction::Italic, "RichItalic", true, QKeySequence::Italic},
     {EditorAction::Underline, "RichUnderline", true, QKeySequence::Underline},
@@ -119,13 +119,13 @@ RichTextEditor::~RichTextEditor() = default;
 
 void RichTextEditor::makeActions()
 {
-    for (const ActionSpec& spec : kActions) {
+    for (const ActionEntry& entry : kActions) {
         auto* a = new QAction(this);
-        a->setObjectName(QLatin1String(spec.objectName));
-        a->setCheckable(spec.checkable);
-        a->setIcon(DrawnIcon(spec.which));
-        if (spec.key != QKeySequence::UnknownKey) {
-            a->setShortcut(spec.key);
+        a->setObjectName(QLatin1String(entry.objectName));
+        a->setCheckable(entry.checkable);
+        a->setIcon(DrawnIcon(entry.which));
+        if (entry.key != QKeySequence::UnknownKey) {
+            a->setShortcut(entry.key);
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             addAction(a);
         }
