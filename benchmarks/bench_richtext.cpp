@@ -63,6 +63,56 @@ void BuildReport(QTextDocument& document)
     }
 }
 
+// A natal report as the report window prints it from a set of 2,300 rules:
+// header, positions of 30 objects and 12 cusps, aspects listed under both
+// objects, ~150 matching rule texts, and degree symbolism of 20 objects in
+// three systems.
+void BuildNatalReport(QTextDocument& document)
+{
+    document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 14));
+    StyledRunWriter out(document);
+    const QString text = QStringLiteral(
+        "Člověk s touto polohou je štědrý, hrdý a tvořivý; rád vede druhé a potřebuje uznání.\n"
+        "Jeho síla roste s prostorem k projevu; bez něj bývá nespokojený a hledá obdiv jinde.\n"
+        "V dobrém aspektu dodává vytrvalost, ve špatném sklon k pýše a přehánění.");
+    out.line(RunStyle::Title, QStringLiteral("Výklad horoskopu"));
+    out.lineBreak();
+    for (int i = 0; i < 4; ++i) out.line(RunStyle::DataLine, QStringLiteral("Datum: 1. 1. 2000, 12:00, pásmo +1 h"));
+    out.rule();
+    out.line(RunStyle::SectionHeading, QStringLiteral("Pozice planet:"));
+    for (int i = 0; i < 42; ++i) out.line(RunStyle::Body, QStringLiteral("Slunce: 10°20' Lev"));
+    out.rule();
+    out.line(RunStyle::SectionHeading, QStringLiteral("Aspekty:"));
+    for (int i = 0; i < 30; ++i) {
+        out.line(RunStyle::DataLine, QStringLiteral("Slunce:"));
+        for (int j = 0; j < 4; ++j) out.line(RunStyle::Body, QStringLiteral("Trigon Měsíc (orbis 2°10')"));
+    }
+    out.rule();
+    out.line(RunStyle::SectionHeading, QStringLiteral("Výklad:"));
+    for (int i = 0; i < 150; ++i) {
+        out.line(RunStyle::ItemHeading, QStringLiteral("Slunce ve Lvu v %1. domě").arg(i % 12 + 1));
+        out.multiLineText(text);
+        out.lineBreak(2);
+    }
+    out.rule();
+    out.line(RunStyle::SectionHeading, QStringLiteral("Symbolika stupňů:"));
+    for (int i = 0; i < 20; ++i) {
+        out.line(RunStyle::ItemHeading, QStringLiteral("Slunce (10°20' Lev):"));
+        for (int k = 0; k < 3; ++k) {
+            out.line(RunStyle::Body, QStringLiteral("SYSTÉM %1:").arg(k + 1));
+            out.multiLineText(text.left(160));
+            out.lineBreak(2);
+        }
+    }
+}
+
+QTextDocument& NatalReport()
+{
+    static QTextDocument document;
+    if (document.isEmpty()) BuildNatalReport(document);
+    return document;
+}
+
 QTextDocument& Note()
 {
     static QTextDocument document;
@@ -103,9 +153,14 @@ void BM_NoteRead(benchmark::State& state)
     state.counters["rtf_kB"] = rtf.size() / 1024.0;
 }
 
+QTextDocument& ReportOf(int which)
+{
+    return which == 0 ? NatalReport() : Report();
+}
+
 void BM_ReportWrite(benchmark::State& state)
 {
-    const QTextDocument& report = Report();
+    const QTextDocument& report = ReportOf(state.range(0));
     QByteArray rtf;
     for (auto _ : state) {
         rtf = WriteRtf(report);
@@ -116,9 +171,9 @@ void BM_ReportWrite(benchmark::State& state)
 
 void BM_ReportRead(benchmark::State& state)
 {
-    const QByteArray rtf = WriteRtf(Report());
+    const QByteArray rtf = WriteRtf(ReportOf(state.range(0)));
     QTextDocument back;
-    if (!ReadRtf(rtf, back).ok() || back.toPlainText() != Report().toPlainText()) {
+    if (!ReadRtf(rtf, back).ok() || back.toPlainText() != ReportOf(state.range(0)).toPlainText()) {
         state.SkipWithError("the report read back differs");
         return;
     }
@@ -130,7 +185,7 @@ void BM_ReportRead(benchmark::State& state)
 
 void BM_ReportPdf(benchmark::State& state)
 {
-    const QTextDocument& report = Report();
+    const QTextDocument& report = ReportOf(state.range(0));
     QByteArray pdf = WritePdf(report);
     if (!pdf.startsWith("%PDF")) {
         state.SkipWithError("no PDF written");
@@ -141,15 +196,17 @@ void BM_ReportPdf(benchmark::State& state)
         benchmark::DoNotOptimize(pdf.data());
     }
     state.counters["pdf_kB"] = pdf.size() / 1024.0;
+    state.counters["pages"] = pdf.count("/Type /Page\n");
 }
 
 }  // namespace
 
 BENCHMARK(BM_NoteWrite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_NoteRead)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReportWrite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReportRead)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+// Argument 0: the natal report; 1: a document of 2,300 printed rule texts.
+BENCHMARK(BM_ReportWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
