@@ -126,7 +126,7 @@ void Grid::setCell(int column, int row, const QString& text)
     if (!inside(column, row))
         return;
     cells_[std::size_t(row) * columnCount_ + column] = text;
-    changed();
+    repaintCells();
 }
 
 void Grid::clearCells()
@@ -423,6 +423,14 @@ void Grid::changed()
     pendingChange_ = false;
     updateScrollBars();
     viewport()->update();
+}
+
+void Grid::repaintCells()
+{
+    if (updateDepth_ > 0)
+        pendingChange_ = true;
+    else
+        viewport()->update();
 }
 
 void Grid::rebuildOffsets()

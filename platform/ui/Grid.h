@@ -211,6 +211,7 @@ private:
         return column >= 0 && row >= 0 && column < columnCount_ && row < rowCount_;
     }
     void changed();          // repaint and scroll bars unless updating
+    void repaintCells();     // a repaint only: texts changed, not sizes
     void updateScrollBars();  // offsets and scroll bars
     void rebuildOffsets();
     int columnLeft(int column) const { return columnOffsets_[std::size_t(column)]; }

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -244,6 +245,14 @@ TEST(Grid, LayoutHookBandingAndCommentMarkersShowInThePixels)
     EXPECT_EQ(at(0, 0), grid->fixedColor());
     const QRect commented = grid->cellRect(3, 3);
     EXPECT_EQ(image.pixelColor(commented.right() - 2, commented.top() + 1), QColor(135, 206, 235));
+
+    // The comment's text is the cell's tool tip; a cell without one has none.
+    for (const auto& [cell, tip] : {std::pair{QPoint(2, 3), QString()}, std::pair{QPoint(3, 3), u"note"_qs}}) {
+        const QPoint at = grid->cellRect(cell.x(), cell.y()).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+    }
 }
 
 TEST(Grid, UpdatesAreHeldBackUntilTheOutermostEnd)
