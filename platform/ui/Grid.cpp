@@ -841,9 +841,9 @@ bool Grid::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const int c = columnAtX(help->pos().x());
-        const int r = rowAtY(help->pos().y());
-        const QString text = c >= 0 && r >= 0 ? comment(c, r) : QString();
+        int c = -1;
+        int r = -1;
+        const QString text = cellAt(help->pos(), &c, &r) ? comment(c, r) : QString();
         if (text.isEmpty())
             QToolTip::hideText();
         else
