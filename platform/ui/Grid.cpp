@@ -323,9 +323,9 @@ void Grid::setCellLayoutHook(CellLayoutHook hook)
 
 CellLayout Grid::cellLayout(int column, int row) const
 {
-    CellLayout layout;
-    layout.alignment = defaultAlignment_;
-    layout.font = font();
+    // Built from the widget's font directly: a default QFont would first ask
+    // the application for its font, which takes a lock, once per cell.
+    CellLayout layout{defaultAlignment_, font()};
     layout.fixed = isFixedCell(column, row);
     if (layout.fixed)
         layout.fill = fixedColor_;
