@@ -332,27 +332,11 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
     w.bytes.reserve(qsizetype(sheet.rows.size()) * columns * 14 + columns * 16 + 1024);
     putBof(w, 0x0010);
 
-    int d = w.begin(kDimensions);
-    w.u32(0);
-    w.u32(quint32(sheet.rows.size()));
-    w.u16(0);
-    w.u16(quint16(columns));
-    w.u16(0);
-    w.end(d);
-
-    d = w.begin(kWindow2);
-    w.u16(selected ? 0x06B6 : 0x00B6);  // grid lines, headers, zeros; the first sheet selected
-    w.u16(0);
-    w.u16(0);
-    w.u32(64);
-    w.u16(0);
-    w.u16(0);
-    w.u32(0);
-    w.end(d);
-
+    // Records in the order Excel expects: column formats, dimensions,
+    // cells, window, merges.
     for (int c = 0; c < columns; ++c) {
         const int width = grid.columnWidth(c);
-        d = w.begin(kColInfo);
+        const int d = w.begin(kColInfo);
         w.u16(quint16(c));
         w.u16(quint16(c));
         w.u16(columnUnits(width == 0 ? grid.defaultColumnWidth() : width));
@@ -361,6 +345,14 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
         w.u16(0);
         w.end(d);
     }
+
+    int d = w.begin(kDimensions);
+    w.u32(0);
+    w.u32(quint32(sheet.rows.size()));
+    w.u16(0);
+    w.u16(quint16(columns));
+    w.u16(0);
+    w.end(d);
 
     // Which grid row stands in which sheet row.
     QHash<int, int> sheetRowOf;
@@ -408,6 +400,16 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
         }
         w.bytes.resize(rowStart + used);
     }
+
+    d = w.begin(kWindow2);
+    w.u16(selected ? 0x06B6 : 0x00B6);  // grid lines, headers, zeros; the first sheet selected
+    w.u16(0);
+    w.u16(0);
+    w.u32(64);
+    w.u16(0);
+    w.u16(0);
+    w.u32(0);
+    w.end(d);
 
     // Merges whose rows all stand on this sheet, in sheet rows.
     QList<QList<quint16>> ranges;
