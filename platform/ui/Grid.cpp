@@ -236,13 +236,13 @@ void Grid::setRowHeight(int row, int height)
 
 int Grid::totalWidth() const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     return columnOffsets_.back();
 }
 
 int Grid::totalHeight() const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     return rowOffsets_.back();
 }
 
@@ -433,7 +433,7 @@ void Grid::repaintCells()
         viewport()->update();
 }
 
-void Grid::rebuildOffsets()
+void Grid::rebuildOffsets() const
 {
     if (offsetsValid_)
         return;
@@ -492,7 +492,7 @@ void Grid::scrollContentsBy(int, int)
 
 int Grid::columnAtX(int x) const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     const int fw = fixedWidth();
     if (x < fw)
         return indexAt(columnOffsets_, x);
@@ -501,7 +501,7 @@ int Grid::columnAtX(int x) const
 
 int Grid::rowAtY(int y) const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     const int fh = fixedHeight();
     if (y < fh)
         return indexAt(rowOffsets_, y);
@@ -526,7 +526,7 @@ QRect Grid::cellRect(int column, int row) const
 {
     if (!inside(column, row))
         return {};
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     const CellRange block = cellRange(column, row);
     const int sx = horizontalScrollBar()->value();
     const int sy = verticalScrollBar()->value();
@@ -540,7 +540,7 @@ QRect Grid::cellRect(int column, int row) const
 
 int Grid::topRow() const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     if (rowCount_ <= fixedRows_)
         return std::max(0, rowCount_ - 1);
     const int r = indexAt(rowOffsets_, fixedHeight() + verticalScrollBar()->value());
@@ -549,7 +549,7 @@ int Grid::topRow() const
 
 int Grid::leftColumn() const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     if (columnCount_ <= fixedColumns_)
         return std::max(0, columnCount_ - 1);
     const int c = indexAt(columnOffsets_, fixedWidth() + horizontalScrollBar()->value());
@@ -740,7 +740,7 @@ int Grid::resizeHandleAt(const QPoint& p) const
 {
     if (!columnSizing_)
         return -1;
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     // Borders are grabbed in the fixed rows, or anywhere when there are none.
     if (fixedRows_ > 0 && p.y() >= fixedHeight())
         return -1;
