@@ -620,6 +620,9 @@ void Grid::paintCell(QPainter& painter, int column, int row, const QRect& rect) 
         if (!text.contains(u'<') || !HasCellMarkup(text)) {
             painter.drawText(inner, int(layout.alignment) | Qt::TextSingleLine, text);
         } else {
+            // Runs are drawn at points, which do not clip: the cell does.
+            painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
             QFont bold = layout.font;
             bold.setBold(true);
             const QFontMetrics plainMetrics(layout.font);
@@ -649,6 +652,7 @@ void Grid::paintCell(QPainter& painter, int column, int row, const QRect& rect) 
                 }
                 y += lineHeight;
             }
+            painter.restore();
         }
     }
 
