@@ -325,7 +325,7 @@ CellLayout Grid::cellLayout(int column, int row) const
 {
     // Built from the widget's font directly: a default QFont would first ask
     // the application for its font, which takes a lock, once per cell.
-    CellLayout layout{defaultAlignment_, font()};
+    CellLayout layout{defaultAlignment_, font(), Qt::black, QColor(), false};
     layout.fixed = isFixedCell(column, row);
     if (layout.fixed)
         layout.fill = fixedColor_;

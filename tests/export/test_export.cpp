@@ -109,6 +109,7 @@ TEST_F(ExportTest, PdfPagesCarryHeaderFooterNumbersAndTheHeaderRowAndNeverSplitA
     EXPECT_TRUE(squeezed.contains(u"ľĺôřěů")) << "the text after <br>";
     EXPECT_TRUE(squeezed.contains(u"a<b&c"));
     EXPECT_FALSE(all.contains(u"<b>"));
+    EXPECT_EQ(all.count(u"spans two"_qs), 1) << "a merged block is drawn once";
     // Every row exactly once over all pages: none lost, none split in two.
     for (int i = 1; i <= 120; ++i)
         EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("\\brow %1\\b").arg(i))), 1) << i;
