@@ -108,7 +108,8 @@ public:
     int rowHeight(int row) const;
     void setRowHeight(int row, int height);
 
-    // Fixed rows (from the top) and columns (from the left) stay in view.
+    // Fixed rows (from the top; one header row unless set) and columns (from
+    // the left; none unless set) stay in view.
     int fixedRows() const { return fixedRows_; }
     void setFixedRows(int rows);
     int fixedColumns() const { return fixedColumns_; }
