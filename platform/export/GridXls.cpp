@@ -174,12 +174,12 @@ void putXf(Writer& w, bool style, int font, int alignment, bool wrap, bool borde
 // per text, which matters for tables of hundreds of thousands of cells.
 class StringTable {
 public:
-    QList<QString> texts;
+    std::vector<QString> texts;
     quint32 total = 0;
 
     explicit StringTable(qsizetype expected)
     {
-        texts.reserve(expected);
+        texts.reserve(std::size_t(expected));
         qsizetype capacity = 64;
         while (capacity < 2 * expected)
             capacity *= 2;
@@ -188,17 +188,17 @@ public:
     quint32 add(const QString& s)
     {
         ++total;
-        if (2 * (texts.size() + 1) > qsizetype(slots_.size()))
+        if (2 * (texts.size() + 1) > slots_.size())
             grow();
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = qHash(s) & mask;; i = (i + 1) & mask) {
             const quint32 slot = slots_[i];
             if (slot == 0) {
-                texts.append(s);
+                texts.push_back(s);
                 slots_[i] = quint32(texts.size());
                 return indexOfSlot(slots_[i]);
             }
-            if (texts[slot - 1] == s)
+            if (texts[slot - 1u] == s)
                 return indexOfSlot(slot);
         }
     }
@@ -209,7 +209,7 @@ private:
     {
         slots_.assign(slots_.size() * 2, 0);
         const std::size_t mask = slots_.size() - 1;
-        for (qsizetype k = 0; k < texts.size(); ++k) {
+        for (std::size_t k = 0; k < texts.size(); ++k) {
             std::size_t i = qHash(texts[k]) & mask;
             while (slots_[i] != 0)
                 i = (i + 1) & mask;
@@ -244,7 +244,7 @@ void putSst(Writer& w, const StringTable& table)
     };
 
     for (int i = 0; i < count; ++i) {
-        const QString& s = table.texts[i];
+        const QString& s = table.texts[std::size_t(i)];
         const bool compressed = isLatin1(s);
         const int charBytes = compressed ? 1 : 2;
         // The header and at least one character (or the whole empty string).
@@ -360,12 +360,14 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
         if (!sheetRowOf.contains(sheet.rows[std::size_t(i)]))
             sheetRowOf.insert(sheet.rows[std::size_t(i)], i);
 
+    // Cell records are the bulk of the file: written in place into room
+    // made for the largest records, cut to what they took afterwards.
+    const qsizetype cellsStart = w.bytes.size();
+    w.bytes.resize(cellsStart + 14 * qsizetype(sheet.rows.size()) * columns);
+    char* cells = w.bytes.data() + cellsStart;
+    qsizetype used = 0;
     for (int i = 0; i < int(sheet.rows.size()); ++i) {
         const int r = sheet.rows[std::size_t(i)];
-        const qsizetype rowStart = w.bytes.size();
-        w.bytes.resize(rowStart + 14 * qsizetype(columns));
-        char* cells = w.bytes.data() + rowStart;
-        qsizetype used = 0;
         for (int c = 0; c < columns; ++c) {
             const QString raw = grid.cell(c, r);
             const ui::CellLayout layout = grid.cellLayout(c, r);
@@ -383,8 +385,6 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
             text.truncate(kMaxCellText);
             const bool wrap = text.contains(u'\n');
             const quint16 xf = quint16(cellXf(horizontalIndex(layout.alignment), bold, wrap));
-            // Cell records are the bulk of the file: written in place into
-            // room made for a whole row.
             char* record = cells + used;
             qToLittleEndian(quint16(text.isEmpty() ? kBlank : kLabelSst), record);
             qToLittleEndian(quint16(text.isEmpty() ? 6 : 10), record + 2);
@@ -398,8 +398,8 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
                 used += 14;
             }
         }
-        w.bytes.resize(rowStart + used);
     }
+    w.bytes.resize(cellsStart + used);
 
     d = w.begin(kWindow2);
     w.u16(selected ? 0x06B6 : 0x00B6);  // grid lines, headers, zeros; the first sheet selected
@@ -462,13 +462,10 @@ QByteArray GridXlsBytes(const ui::Grid& grid, const QString& sheetName)
     }
 
     Writer w;
-    qsizetype sheetTotal = 0;
-    for (const QByteArray& b : sheetBytes)
-        sheetTotal += b.size();
     qsizetype stringBytes = 0;
     for (const QString& t : strings.texts)
         stringBytes += 3 + 2 * t.size();
-    w.bytes.reserve(sheetTotal + stringBytes + stringBytes / kMaxRecordData * 5 + 8192);
+    w.bytes.reserve(stringBytes + stringBytes / kMaxRecordData * 5 + 8192);
     putBof(w, 0x0005);
     int d = w.begin(kCodePage);
     w.u16(1200);  // UTF-16
@@ -515,11 +512,14 @@ QByteArray GridXlsBytes(const ui::Grid& grid, const QString& sheetName)
     putSst(w, strings);
     putEof(w);
 
+    // The sheets follow the globals; each one's position goes into its name record.
+    qsizetype position = w.size();
     for (int i = 0; i < sheets.size(); ++i) {
-        w.patch32(positionFields[i], quint32(w.size()));
-        w.bytes += sheetBytes[i];
+        w.patch32(positionFields[i], quint32(position));
+        position += sheetBytes[i].size();
     }
-    return CompoundDocument(QStringLiteral("Workbook"), w.bytes);
+    sheetBytes.prepend(w.bytes);
+    return CompoundDocument(QStringLiteral("Workbook"), sheetBytes);
 }
 
 ExportResult WriteGridXls(const ui::Grid& grid, const QString& path, const QString& sheetName)
