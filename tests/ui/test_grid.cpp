@@ -150,6 +150,20 @@ TEST(Grid, AClickNamesTheCellUnderTheMouseEvenWhenScrolled)
     EXPECT_FALSE(target.isEmpty());
     EXPECT_GE(target.top(), 20);
     EXPECT_LE(target.bottom(), grid->viewport()->height());
+
+    // A fixed column stays on the left while the others scroll under it.
+    grid->setFixedColumns(1);
+    grid->setColumnWidth(5, 600);
+    grid->scrollToCell(5, 150);
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    ASSERT_TRUE(grid->cellAt({10, 25}, &column, &row));
+    EXPECT_EQ(column, 0);
+    ASSERT_TRUE(grid->cellAt({grid->viewport()->width() - 5, 25}, &column, &row));
+    EXPECT_EQ(column, 5);
+    clicks.clear();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, {100, 25});
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toInt(), 5) << "the scrolled column under the mouse";
 }
 
 TEST(Grid, ColumnsAreSizedByDraggingTheirBorderInTheHeader)
