@@ -29,6 +29,8 @@ constexpr int kMaxColumns = 256;         // columns of one BIFF8 sheet
 constexpr int kMaxSheetName = 31;
 constexpr int kMergesPerRecord = 1026;
 constexpr int kMaxCellText = 32767;    // characters Excel keeps in a cell
+constexpr int kRowsPerBlock = 32;      // rows of one block of the cell table
+constexpr int kLineTwips = 255;        // one line of 10-point Arial (12.75 points)
 
 enum Record : quint16 {
     kBof = 0x0809,
@@ -47,6 +49,7 @@ enum Record : quint16 {
     kColInfo = 0x007D,
     kLabelSst = 0x00FD,
     kBlank = 0x0201,
+    kRow = 0x0208,
     kMergedCells = 0x00E5,
 };
 
@@ -360,42 +363,72 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
         if (!sheetRowOf.contains(sheet.rows[std::size_t(i)]))
             sheetRowOf.insert(sheet.rows[std::size_t(i)], i);
 
-    // Cell records are the bulk of the file: written in place into room
-    // made for the largest records, cut to what they took afterwards.
+    // The cell table in blocks of 32 rows: the blocks' row records (their
+    // heights), then their cells. Cell records are the bulk of the file:
+    // written in place into room made for the largest records, cut to what
+    // they took afterwards.
     const qsizetype cellsStart = w.bytes.size();
-    w.bytes.resize(cellsStart + 14 * qsizetype(sheet.rows.size()) * columns);
-    char* cells = w.bytes.data() + cellsStart;
+    const qsizetype rowCount = qsizetype(sheet.rows.size());
+    w.bytes.resize(cellsStart + rowCount * (14 * qsizetype(columns) + 20));
+    char* out = w.bytes.data() + cellsStart;
     qsizetype used = 0;
-    for (int i = 0; i < int(sheet.rows.size()); ++i) {
-        const int r = sheet.rows[std::size_t(i)];
-        for (int c = 0; c < columns; ++c) {
-            const QString raw = grid.cell(c, r);
-            const ui::CellLayout layout = grid.cellLayout(c, r);
-            // Bold when the layout says so or the mark-up makes all of it bold.
-            bool allBold = false;
-            QString text = raw;
-            if (raw.contains(u'<') && ui::HasCellMarkup(raw)) {
-                allBold = true;
-                for (const ui::HtmlLine& line : ui::ParseCellHtml(raw))
-                    for (const ui::HtmlRun& run : line)
-                        allBold = allBold && run.bold;
-                text = ui::CellPlainText(raw);
+    for (int blockStart = 0; blockStart < int(rowCount); blockStart += kRowsPerBlock) {
+        const int blockEnd = std::min(int(rowCount), blockStart + kRowsPerBlock);
+        for (int i = blockStart; i < blockEnd; ++i) {
+            const int r = sheet.rows[std::size_t(i)];
+            // As many lines as its most broken cell, so that they all show.
+            int lines = 1;
+            for (int c = 0; c < columns; ++c) {
+                const QString raw = grid.cell(c, r);
+                if (raw.contains(u'<'))
+                    lines = std::max(lines, int(ui::ParseCellHtml(raw).size()));
             }
-            const bool bold = layout.font.bold() || allBold;
-            text.truncate(kMaxCellText);
-            const bool wrap = text.contains(u'\n');
-            const quint16 xf = quint16(cellXf(horizontalIndex(layout.alignment), bold, wrap));
-            char* record = cells + used;
-            qToLittleEndian(quint16(text.isEmpty() ? kBlank : kLabelSst), record);
-            qToLittleEndian(quint16(text.isEmpty() ? 6 : 10), record + 2);
+            const bool hidden = grid.rowHeight(r) == 0;
+            const bool tall = lines > 1;
+            char* record = out + used;
+            qToLittleEndian(quint16(kRow), record);
+            qToLittleEndian(quint16(16), record + 2);
             qToLittleEndian(quint16(i), record + 4);
-            qToLittleEndian(quint16(c), record + 6);
-            qToLittleEndian(xf, record + 8);
-            if (text.isEmpty()) {
-                used += 10;
-            } else {
-                qToLittleEndian(strings.add(text), record + 10);
-                used += 14;
+            qToLittleEndian(quint16(0), record + 6);
+            qToLittleEndian(quint16(columns), record + 8);
+            qToLittleEndian(quint16(std::min(lines, 100) * kLineTwips), record + 10);
+            qToLittleEndian(quint32(0), record + 12);
+            // Bit 8 is always set; 0x40: the height is the row's own; 0x20: hidden.
+            qToLittleEndian(quint16(0x0100 | (tall ? 0x0040 : 0) | (hidden ? 0x0020 : 0)), record + 16);
+            qToLittleEndian(quint16(kFirstCellXf - 1), record + 18);
+            used += 20;
+        }
+        for (int i = blockStart; i < blockEnd; ++i) {
+            const int r = sheet.rows[std::size_t(i)];
+            for (int c = 0; c < columns; ++c) {
+                const QString raw = grid.cell(c, r);
+                const ui::CellLayout layout = grid.cellLayout(c, r);
+                // Bold when the layout says so or the mark-up makes all of it bold.
+                bool allBold = false;
+                QString text = raw;
+                if (raw.contains(u'<') && ui::HasCellMarkup(raw)) {
+                    allBold = true;
+                    for (const ui::HtmlLine& line : ui::ParseCellHtml(raw))
+                        for (const ui::HtmlRun& run : line)
+                            allBold = allBold && run.bold;
+                    text = ui::CellPlainText(raw);
+                }
+                const bool bold = layout.font.bold() || allBold;
+                text.truncate(kMaxCellText);
+                const bool wrap = text.contains(u'\n');
+                const quint16 xf = quint16(cellXf(horizontalIndex(layout.alignment), bold, wrap));
+                char* record = out + used;
+                qToLittleEndian(quint16(text.isEmpty() ? kBlank : kLabelSst), record);
+                qToLittleEndian(quint16(text.isEmpty() ? 6 : 10), record + 2);
+                qToLittleEndian(quint16(i), record + 4);
+                qToLittleEndian(quint16(c), record + 6);
+                qToLittleEndian(xf, record + 8);
+                if (text.isEmpty()) {
+                    used += 10;
+                } else {
+                    qToLittleEndian(strings.add(text), record + 10);
+                    used += 14;
+                }
             }
         }
     }

@@ -223,6 +223,8 @@ TEST_F(ExportTest, XlsCellsAsShownWithMergesHiddenColumnsBordersAndBold)
     EXPECT_EQ(sheet[u"bold"][0][2].toInt(), 1) << "header bold by the layout";
     EXPECT_EQ(sheet[u"bold"][1][0].toInt(), 0);
     EXPECT_EQ(sheet[u"wrap"][1][2].toInt(), 1) << "a cell with a line break wraps";
+    EXPECT_EQ(sheet[u"heights"][1].toInt(), 2 * 255) << "its row is two lines high";
+    EXPECT_EQ(sheet[u"heights"][3].toInt(), 255);
     EXPECT_EQ(sheet[u"border"][3][4].toInt(), 1) << "thin borders, empty cells too";
 }
 
