@@ -374,32 +374,13 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
     qsizetype used = 0;
     for (int blockStart = 0; blockStart < int(rowCount); blockStart += kRowsPerBlock) {
         const int blockEnd = std::min(int(rowCount), blockStart + kRowsPerBlock);
+        // Room for the block's row records, filled in once its cells tell
+        // how many lines each row needs.
+        char* rowRecords = out + used;
+        used += 20 * (blockEnd - blockStart);
         for (int i = blockStart; i < blockEnd; ++i) {
             const int r = sheet.rows[std::size_t(i)];
-            // As many lines as its most broken cell, so that they all show.
             int lines = 1;
-            for (int c = 0; c < columns; ++c) {
-                const QString raw = grid.cell(c, r);
-                if (raw.contains(u'<'))
-                    lines = std::max(lines, int(ui::ParseCellHtml(raw).size()));
-            }
-            const bool hidden = grid.rowHeight(r) == 0;
-            const bool tall = lines > 1;
-            char* record = out + used;
-            qToLittleEndian(quint16(kRow), record);
-            qToLittleEndian(quint16(16), record + 2);
-            qToLittleEndian(quint16(i), record + 4);
-            qToLittleEndian(quint16(0), record + 6);
-            qToLittleEndian(quint16(columns), record + 8);
-            qToLittleEndian(quint16(std::min(lines, 100) * kLineTwips), record + 10);
-            qToLittleEndian(quint32(0), record + 12);
-            // Bit 8 is always set; 0x40: the height is the row's own; 0x20: hidden.
-            qToLittleEndian(quint16(0x0100 | (tall ? 0x0040 : 0) | (hidden ? 0x0020 : 0)), record + 16);
-            qToLittleEndian(quint16(kFirstCellXf - 1), record + 18);
-            used += 20;
-        }
-        for (int i = blockStart; i < blockEnd; ++i) {
-            const int r = sheet.rows[std::size_t(i)];
             for (int c = 0; c < columns; ++c) {
                 const QString raw = grid.cell(c, r);
                 const ui::CellLayout layout = grid.cellLayout(c, r);
@@ -408,9 +389,11 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
                 QString text = raw;
                 if (raw.contains(u'<') && ui::HasCellMarkup(raw)) {
                     allBold = true;
-                    for (const ui::HtmlLine& line : ui::ParseCellHtml(raw))
+                    const QList<ui::HtmlLine> parsed = ui::ParseCellHtml(raw);
+                    for (const ui::HtmlLine& line : parsed)
                         for (const ui::HtmlRun& run : line)
                             allBold = allBold && run.bold;
+                    lines = std::max(lines, int(parsed.size()));
                     text = ui::CellPlainText(raw);
                 }
                 const bool bold = layout.font.bold() || allBold;
@@ -430,6 +413,19 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
                     used += 14;
                 }
             }
+            // The row as high as its most broken cell, so that all lines show.
+            const bool hidden = grid.rowHeight(r) == 0;
+            char* record = rowRecords + 20 * (i - blockStart);
+            qToLittleEndian(quint16(kRow), record);
+            qToLittleEndian(quint16(16), record + 2);
+            qToLittleEndian(quint16(i), record + 4);
+            qToLittleEndian(quint16(0), record + 6);
+            qToLittleEndian(quint16(columns), record + 8);
+            qToLittleEndian(quint16(std::min(lines, 100) * kLineTwips), record + 10);
+            qToLittleEndian(quint32(0), record + 12);
+            // Bit 8 is always set; 0x40: the height is the row's own; 0x20: hidden.
+            qToLittleEndian(quint16(0x0100 | (lines > 1 ? 0x0040 : 0) | (hidden ? 0x0020 : 0)), record + 16);
+            qToLittleEndian(quint16(kFirstCellXf - 1), record + 18);
         }
     }
     w.bytes.resize(cellsStart + used);
