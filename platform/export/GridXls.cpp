@@ -2,9 +2,10 @@
 //
 // The workbook stream: the globals (BOF, code page, window, fonts, cell
 // formats, the sheets' names and positions, the shared string table with its
-// index, EOF), then one substream per sheet (BOF, dimensions, window, column
-// widths, one cell record per cell, merged ranges, EOF). Every text goes
-// into the shared string table once; cells refer to it by index.
+// index, EOF), then one substream per sheet (BOF, column widths,
+// dimensions, blocks of row records and one cell record per cell, window,
+// merged ranges, EOF). Every text goes into the shared string table once;
+// cells refer to it by index.
 #include "platform/export/GridXls.h"
 
 #include "platform/export/CompoundFile.h"
