@@ -48,9 +48,17 @@ QByteArray directoryEntry(const QString& name, quint8 type, quint32 child, quint
 
 }  // namespace
 
-QByteArray CompoundDocument(const QString& streamName, const QByteArray& data)
+QByteArray CompoundDocument(const QString& streamName, const QByteArray& stream)
 {
-    const qsizetype streamSize = std::max<qsizetype>(data.size(), kMinStreamSize);
+    return CompoundDocument(streamName, QList<QByteArray>{stream});
+}
+
+QByteArray CompoundDocument(const QString& streamName, const QList<QByteArray>& parts)
+{
+    qsizetype dataSize = 0;
+    for (const QByteArray& part : parts)
+        dataSize += part.size();
+    const qsizetype streamSize = std::max<qsizetype>(dataSize, kMinStreamSize);
     const int streamSectors = int((streamSize + kSector - 1) / kSector);
 
     // The FAT must also cover its own sectors and the DIFAT's: grow both
@@ -100,8 +108,9 @@ QByteArray CompoundDocument(const QString& streamName, const QByteArray& data)
     QByteArray out;
     out.reserve(kSector * (1 + streamSectors + 1 + fatSectors + difatSectors));
     out += header;
-    out += data;
-    out.append(QByteArray(qsizetype(streamSectors) * kSector - data.size(), '\0'));
+    for (const QByteArray& part : parts)
+        out += part;
+    out.append(QByteArray(qsizetype(streamSectors) * kSector - dataSize, '\0'));
 
     QByteArray directory;
     directory += directoryEntry(QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);

@@ -2,9 +2,10 @@
 //
 // The workbook stream: the globals (BOF, code page, window, fonts, cell
 // formats, the sheets' names and positions, the shared string table with its
-// index, EOF), then one substream per sheet (BOF, dimensions, window, column
-// widths, one cell record per cell, merged ranges, EOF). Every text goes
-// into the shared string table once; cells refer to it by index.
+// index, EOF), then one substream per sheet (BOF, column widths,
+// dimensions, blocks of row records and one cell record per cell, window,
+// merged ranges, EOF). Every text goes into the shared string table once;
+// cells refer to it by index.
 #include "platform/export/GridXls.h"
 
 #include "platform/export/CompoundFile.h"
@@ -29,6 +30,8 @@ constexpr int kMaxColumns = 256;         // columns of one BIFF8 sheet
 constexpr int kMaxSheetName = 31;
 constexpr int kMergesPerRecord = 1026;
 constexpr int kMaxCellText = 32767;    // characters Excel keeps in a cell
+constexpr int kRowsPerBlock = 32;      // rows of one block of the cell table
+constexpr int kLineTwips = 255;        // one line of 10-point Arial (12.75 points)
 
 enum Record : quint16 {
     kBof = 0x0809,
@@ -47,6 +50,7 @@ enum Record : quint16 {
     kColInfo = 0x007D,
     kLabelSst = 0x00FD,
     kBlank = 0x0201,
+    kRow = 0x0208,
     kMergedCells = 0x00E5,
 };
 
@@ -174,12 +178,12 @@ void putXf(Writer& w, bool style, int font, int alignment, bool wrap, bool borde
 // per text, which matters for tables of hundreds of thousands of cells.
 class StringTable {
 public:
-    QList<QString> texts;
+    std::vector<QString> texts;
     quint32 total = 0;
 
     explicit StringTable(qsizetype expected)
     {
-        texts.reserve(expected);
+        texts.reserve(std::size_t(expected));
         qsizetype capacity = 64;
         while (capacity < 2 * expected)
             capacity *= 2;
@@ -188,17 +192,17 @@ public:
     quint32 add(const QString& s)
     {
         ++total;
-        if (2 * (texts.size() + 1) > qsizetype(slots_.size()))
+        if (2 * (texts.size() + 1) > slots_.size())
             grow();
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = qHash(s) & mask;; i = (i + 1) & mask) {
             const quint32 slot = slots_[i];
             if (slot == 0) {
-                texts.append(s);
+                texts.push_back(s);
                 slots_[i] = quint32(texts.size());
                 return indexOfSlot(slots_[i]);
             }
-            if (texts[slot - 1] == s)
+            if (texts[slot - 1u] == s)
                 return indexOfSlot(slot);
         }
     }
@@ -209,7 +213,7 @@ private:
     {
         slots_.assign(slots_.size() * 2, 0);
         const std::size_t mask = slots_.size() - 1;
-        for (qsizetype k = 0; k < texts.size(); ++k) {
+        for (std::size_t k = 0; k < texts.size(); ++k) {
             std::size_t i = qHash(texts[k]) & mask;
             while (slots_[i] != 0)
                 i = (i + 1) & mask;
@@ -244,7 +248,7 @@ void putSst(Writer& w, const StringTable& table)
     };
 
     for (int i = 0; i < count; ++i) {
-        const QString& s = table.texts[i];
+        const QString& s = table.texts[std::size_t(i)];
         const bool compressed = isLatin1(s);
         const int charBytes = compressed ? 1 : 2;
         // The header and at least one character (or the whole empty string).
@@ -332,6 +336,20 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
     w.bytes.reserve(qsizetype(sheet.rows.size()) * columns * 14 + columns * 16 + 1024);
     putBof(w, 0x0010);
 
+    // Records in the order Excel expects: column formats, dimensions,
+    // cells, window, merges.
+    for (int c = 0; c < columns; ++c) {
+        const int width = grid.columnWidth(c);
+        const int d = w.begin(kColInfo);
+        w.u16(quint16(c));
+        w.u16(quint16(c));
+        w.u16(columnUnits(width == 0 ? grid.defaultColumnWidth() : width));
+        w.u16(quint16(cellXf(0, false, false)));
+        w.u16(width == 0 ? 0x0001 : 0x0000);  // hidden
+        w.u16(0);
+        w.end(d);
+    }
+
     int d = w.begin(kDimensions);
     w.u32(0);
     w.u32(quint32(sheet.rows.size()));
@@ -339,6 +357,79 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
     w.u16(quint16(columns));
     w.u16(0);
     w.end(d);
+
+    // Which grid row stands in which sheet row.
+    QHash<int, int> sheetRowOf;
+    for (int i = 0; i < int(sheet.rows.size()); ++i)
+        if (!sheetRowOf.contains(sheet.rows[std::size_t(i)]))
+            sheetRowOf.insert(sheet.rows[std::size_t(i)], i);
+
+    // The cell table in blocks of 32 rows: the blocks' row records (their
+    // heights), then their cells. Cell records are the bulk of the file:
+    // written in place into room made for the largest records, cut to what
+    // they took afterwards.
+    const qsizetype cellsStart = w.bytes.size();
+    const qsizetype rowCount = qsizetype(sheet.rows.size());
+    w.bytes.resize(cellsStart + rowCount * (14 * qsizetype(columns) + 20));
+    char* out = w.bytes.data() + cellsStart;
+    qsizetype used = 0;
+    for (int blockStart = 0; blockStart < int(rowCount); blockStart += kRowsPerBlock) {
+        const int blockEnd = std::min(int(rowCount), blockStart + kRowsPerBlock);
+        // Room for the block's row records, filled in once its cells tell
+        // how many lines each row needs.
+        char* rowRecords = out + used;
+        used += 20 * (blockEnd - blockStart);
+        for (int i = blockStart; i < blockEnd; ++i) {
+            const int r = sheet.rows[std::size_t(i)];
+            int lines = 1;
+            for (int c = 0; c < columns; ++c) {
+                const QString raw = grid.cell(c, r);
+                const ui::CellLayout layout = grid.cellLayout(c, r);
+                // Bold when the layout says so or the mark-up makes all of it bold.
+                bool allBold = false;
+                QString text = raw;
+                if (raw.contains(u'<') && ui::HasCellMarkup(raw)) {
+                    allBold = true;
+                    const QList<ui::HtmlLine> parsed = ui::ParseCellHtml(raw);
+                    for (const ui::HtmlLine& line : parsed)
+                        for (const ui::HtmlRun& run : line)
+                            allBold = allBold && run.bold;
+                    lines = std::max(lines, int(parsed.size()));
+                    text = ui::CellPlainText(raw);
+                }
+                const bool bold = layout.font.bold() || allBold;
+                text.truncate(kMaxCellText);
+                const bool wrap = text.contains(u'\n');
+                const quint16 xf = quint16(cellXf(horizontalIndex(layout.alignment), bold, wrap));
+                char* record = out + used;
+                qToLittleEndian(quint16(text.isEmpty() ? kBlank : kLabelSst), record);
+                qToLittleEndian(quint16(text.isEmpty() ? 6 : 10), record + 2);
+                qToLittleEndian(quint16(i), record + 4);
+                qToLittleEndian(quint16(c), record + 6);
+                qToLittleEndian(xf, record + 8);
+                if (text.isEmpty()) {
+                    used += 10;
+                } else {
+                    qToLittleEndian(strings.add(text), record + 10);
+                    used += 14;
+                }
+            }
+            // The row as high as its most broken cell, so that all lines show.
+            const bool hidden = grid.rowHeight(r) == 0;
+            char* record = rowRecords + 20 * (i - blockStart);
+            qToLittleEndian(quint16(kRow), record);
+            qToLittleEndian(quint16(16), record + 2);
+            qToLittleEndian(quint16(i), record + 4);
+            qToLittleEndian(quint16(0), record + 6);
+            qToLittleEndian(quint16(columns), record + 8);
+            qToLittleEndian(quint16(std::min(lines, 100) * kLineTwips), record + 10);
+            qToLittleEndian(quint32(0), record + 12);
+            // Bit 8 is always set; 0x40: the height is the row's own; 0x20: hidden.
+            qToLittleEndian(quint16(0x0100 | (lines > 1 ? 0x0040 : 0) | (hidden ? 0x0020 : 0)), record + 16);
+            qToLittleEndian(quint16(kFirstCellXf - 1), record + 18);
+        }
+    }
+    w.bytes.resize(cellsStart + used);
 
     d = w.begin(kWindow2);
     w.u16(selected ? 0x06B6 : 0x00B6);  // grid lines, headers, zeros; the first sheet selected
@@ -349,65 +440,6 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
     w.u16(0);
     w.u32(0);
     w.end(d);
-
-    for (int c = 0; c < columns; ++c) {
-        const int width = grid.columnWidth(c);
-        d = w.begin(kColInfo);
-        w.u16(quint16(c));
-        w.u16(quint16(c));
-        w.u16(columnUnits(width == 0 ? grid.defaultColumnWidth() : width));
-        w.u16(quint16(cellXf(0, false, false)));
-        w.u16(width == 0 ? 0x0001 : 0x0000);  // hidden
-        w.u16(0);
-        w.end(d);
-    }
-
-    // Which grid row stands in which sheet row.
-    QHash<int, int> sheetRowOf;
-    for (int i = 0; i < int(sheet.rows.size()); ++i)
-        if (!sheetRowOf.contains(sheet.rows[std::size_t(i)]))
-            sheetRowOf.insert(sheet.rows[std::size_t(i)], i);
-
-    for (int i = 0; i < int(sheet.rows.size()); ++i) {
-        const int r = sheet.rows[std::size_t(i)];
-        const qsizetype rowStart = w.bytes.size();
-        w.bytes.resize(rowStart + 14 * qsizetype(columns));
-        char* cells = w.bytes.data() + rowStart;
-        qsizetype used = 0;
-        for (int c = 0; c < columns; ++c) {
-            const QString raw = grid.cell(c, r);
-            const ui::CellLayout layout = grid.cellLayout(c, r);
-            // Bold when the layout says so or the mark-up makes all of it bold.
-            bool allBold = false;
-            QString text = raw;
-            if (raw.contains(u'<') && ui::HasCellMarkup(raw)) {
-                allBold = true;
-                for (const ui::HtmlLine& line : ui::ParseCellHtml(raw))
-                    for (const ui::HtmlRun& run : line)
-                        allBold = allBold && run.bold;
-                text = ui::CellPlainText(raw);
-            }
-            const bool bold = layout.font.bold() || allBold;
-            text.truncate(kMaxCellText);
-            const bool wrap = text.contains(u'\n');
-            const quint16 xf = quint16(cellXf(horizontalIndex(layout.alignment), bold, wrap));
-            // Cell records are the bulk of the file: written in place into
-            // room made for a whole row.
-            char* record = cells + used;
-            qToLittleEndian(quint16(text.isEmpty() ? kBlank : kLabelSst), record);
-            qToLittleEndian(quint16(text.isEmpty() ? 6 : 10), record + 2);
-            qToLittleEndian(quint16(i), record + 4);
-            qToLittleEndian(quint16(c), record + 6);
-            qToLittleEndian(xf, record + 8);
-            if (text.isEmpty()) {
-                used += 10;
-            } else {
-                qToLittleEndian(strings.add(text), record + 10);
-                used += 14;
-            }
-        }
-        w.bytes.resize(rowStart + used);
-    }
 
     // Merges whose rows all stand on this sheet, in sheet rows.
     QList<QList<quint16>> ranges;
@@ -460,13 +492,10 @@ QByteArray GridXlsBytes(const ui::Grid& grid, const QString& sheetName)
     }
 
     Writer w;
-    qsizetype sheetTotal = 0;
-    for (const QByteArray& b : sheetBytes)
-        sheetTotal += b.size();
     qsizetype stringBytes = 0;
     for (const QString& t : strings.texts)
         stringBytes += 3 + 2 * t.size();
-    w.bytes.reserve(sheetTotal + stringBytes + stringBytes / kMaxRecordData * 5 + 8192);
+    w.bytes.reserve(stringBytes + stringBytes / kMaxRecordData * 5 + 8192);
     putBof(w, 0x0005);
     int d = w.begin(kCodePage);
     w.u16(1200);  // UTF-16
@@ -513,11 +542,14 @@ QByteArray GridXlsBytes(const ui::Grid& grid, const QString& sheetName)
     putSst(w, strings);
     putEof(w);
 
+    // The sheets follow the globals; each one's position goes into its name record.
+    qsizetype position = w.size();
     for (int i = 0; i < sheets.size(); ++i) {
-        w.patch32(positionFields[i], quint32(w.size()));
-        w.bytes += sheetBytes[i];
+        w.patch32(positionFields[i], quint32(position));
+        position += sheetBytes[i].size();
     }
-    return CompoundDocument(QStringLiteral("Workbook"), w.bytes);
+    sheetBytes.prepend(w.bytes);
+    return CompoundDocument(QStringLiteral("Workbook"), sheetBytes);
 }
 
 ExportResult WriteGridXls(const ui::Grid& grid, const QString& path, const QString& sheetName)

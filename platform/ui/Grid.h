@@ -108,7 +108,8 @@ public:
     int rowHeight(int row) const;
     void setRowHeight(int row, int height);
 
-    // Fixed rows (from the top) and columns (from the left) stay in view.
+    // Fixed rows (from the top; one header row unless set) and columns (from
+    // the left; none unless set) stay in view.
     int fixedRows() const { return fixedRows_; }
     void setFixedRows(int rows);
     int fixedColumns() const { return fixedColumns_; }
@@ -211,8 +212,9 @@ private:
         return column >= 0 && row >= 0 && column < columnCount_ && row < rowCount_;
     }
     void changed();          // repaint and scroll bars unless updating
+    void repaintCells();     // a repaint only: texts changed, not sizes
     void updateScrollBars();  // offsets and scroll bars
-    void rebuildOffsets();
+    void rebuildOffsets() const;  // the offsets are a cache of the sizes
     int columnLeft(int column) const { return columnOffsets_[std::size_t(column)]; }
     int rowTop(int row) const { return rowOffsets_[std::size_t(row)]; }
     int fixedWidth() const;
@@ -230,9 +232,9 @@ private:
     QHash<quint64, Comment> comments_;
     std::vector<int> columnWidths_;         // -1: the default
     std::vector<int> rowHeights_;
-    std::vector<int> columnOffsets_;        // columnCount_ + 1 entries
-    std::vector<int> rowOffsets_;           // rowCount_ + 1 entries
-    bool offsetsValid_ = false;
+    mutable std::vector<int> columnOffsets_;  // columnCount_ + 1 entries
+    mutable std::vector<int> rowOffsets_;     // rowCount_ + 1 entries
+    mutable bool offsetsValid_ = false;
     QList<CellRange> merges_;
     QHash<quint64, int> mergeIndex_;        // every covered cell -> merges_ index
     int defaultColumnWidth_ = 64;
