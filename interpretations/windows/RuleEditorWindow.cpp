@@ -544,8 +544,8 @@ void TFrmAstroVyklad::ListBox1Change()
     QListWidgetItem* item = ListBox1->currentItem();
     if (!item || !LocateSetRow(item->data(Qt::UserRole).toLongLong())) return;
     postOrCancelPending();
-    ChooseInterpretationSet(sady().text(QStringLiteral("Tbl")));
-    fillSetList();
+    // A set that cannot be opened leaves the list on the active one.
+    if (!ChooseInterpretationSet(sady().text(QStringLiteral("Tbl")))) fillSetList();
     filterRules();
 }
 
