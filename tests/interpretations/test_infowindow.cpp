@@ -130,6 +130,19 @@ TEST_F(InfoWindowTest, OneNoteOnBothRingsKeptAsTypedText)
     ChartMode = 2;
 }
 
+TEST_F(InfoWindowTest, ANoteTableOfEarlierVersionsIsMadeToKeepText)
+{
+    sql("personal.dbm", u"drop table PoznObjekt"_qs);
+    sql("personal.dbm", u"create table PoznObjekt (ID integer not null, Pozice integer, text memo)"_qs);
+    sql("personal.dbm", u"insert into PoznObjekt values (31, 0, 'ascendent')"_qs);
+    startWithNatal();
+    showFor(entryOf(1));
+    info->memo3->setPlainText(u"007"_qs);
+    info->close();
+    EXPECT_EQ(sqlite3("personal.dbm", u"select ID || ':' || typeof(text) || ':' || text from PoznObjekt order by ID"_qs),
+              (QStringList{u"1:text:007"_qs, u"31:text:ascendent"_qs}));
+}
+
 TEST_F(InfoWindowTest, ClosingTheMainWindowSavesTheOpenNoteFirst)
 {
     startWithNatal();
