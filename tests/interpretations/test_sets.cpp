@@ -161,6 +161,22 @@ TEST_F(SetsTest, ABlankNameIsMarkedAndClosingLeavesSadyAsItWas)
     EXPECT_EQ(sqlite3("texty.dbm", u"select Nazev, Popis, Tbl from Sady order by rowid"_qs), before);
 }
 
+TEST_F(SetsTest, ARefusedRenameIsToldAndTheDialogStays)
+{
+    sql("texty.dbm", u"create trigger refuse before update on Sady begin select raise(abort, 'read-only'); end"_qs);
+    start();
+    NewSetMode = 0;
+    TFrmSada* d = setDialog();
+    d->show();
+    d->Edit1->setText(u"Jiný název"_qs);
+    RunHandler([d] { d->Button1Click(); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(PhraseText(1610))) << messages[0].toStdString();
+    EXPECT_TRUE(d->isVisible());
+    d->reject();
+    EXPECT_EQ(sqlite3("texty.dbm", u"select count(*) from Sady where Nazev = 'Jiný název'"_qs), QStringList{"0"});
+}
+
 TEST_F(SetsTest, DeletingTheActiveSetDuringATextEditDropsItWhole)
 {
     start();
