@@ -13,7 +13,9 @@
 #include "interpretations/windows/SymbolEditorWindow.h"
 #include "tests/app/MainWindowFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -159,6 +161,28 @@ TEST_F(SetsTest, ABlankNameIsMarkedAndClosingLeavesSadyAsItWas)
     FrmSada->Edit1->setText(u"Přejmenovaná"_qs);
     FrmSada->reject();
     EXPECT_EQ(sqlite3("texty.dbm", u"select Nazev, Popis, Tbl from Sady order by rowid"_qs), before);
+}
+
+TEST_F(SetsTest, SettingsCommandsOpenTheEditorsModally)
+{
+    start();
+    const struct {
+        const char* button;
+        int title;
+    } commands[] = {{"CornerButton29", 556}, {"CornerSymbol", 558}};
+    for (const auto& c : commands) {
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                seen = w->windowTitle();
+                w->close();
+            }
+        });
+        auto* button = qobject_cast<QPushButton*>(window->control(QString::fromLatin1(c.button)));
+        ASSERT_TRUE(button && button->isEnabled()) << c.button;
+        button->click();
+        EXPECT_EQ(seen, PhraseText(c.title)) << c.button;
+    }
 }
 
 TEST_F(SetsTest, ARefusedRenameIsToldAndTheDialogStays)
