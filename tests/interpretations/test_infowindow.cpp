@@ -207,6 +207,48 @@ TEST_F(InfoWindowTest, TextsOfAnItemAndOfACuspWithItsAspects)
     info->close();
 }
 
+TEST_F(InfoWindowTest, PartnerItemsAgainstTheNatalChart)
+{
+    startWithNatal();
+    const int sun = entryOf(1), mars = entryOf(5);
+    // A partner chart set by hand: Mars in natal house 7, trine the natal Sun.
+    ChartMode = 3;
+    HousesKnown[3] = 1;
+    PL& partnerMars = BodyPositions[3][5];
+    partnerMars.znameni = 3;
+    partnerMars.Dum = 4;
+    partnerMars.DumNat = 7;
+    const_cast<AspectCell&>(CrossAspect(3, mars, sun)) = AspectCell{4, 121, 1, 6};
+    addRules({
+        {2, 5, 0, 0, 0, 0, 0, 7, "Mars in natal house 7", "a"},
+        {2, 5, 0, 0, 4, 1, 0, 0, "Mars trine Sun", "b"},
+        {3, 5, 0, 0, 0, 0, 0, 7, "Transit Mars in house 7", "c"},
+        {2, 1, 0, 0, 4, 5, 0, 0, "Sun trine Mars, the wrong way round", "d"},
+    });
+
+    showFor(100 + mars);
+    EXPECT_EQ(info->Label1->text(), ObjectList[mars].Nazev + u" ("_qs + PhraseText(1260) + u')');
+    EXPECT_EQ(info->Label3->text(), PhraseText(1259) + u':');
+    EXPECT_EQ(info->memo1->toPlainText(), u"Mars in natal house 7\na\n\nMars trine Sun\nb\n\n"_qs);
+    EXPECT_EQ(positionValue(313), u"7"_qs);
+    ASSERT_EQ(info->GridAspekt->rowCount(), 1);
+    EXPECT_EQ(info->GridAspekt->item(0, 1)->text(), ObjectList[sun].Nazev);
+
+    // The natal Sun: the same pair, partner object first.
+    showFor(sun);
+    EXPECT_EQ(info->Label1->text(), ObjectList[sun].Nazev);
+    EXPECT_EQ(info->Label3->text(), PhraseText(1257) + u':');
+    EXPECT_EQ(info->memo1->toPlainText(), u"Mars trine Sun\nb\n\n"_qs);
+
+    // A natal cusp gets no texts in a two-chart mode.
+    const_cast<AspectCell&>(CrossAspect(3, mars, 31)) = AspectCell{1, 1, 1, 6};
+    showFor(31);
+    EXPECT_EQ(info->GridAspekt->rowCount(), 1);
+    EXPECT_TRUE(info->memo1->toPlainText().isEmpty());
+    info->close();
+    ChartMode = 2;
+}
+
 TEST_F(InfoWindowTest, DegreeSymbolismOfTheWholeDegreeReducedIntoTheCircle)
 {
     startWithNatal();
