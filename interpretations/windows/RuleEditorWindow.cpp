@@ -236,7 +236,11 @@ void TFrmAstroVyklad::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && FrmAstroVyklad == this && isVisible()) {
         LocaliseRuleEditor();
-        RunHandler([this] { RadioTypRadioButtonChange(); });
+        // The boxes name objects, signs and aspects in the new language.
+        RunHandler([this] {
+            buildBoxes();
+            RadioTypRadioButtonChange();
+        });
     }
 }
 
