@@ -559,6 +559,7 @@ void TFrmAstroVyklad::Button1Click()
     NewSetMode = 1;
     if (pending(sady())) sady().post();
     sady().insert();
+    if (!FrmSada) new TFrmSada(parentWidget());
     FrmSada->exec();
     fillSetList();
     filterRules();
@@ -568,6 +569,7 @@ void TFrmAstroVyklad::Button2Click()
 {
     if (sady().isEmpty()) return;
     NewSetMode = 0;
+    if (!FrmSada) new TFrmSada(parentWidget());
     FrmSada->exec();
     fillSetList();
 }
