@@ -18,6 +18,26 @@ void requireWritable(const db::Connection& c)
     throw DbError(QStringLiteral("Cannot write to data file %1: %2").arg(c.path(), cause), DbError::Kind::ReadOnly, cause);
 }
 
+// A note table made by earlier versions declared its text "memo", a type
+// SQLite reads as numeric: a note "0123" came back as 123. Such a table is
+// made again with a TEXT column, its rows kept.
+void repairNoteTable(db::Connection& c)
+{
+    const auto type = c.query(QStringLiteral("SELECT type FROM pragma_table_info('PoznObjekt') WHERE lower(name) = 'text'")).rows;
+    if (type.isEmpty() || type[0][0].toString().compare(u"TEXT", Qt::CaseInsensitive) == 0) return;
+    c.begin();
+    try {
+        c.exec(QStringLiteral("ALTER TABLE PoznObjekt RENAME TO PoznObjekt_old"));
+        c.exec(QStringLiteral("CREATE TABLE PoznObjekt (ID INTEGER NOT NULL, Pozice INTEGER, text TEXT)"));
+        c.exec(QStringLiteral("INSERT INTO PoznObjekt (ID, Pozice, text) SELECT ID, Pozice, text FROM PoznObjekt_old ORDER BY rowid"));
+        c.exec(QStringLiteral("DROP TABLE PoznObjekt_old"));
+        c.commit();
+    } catch (...) {
+        c.rollback();
+        throw;
+    }
+}
+
 }  // namespace
 
 QString OpenSharedTables(SharedTables& t)
@@ -28,6 +48,8 @@ QString OpenSharedTables(SharedTables& t)
     RepairOrbisTable(t.FDConnectionPesrsonal);
     if (!t.FDConnectionPesrsonal.hasTable(QStringLiteral("PoznObjekt")))
         t.FDConnectionPesrsonal.exec(QStringLiteral("Create table PoznObjekt (ID INTEGER NOT NULL, Pozice INTEGER, text TEXT)"));
+    else
+        repairNoteTable(t.FDConnectionPesrsonal);
     t.FDConnectionProgram.open(QStringLiteral("program.dbm"), db::OpenMode::ReadWrite);
     t.FDConnectionProgram.enableWriteAheadLog();
     OpenInterpretationFiles(t.interpretations);

@@ -236,7 +236,11 @@ void TFrmAstroVyklad::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && FrmAstroVyklad == this && isVisible()) {
         LocaliseRuleEditor();
-        RunHandler([this] { RadioTypRadioButtonChange(); });
+        // The boxes name objects, signs and aspects in the new language.
+        RunHandler([this] {
+            buildBoxes();
+            RadioTypRadioButtonChange();
+        });
     }
 }
 
@@ -544,8 +548,8 @@ void TFrmAstroVyklad::ListBox1Change()
     QListWidgetItem* item = ListBox1->currentItem();
     if (!item || !LocateSetRow(item->data(Qt::UserRole).toLongLong())) return;
     postOrCancelPending();
-    ChooseInterpretationSet(sady().text(QStringLiteral("Tbl")));
-    fillSetList();
+    // A set that cannot be opened leaves the list on the active one.
+    if (!ChooseInterpretationSet(sady().text(QStringLiteral("Tbl")))) fillSetList();
     filterRules();
 }
 
@@ -555,6 +559,7 @@ void TFrmAstroVyklad::Button1Click()
     NewSetMode = 1;
     if (pending(sady())) sady().post();
     sady().insert();
+    if (!FrmSada) new TFrmSada(parentWidget());
     FrmSada->exec();
     fillSetList();
     filterRules();
@@ -564,6 +569,7 @@ void TFrmAstroVyklad::Button2Click()
 {
     if (sady().isEmpty()) return;
     NewSetMode = 0;
+    if (!FrmSada) new TFrmSada(parentWidget());
     FrmSada->exec();
     fillSetList();
 }

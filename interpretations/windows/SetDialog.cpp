@@ -111,6 +111,7 @@ void TFrmSada::FormShow()
 
 void TFrmSada::FormClose()
 {
+    ClearInvalid(Edit1);
     if (pending(sady())) sady().cancel();
 }
 
