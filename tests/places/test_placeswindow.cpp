@@ -12,6 +12,7 @@
 #include "platform/ui/MapView.h"
 #include "people/windows/PlacesWindow.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/fixtures/LocalHttpServer.h"
 
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
@@ -578,6 +579,82 @@ TEST_F(PlacesWindow, AnUnreadableZoomOrAWindowOffTheScreensFallsBack)
         setting(u"MistaX"_qs, u"-50000"_qs);
         window->tables().TableNastav().refresh();
     }
+}
+
+// The marker saved through the program's own look-up over answers served on
+// 127.0.0.1: the service's area names go through the alias table to the
+// rules; a broken answer is told with its cause and stores nothing new.
+class PlacesWindowOverTheService : public PlacesWindow {
+protected:
+    void SetUp() override
+    {
+        PlacesWindow::SetUp();
+        PlaceLookups = nullptr;  // the main window installs its own
+    }
+    void serve()
+    {
+        net::SetServices(testing::LocalServices(server, false));
+    }
+    testing::LocalHttpServer server;
+};
+
+TEST_F(PlacesWindowOverTheService, AnswersGiveTheirStateOrTheirFailure)
+{
+    seedPeople();
+    start();
+    serve();
+    const struct {
+        const char* name;
+        double lat, lon;
+        testing::HttpAnswer answer;
+        int state;   // the state chosen, -1 none, 0 the answer failed
+        int cause;   // phrase of the failure's cause
+    } cases[] = {
+        {"Quebec, aliased to Québec", 46.81, -71.21,
+         {200, R"({"lat":"46.8139","lon":"-71.2080","address":{"city":"Québec","state":"Quebec","ISO3166-2-lvl4":"CA-QC","country_code":"ca"}})"},
+         160, 0},
+        {"LaPorte County, aliased to La Porte County", 41.61, -86.72,
+         {200, R"({"lat":"41.6","lon":"-86.7","address":{"town":"La Porte","county":"LaPorte County","state":"Indiana","ISO3166-2-lvl4":"US-IN","country_code":"us"}})"},
+         166, 0},
+        {"quotes in the names", 50.09, 14.42,
+         {200, R"({"lat":"50.09","lon":"14.42","address":{"city":"O'Brien "x"","state":"Praha","country_code":"cz"}})"},
+         -2, 0},
+        {"a code without a state", 10, 10,
+         {200, R"({"lat":"10","lon":"10","address":{"city":"Nowhere","country_code":"xx"}})"}, -1, 0},
+        {"HTML", 10, 10, {200, "<html><body>busy</body></html>"}, 0, 2224},
+        {"an error member", 10, 10, {200, R"({"error":"Unable to geocode"})"}, 0, 2222},
+        {"quota", 10, 10, {429, "{}"}, 0, 2223},
+        {"refused key", 10, 10, {403, "{}"}, 0, 2223},
+    };
+    const int czech = sqlValue("personal.dbm", u"SELECT ID FROM Stat WHERE Kod = 'CZ'"_qs).toInt();
+    TFrmMista* w = open(990101);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer(u"/geo/reverse"_qs, c.answer);
+        const qint64 rows = fileCount(u"SELECT COUNT(*) FROM Mista"_qs);
+        w->GMapMapDblClick(c.lat, c.lon);
+        RunHandler([w] { w->Button9Click(); });
+        EXPECT_FALSE(window->tables().TableStat().filtered());
+        if (c.state == 0) {
+            EXPECT_TRUE(panelText().contains(PhraseText(1340)));
+            EXPECT_TRUE(panelText().contains(PhraseText(c.cause)));
+            EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista"_qs), rows);
+        } else if (c.state == -1) {
+            EXPECT_TRUE(panelText().contains(PhraseText(1343)));
+            EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista"_qs), rows);
+        } else {
+            const int expected = c.state == -2 ? czech : c.state;
+            EXPECT_EQ(w->ChosenStateId, expected);
+            EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista"_qs), rows + 1);
+            EXPECT_EQ(places().value(u"Stat"_qs).toInt(), expected);
+            EXPECT_DOUBLE_EQ(places().value(u"Sirka"_qs).toDouble(), c.lat);
+        }
+        if (w->Panel5->isVisible()) w->ButtOK->click();
+        RunHandler([w] { w->Button1Click(); });
+    }
+    // The service was asked in the interface language, then English.
+    ASSERT_FALSE(server.requestLog().isEmpty());
+    EXPECT_EQ(server.requestLog().constLast().header("Accept-Language"), QByteArray("cs, en"));
 }
 
 }  // namespace
