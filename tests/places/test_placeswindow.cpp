@@ -617,7 +617,7 @@ TEST_F(PlacesWindowOverTheService, AnswersGiveTheirStateOrTheirFailure)
          {200, R"({"lat":"41.6","lon":"-86.7","address":{"town":"La Porte","county":"LaPorte County","state":"Indiana","ISO3166-2-lvl4":"US-IN","country_code":"us"}})"},
          166, 0},
         {"quotes in the names", 50.09, 14.42,
-         {200, R"({"lat":"50.09","lon":"14.42","address":{"city":"O'Brien "x"","state":"Praha","country_code":"cz"}})"},
+         {200, R"({"lat":"50.09","lon":"14.42","address":{"city":"Praha 'Staré' \"Město\"","state":"Praha' OR '1'='1","country_code":"cz"}})"},
          -2, 0},
         {"a code without a state", 10, 10,
          {200, R"({"lat":"10","lon":"10","address":{"city":"Nowhere","country_code":"xx"}})"}, -1, 0},
@@ -648,6 +648,10 @@ TEST_F(PlacesWindowOverTheService, AnswersGiveTheirStateOrTheirFailure)
             EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista"_qs), rows + 1);
             EXPECT_EQ(places().value(u"Stat"_qs).toInt(), expected);
             EXPECT_DOUBLE_EQ(places().value(u"Sirka"_qs).toDouble(), c.lat);
+            if (c.state == -2)
+                EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista WHERE NazevCZ = ? AND NazevEN = ?"_qs,
+                                    {u"Praha 'Staré' \"Město\""_qs, u"Praha 'Staré' \"Město\""_qs}),
+                          1);
         }
         if (w->Panel5->isVisible()) w->ButtOK->click();
         RunHandler([w] { w->Button1Click(); });
