@@ -9,6 +9,7 @@
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "drawing/ComputeDriver.h"
+#include "forms/WindowFlags.h"
 #include "people/PeopleTables.h"
 #include "people/RegionRules.h"
 #include "people/windows/PlacesWindow.h"

@@ -12,8 +12,10 @@
 #include "platform/ui/MapView.h"
 #include "people/windows/PlacesWindow.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/fixtures/FixtureTiles.h"
 #include "tests/fixtures/LocalHttpServer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
@@ -659,6 +661,35 @@ TEST_F(PlacesWindowOverTheService, AnswersGiveTheirStateOrTheirFailure)
     // The service was asked in the interface language, then English.
     ASSERT_FALSE(server.requestLog().isEmpty());
     EXPECT_EQ(server.requestLog().constLast().header("Accept-Language"), QByteArray("cs, en"));
+}
+
+// Pictures of the window for a person to look at, written only when
+// CAELIVO_SCREENSHOTS names a folder: the map with fixture tiles and the
+// marker, the map offline, and the message panel.
+TEST_F(PlacesWindowOverTheService, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOTS not set";
+    seedPeople();
+    start();
+    server.setHandler(testing::FixtureTileHandler());
+    serve();
+    TFrmMista* w = open(990101);
+    w->resize(1100, 650);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->GMap->tiles().inFlight() == 0 && w->GMap->tiles().queued() == 0; }, kHangMs));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(folder + u"/places-map.png"_qs));
+    w->close();
+    delete w;
+
+    net::SetServices(testing::OfflineServices());
+    w = open(990101);
+    w->resize(1100, 650);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(folder + u"/places-offline.png"_qs));
+    RunHandler([w] { w->Button4Click(); });
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(folder + u"/places-message.png"_qs));
 }
 
 }  // namespace
