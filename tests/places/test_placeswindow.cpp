@@ -9,6 +9,7 @@
 #include "forms/HandlerGuard.h"
 #include "people/PlacesStore.h"
 #include "people/windows/PlaceLookup.h"
+#include "platform/net/TileLoader.h"
 #include "platform/ui/MapView.h"
 #include "people/windows/PlacesWindow.h"
 #include "tests/app/MainWindowFixture.h"
@@ -650,10 +651,11 @@ TEST_F(PlacesWindowOverTheService, AnswersGiveTheirStateOrTheirFailure)
             EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista"_qs), rows + 1);
             EXPECT_EQ(places().value(u"Stat"_qs).toInt(), expected);
             EXPECT_DOUBLE_EQ(places().value(u"Sirka"_qs).toDouble(), c.lat);
-            if (c.state == -2)
+            if (c.state == -2) {
                 EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista WHERE NazevCZ = ? AND NazevEN = ?"_qs,
                                     {u"Praha 'Staré' \"Město\""_qs, u"Praha 'Staré' \"Město\""_qs}),
                           1);
+            }
         }
         if (w->Panel5->isVisible()) w->ButtOK->click();
         RunHandler([w] { w->Button1Click(); });
