@@ -86,6 +86,7 @@ QTableView* list(QWidget* parent, const char* name, ui::DatasetModel* model)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setAlternatingRowColors(true);
     view->horizontalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(22);
     return view;
@@ -400,8 +401,11 @@ void TFrmMista::FormShow()
     SearchEdit1->blockSignals(true);
     SearchEdit1->clear();
     SearchEdit1->blockSignals(false);
+    StringGrid1->setColumnWidth(0, 165);
     showRow();
     if (!p.isEmpty()) {
+        s.locate(kID, p.value(kStat));
+        selectState();
         const double lat = p.value(kSirka).toDouble(), lon = p.value(kDelka).toDouble();
         GMap->setMarker(lat, lon);
         GMap->setDefaultCenter(lat, lon);

@@ -687,7 +687,9 @@ TEST_F(PlacesWindowOverTheService, Screenshots)
     net::SetServices(testing::OfflineServices());
     w = open(990101);
     w->resize(1100, 650);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->GMap->tiles().inFlight() == 0 && w->GMap->tiles().queued() == 0; }, kHangMs));
     QApplication::processEvents();
+    EXPECT_TRUE(w->GMap->offline());
     EXPECT_TRUE(w->grab().save(folder + u"/places-offline.png"_qs));
     RunHandler([w] { w->Button4Click(); });
     QApplication::processEvents();
