@@ -544,6 +544,55 @@ TEST_F(PlacesWindow, TheMarkerIsSavedWithTheStateOfTheAnswer)
     EXPECT_EQ(fileColumn("Stat", 990103).toInt(), 9002);
 }
 
+// The map follows a point only strictly inside the limits.
+TEST_F(PlacesWindow, TheMapShowsOnlyPointsInsideTheLimits)
+{
+    seedPeople();
+    start();
+    TFrmMista* w = open(990101);
+    const struct {
+        double lat, lon;
+        bool moves;
+    } cases[] = {{89.9, 179.9, true}, {-89.9, -179.9, true}, {90, 10, false}, {-90, 10, false}, {10, 180, false}, {10, -180, false}};
+    for (const auto& c : cases) {
+        w->UkazMisto(50, 14);
+        w->UkazMisto(c.lat, c.lon);
+        EXPECT_EQ(w->GMap->marker().lat == c.lat && w->GMap->marker().lon == c.lon, c.moves) << c.lat << " " << c.lon;
+    }
+}
+
+// The search finds the first name that begins with the text, letter case
+// ignored, and the list and state follow.
+TEST_F(PlacesWindow, TheSearchFindsTheBeginningOfANameIgnoringCase)
+{
+    seedPeople();
+    start();
+    TFrmMista* w = open();
+    w->SearchEdit1->setText(u"polar t"_qs);
+    EXPECT_EQ(w->EditNazev->text(), u"Polar Town"_qs);
+    EXPECT_EQ(places().value(u"ID"_qs).toInt(), 990103);
+    EXPECT_EQ(w->StringGrid1->currentIndex().row(), places().recNo());
+    EXPECT_EQ(window->tables().TableStat().value(u"ID"_qs).toInt(), 9002);
+    EXPECT_NEAR(w->GMap->marker().lat, 70, 1e-12);
+}
+
+// A place whose state is gone: the window opens on it, and a new place is
+// saved with the state chosen in the list.
+TEST_F(PlacesWindow, OpensOnAPlaceWhoseStateIsGone)
+{
+    seedPeople();
+    sql("personal.dbm", u"UPDATE Mista SET Stat = 777777 WHERE ID = 990101"_qs);
+    start();
+    TFrmMista* w = open(990101);
+    EXPECT_EQ(w->EditNazev->text(), u"Testov"_qs);
+    RunHandler([w] { w->Button3Click(); });
+    type(w->EditNazev, u"Orphan Town"_qs);
+    RunHandler([w] { w->Button2Click(); });
+    EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista WHERE NazevCZ = 'Orphan Town' AND Stat = ?"_qs,
+                        {window->tables().TableStat().value(u"ID"_qs)}),
+              1);
+}
+
 // No places at all: the window opens and a new place can be saved.
 TEST_F(PlacesWindow, OpensOnAnEmptyTableAndTakesANewPlace)
 {
