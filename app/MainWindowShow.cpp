@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -125,8 +126,12 @@ void TForm1::FormShow()
     // The news button only once there is a news window to show it; the
     // news check only when the maker's web site answers at all.
     ButtNovinky->setVisible(bool(ShowNewsWindow));
-    // Map tiles and address search where the user's settings point them.
-    net::SetServices(net::WithSettingOverrides(net::Services(), [](const QString& key) { return ReadSetting(key, QString()); }));
+    // Map tiles and address search where the user's settings point them;
+    // tiles cached on disk in the user's cache folder.
+    net::ServiceConfig services = net::WithSettingOverrides(net::Services(), [](const QString& key) { return ReadSetting(key, QString()); });
+    if (services.tileCacheDirectory.isEmpty())
+        services.tileCacheDirectory = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/tiles");
+    net::SetServices(services);
     if (net::HostReachable(net::Services().newsHost)) CheckNews();
 
     LocaliseMainForm();

@@ -82,22 +82,21 @@ bool parseJson(const QByteArray& body, QJsonDocument& doc, QString& why)
 }
 
 // One look-up at a time, at least the configured interval after the last
-// one of the process.
+// one of the process ended.
 class Pacer {
 public:
-    void wait(int intervalMs)
+    // Waits for the turn and the interval; the caller holds the returned
+    // lock for the whole look-up and calls done() at its end.
+    QMutexLocker<QMutex> wait(int intervalMs)
     {
         QMutexLocker lock(&mutex_);
         if (last_.isValid()) {
             const qint64 left = intervalMs - last_.elapsed();
             if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
         }
+        return lock;
     }
-    void done()
-    {
-        QMutexLocker lock(&mutex_);
-        last_.start();
-    }
+    void done() { last_.start(); }
 
 private:
     QMutex mutex_;
@@ -130,9 +129,12 @@ GeoResult lookUp(const QString& endpoint, QUrlQuery query, const QString& langua
     const HttpHeaders headers = {{"User-Agent", config.userAgent.toUtf8()},
                                  {"Accept-Language", languages},
                                  {"Accept", "application/json"}};
-    pacer().wait(config.geocoderIntervalMs);
-    const HttpResult http = HttpGet(url, config.geocoderSizeCap, config.mapTimeoutMs, headers);
-    pacer().done();
+    HttpResult http;
+    {
+        const auto turn = pacer().wait(config.geocoderIntervalMs);
+        http = HttpGet(url, config.geocoderSizeCap, config.mapTimeoutMs, headers);
+        pacer().done();
+    }
 
     if (http.ok) return read(http.body, aliases);
     switch (http.status) {

@@ -44,10 +44,6 @@ void SetServices(const ServiceConfig& config)
     current() = config;
 }
 
-}  // namespace caelivo::net
-
-namespace caelivo::net {
-
 ServiceConfig ServicesForHost(const QString& host)
 {
     ServiceConfig config;

@@ -35,6 +35,15 @@ QUrl TileUrl(const QString& urlTemplate, const TileKey& key)
     return QUrl(text);
 }
 
+QImage DecodeTile(const QByteArray& body)
+{
+    QImage image;
+    if (!image.loadFromData(body)) return {};
+    const QImage::Format f = image.format();
+    if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied) return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 TileLoader::TileLoader(QObject* parent)
     : QObject(parent), template_(Services().tileTemplate), manager_(std::make_unique<QNetworkAccessManager>())
 {
@@ -45,12 +54,13 @@ TileLoader::TileLoader(QObject* parent)
 TileLoader::~TileLoader()
 {
     // Replies must go before their manager; none may call back into us.
-    for (auto it = running_.begin(); it != running_.end(); ++it) {
-        it.key()->disconnect(this);
-        it.key()->abort();
-        delete it.key();
-    }
+    const QList<QNetworkReply*> replies = running_.keys();
     running_.clear();
+    for (QNetworkReply* reply : replies) {
+        reply->disconnect(this);
+        reply->abort();
+        delete reply;
+    }
 }
 
 void TileLoader::setUrlTemplate(const QString& urlTemplate)
@@ -62,7 +72,19 @@ void TileLoader::setUrlTemplate(const QString& urlTemplate)
     failed_.clear();
     queue_.clear();
     pending_.clear();
-    for (auto it = running_.cbegin(); it != running_.cend(); ++it) pending_.insert(it.value());
+    // Downloads from the old server are dropped unheard.
+    dropRunning();
+}
+
+void TileLoader::dropRunning()
+{
+    const QList<QNetworkReply*> replies = running_.keys();
+    running_.clear();
+    for (QNetworkReply* reply : replies) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
 }
 
 bool TileLoader::configured() const
@@ -172,17 +194,17 @@ void TileLoader::startNext()
 void TileLoader::finished(QNetworkReply* reply, const TileKey& key)
 {
     running_.remove(reply);
-    const bool current = pending_.remove(key);  // false: the template changed meanwhile
+    const bool current = pending_.remove(key);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QImage image;
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299) {
         const QByteArray body = reply->read(kSizeCap + 1);
-        if (body.size() <= kSizeCap) image.loadFromData(body);
+        if (body.size() <= kSizeCap) image = DecodeTile(body);
     }
     reply->deleteLater();
     if (current) {
         if (!image.isNull()) {
-            remember(key, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            remember(key, image);
             emit tileLoaded(key);
         } else {
             failed_.insert(key);

@@ -42,6 +42,10 @@ inline size_t qHash(const TileKey& k, size_t seed = 0)
 QUrl TileUrl(const QString& urlTemplate, const TileKey& key);
 bool TileTemplateValid(const QString& urlTemplate);
 
+// A tile's body decoded into a format QPainter draws fast (opaque tiles as
+// RGB32, others premultiplied); a null image when it is none.
+QImage DecodeTile(const QByteArray& body);
+
 class TileLoader : public QObject {
     Q_OBJECT
 public:
@@ -84,6 +88,7 @@ signals:
 
 private:
     void startNext();
+    void dropRunning();
     void finished(QNetworkReply* reply, const TileKey& key);
     void remember(const TileKey& key, const QImage& image);
 

@@ -52,6 +52,7 @@ MapView::MapView(QWidget* parent)
     setCursor(Qt::OpenHandCursor);
     setMinimumSize(120, 120);
     maxZoom_ = std::clamp(net::Services().tileMaxZoom, 0, 22);
+    zoom_ = std::min(zoom_, maxZoom_);
     attribution_ = net::Services().tileAttribution;
 
     zoomInButton_->setObjectName(QStringLiteral("ZoomIn"));
@@ -72,10 +73,16 @@ MapView::MapView(QWidget* parent)
     connect(zoomOutButton_, &QToolButton::clicked, this, &MapView::zoomOut);
     connect(loader_, &net::TileLoader::tileLoaded, this, qOverload<>(&QWidget::update));
     connect(loader_, &net::TileLoader::tileFailed, this, qOverload<>(&QWidget::update));
-    setZoom(zoom_);
+    updateButtons();
 }
 
 MapView::~MapView() = default;
+
+void MapView::updateButtons()
+{
+    zoomInButton_->setEnabled(zoom_ < maxZoom_);
+    zoomOutButton_->setEnabled(zoom_ > minZoom());
+}
 
 void MapView::setTileTemplate(const QString& urlTemplate)
 {
@@ -107,11 +114,13 @@ void MapView::setMaxZoom(int zoom)
 {
     maxZoom_ = std::clamp(zoom, minZoom(), 22);
     if (zoom_ > maxZoom_) setZoom(maxZoom_);
+    updateButtons();
 }
 
 void MapView::zoomAbout(int zoom, QPointF pixel)
 {
     zoom = std::clamp(zoom, minZoom(), maxZoom_);
+    if (zoom == zoom_) return;  // at a limit already: nothing moves
     const double from = WorldSize(zoom_);
     const double to = WorldSize(zoom);
     const double dx = pixel.x() - width() / 2.0;
@@ -121,8 +130,7 @@ void MapView::zoomAbout(int zoom, QPointF pixel)
     zoom_ = zoom;
     centerX_ = fx * to - dx;
     centerY_ = fy * to - dy;
-    zoomInButton_->setEnabled(zoom_ < maxZoom_);
-    zoomOutButton_->setEnabled(zoom_ > minZoom());
+    updateButtons();
     viewMoved();
 }
 
@@ -174,8 +182,11 @@ QPointF MapView::pixelOf(double lat, double lon) const
 {
     const double w = WorldSize(zoom_);
     double dx = MercatorX(lon) * w - centerX_;
-    dx -= w * std::nearbyint(dx / w);  // the world copy nearest the centre
-    return {width() / 2.0 + dx, height() / 2.0 + MercatorY(lat) * w - centerY_};
+    // The world copy nearest the centre (dx within half a world).
+    if (dx > w / 2) dx -= w;
+    else if (dx < -w / 2) dx += w;
+    if (std::fabs(dx) > w / 2) dx -= w * std::nearbyint(dx / w);  // a longitude far outside +-180
+    return {width() * 0.5 + dx, height() * 0.5 + MercatorY(lat) * w - centerY_};
 }
 
 GeoPoint MapView::pointAt(QPointF pixel) const

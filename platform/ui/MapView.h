@@ -127,6 +127,7 @@ private:
     QToolButton* zoomOutButton_;
 
     void zoomAbout(int zoom, QPointF pixel);
+    void updateButtons();
     void clampCenter();
     void requestVisibleTiles();
     void viewMoved();

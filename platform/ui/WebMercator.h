@@ -36,10 +36,10 @@ inline double ClampLatitude(double lat)
     return std::fmax(-kMercatorMaxLat, std::fmin(kMercatorMaxLat, lat));
 }
 
-// The whole world's width and height in pixels at a zoom.
+// The whole world's width and height in pixels at a zoom (0 to 22).
 inline double WorldSize(int zoom)
 {
-    return std::ldexp(double(kTileSize), zoom);
+    return double(kTileSize) * double(1LL << zoom);
 }
 
 // Fractions of the world: x 0 at -180, 1 at +180; y 0 at the north edge,
@@ -49,10 +49,12 @@ inline double MercatorX(double lon)
     return (lon + 180) / 360;
 }
 
+// asinh(tan(phi)) written as log((1 + sin phi) / (1 - sin phi)) / 2: one
+// sine and one logarithm, the same value to a few units in the last place.
 inline double MercatorY(double lat)
 {
-    const double phi = ClampLatitude(lat) * (std::numbers::pi / 180);
-    return 0.5 - std::asinh(std::tan(phi)) / (2 * std::numbers::pi);
+    const double s = std::sin(ClampLatitude(lat) * (std::numbers::pi / 180));
+    return 0.5 - std::log((1 + s) / (1 - s)) / (4 * std::numbers::pi);
 }
 
 inline double LongitudeOfX(double x)
@@ -60,9 +62,11 @@ inline double LongitudeOfX(double x)
     return x * 360 - 180;
 }
 
+// atan(sinh(t)) written as 2 atan(exp(t)) - pi/2: one exponential, one arc
+// tangent.
 inline double LatitudeOfY(double y)
 {
-    return std::atan(std::sinh((0.5 - y) * 2 * std::numbers::pi)) * (180 / std::numbers::pi);
+    return (2 * std::atan(std::exp((0.5 - y) * 2 * std::numbers::pi)) - std::numbers::pi / 2) * (180 / std::numbers::pi);
 }
 
 }  // namespace caelivo::ui

@@ -11,6 +11,7 @@
 #include "tests/fixtures/OfflineServices.h"
 #include "tests/fixtures/Waiting.h"
 
+#include <QBuffer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -125,6 +126,14 @@ protected:
                 ++checked;
             }
         EXPECT_GT(checked, 100) << when;
+    }
+
+    // With CAELIVO_SCREENSHOT_DIR set (e.g. under xvfb-run), the map as the
+    // widget shows it, buttons included, goes to <dir>/<name>.png.
+    static void screenshot(MapView& map, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("CAELIVO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) map.grab().save(dir + u'/' + QLatin1String(name) + u".png"_qs);
     }
 
     LocalHttpServer server;
@@ -249,6 +258,8 @@ TEST_F(MapTest, DoubleClickReportsThePointAndNeverZooms)
     const QPointF at = map.pixelOf(map.marker().lat, map.marker().lon);
     EXPECT_LE(std::hypot(at.x() - 123, at.y() - 456), 1.0);
     EXPECT_TRUE(dragged.isEmpty());
+    settle(map);
+    screenshot(map, "map-marker");
 }
 
 TEST_F(MapTest, DraggedMarkerEndsUnderTheCursorAndKeepsExactCoordinatesOtherwise)
@@ -350,6 +361,9 @@ TEST_F(MapTest, WithoutTilesTheGroundIsGreyWithAGraticule)
     map.setOfflineText(u"No map pictures"_qs);
     open(map, 0, 0, 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return map.offline(); }, caelivo::testing::kHangMs));
+    map.setMarker(20, 14.4213);
+    screenshot(map, "map-offline");
+    map.clearMarker();
     const QImage image = picture(map);
     EXPECT_EQ(QColor(image.pixel(460, 80)), QColor(0xc8, 0xc8, 0xc8));  // ground
     // Meridian 0 at the centre column, the equator at the centre row.
@@ -442,6 +456,45 @@ TEST_F(MapTest, LoaderKeepsTwoDownloadsAtMostAndHonoursCachingHeaders)
     EXPECT_EQ(server.requests().count(u"/tiles/3/0/5.png"_qs), 2);
     // The agent goes with every tile.
     EXPECT_EQ(server.requestLog().constLast().header("User-Agent"), net::Services().userAgent.toUtf8());
+}
+
+TEST_F(MapTest, ANewTemplateDropsTheOldServersTiles)
+{
+    QImage other(256, 256, QImage::Format_RGB32);
+    other.fill(Qt::yellow);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    other.save(&buffer, "PNG");
+    server.answer(u"/other/2/1/1.png"_qs, {200, png});
+
+    net::TileLoader loader;
+    loader.request({2, 1, 1});
+    loader.request({2, 2, 1});
+    QCoreApplication::processEvents();  // the downloads start
+    loader.setUrlTemplate(QStringLiteral("http://127.0.0.1:%1/other/{z}/{x}/{y}.png").arg(server.port()));
+    EXPECT_EQ(loader.state({2, 1, 1}), net::TileLoader::State::Missing);
+    EXPECT_EQ(loader.request({2, 1, 1}), net::TileLoader::State::Pending);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.inFlight() == 0 && loader.queued() == 0; }, caelivo::testing::kHangMs));
+    ASSERT_EQ(loader.state({2, 1, 1}), net::TileLoader::State::Loaded);
+    EXPECT_EQ(QColor(loader.tile({2, 1, 1}).pixel(100, 100)), QColor(Qt::yellow));
+    EXPECT_EQ(loader.state({2, 2, 1}), net::TileLoader::State::Missing);
+}
+
+TEST(TileTls, TilesComeOnlyOverTrustedCertificates)
+{
+    LocalHttpServer server(true);
+    server.setHandler(caelivo::testing::FixtureTileHandler());
+    for (bool trusted : {true, false}) {
+        net::SetServices(caelivo::testing::LocalServices(server, true, trusted));
+        net::TileLoader loader;
+        loader.request({1, 1, 0});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loader.inFlight() == 0 && loader.queued() == 0; },
+                                    caelivo::testing::kHangMs));
+        EXPECT_EQ(loader.state({1, 1, 0}),
+                  trusted ? net::TileLoader::State::Loaded : net::TileLoader::State::Failed) << trusted;
+    }
+    net::SetServices(net::ServiceConfig{});
 }
 
 TEST(TileUrls, OnlyHttpTemplatesWithAllThreePlaceholdersMakeUrls)

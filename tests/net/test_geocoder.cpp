@@ -90,6 +90,7 @@ TEST_F(GeocoderTest, CityIsTheFirstOfCityTownVillageHamletMunicipality)
         {R"({"hamlet":"H","municipality":"M","country_code":"fr"})", "H"},
         {R"({"municipality":"M","country_code":"fr"})", "M"},
         {R"({"city":"  ","suburb":"S","country_code":"fr"})", ""},
+        {R"({"city":"Saint-Jean-d'Arc \"Nord\"","country_code":"fr"})", "Saint-Jean-d'Arc \"Nord\""},
         {R"({"county":"K","state_district":"D","state":"S","country_code":"fr"})", ""},
     };
     for (const auto& c : cases) {
