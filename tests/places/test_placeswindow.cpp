@@ -255,6 +255,21 @@ TEST_F(PlacesWindow, ALoneMinusBecomesZeroAndTheSwitchSetsTheSign)
     EXPECT_DOUBLE_EQ(fileColumn("Sirka", 990101).toDouble(), -49.5);
 }
 
+// In a Czech locale the edits show and read a decimal comma.
+TEST_F(PlacesWindow, CoordinatesFollowTheUsersLocale)
+{
+    seedPeople();
+    start();
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    TFrmMista* w = open(990101);
+    EXPECT_EQ(w->EditSirka->text(), u"50,000000"_qs);
+    type(w->EditSirka, u"49,25"_qs);
+    type(w->EditDelka, u"-16,5"_qs);
+    RunHandler([w] { w->Button2Click(); });
+    EXPECT_DOUBLE_EQ(fileColumn("Sirka", 990101).toDouble(), 49.25);
+    EXPECT_DOUBLE_EQ(fileColumn("Delka", 990101).toDouble(), -16.5);
+}
+
 // A corrected latitude keeps the three names; a changed name replaces them.
 TEST_F(PlacesWindow, SavingWritesTheThreeNamesOnlyWhenTheNameChanged)
 {
