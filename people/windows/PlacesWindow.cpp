@@ -390,7 +390,7 @@ void TFrmMista::FormShow()
     s.setFiltered(false);
     s.setOrder(StatColumn);
     applyGeometry();
-    GMap->setZoom(kDefaultZoom);
+    // An unreadable zoom is the default; one out of range the nearest limit.
     bool ok = false;
     const int zoom = ReadSetting(QStringLiteral("GmapZooom"), QString::number(kDefaultZoom)).trimmed().toInt(&ok);
     GMap->setZoom(ok ? zoom : kDefaultZoom);
@@ -422,9 +422,12 @@ void TFrmMista::applyGeometry()
     const int h = std::clamp(ReadSettingInt(QStringLiteral("MistaHeight"), 600), 400, 4000);
     const int w = std::clamp(ReadSettingInt(QStringLiteral("MistaWidth"), 900), 700, 6000);
     QRect frame(x, y, w, h);
+    // Visible when the window's top left corner (40 px of it, enough to grab
+    // the title bar) lies on some screen.
+    const QRect corner(frame.topLeft(), QSize(40, 40));
     bool visible = false;
     for (const QScreen* screen : QGuiApplication::screens())
-        visible = visible || screen->availableGeometry().intersects(frame.adjusted(0, 0, -w + 40, -h + 40));
+        visible = visible || screen->availableGeometry().intersects(corner);
     // A window stored off every screen (another monitor unplugged) comes back
     // in the middle of the main screen.
     if (!visible) {
