@@ -86,6 +86,7 @@ QTableView* list(QWidget* parent, const char* name, ui::DatasetModel* model)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setAlternatingRowColors(true);
     view->horizontalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(22);
     return view;
@@ -389,7 +390,7 @@ void TFrmMista::FormShow()
     s.setFiltered(false);
     s.setOrder(StatColumn);
     applyGeometry();
-    GMap->setZoom(kDefaultZoom);
+    // An unreadable zoom is the default; one out of range the nearest limit.
     bool ok = false;
     const int zoom = ReadSetting(QStringLiteral("GmapZooom"), QString::number(kDefaultZoom)).trimmed().toInt(&ok);
     GMap->setZoom(ok ? zoom : kDefaultZoom);
@@ -400,8 +401,11 @@ void TFrmMista::FormShow()
     SearchEdit1->blockSignals(true);
     SearchEdit1->clear();
     SearchEdit1->blockSignals(false);
+    StringGrid1->setColumnWidth(0, 165);
     showRow();
     if (!p.isEmpty()) {
+        s.locate(kID, p.value(kStat));
+        selectState();
         const double lat = p.value(kSirka).toDouble(), lon = p.value(kDelka).toDouble();
         GMap->setMarker(lat, lon);
         GMap->setDefaultCenter(lat, lon);
@@ -418,9 +422,12 @@ void TFrmMista::applyGeometry()
     const int h = std::clamp(ReadSettingInt(QStringLiteral("MistaHeight"), 600), 400, 4000);
     const int w = std::clamp(ReadSettingInt(QStringLiteral("MistaWidth"), 900), 700, 6000);
     QRect frame(x, y, w, h);
+    // Visible when the window's top left corner (40 px of it, enough to grab
+    // the title bar) lies on some screen.
+    const QRect corner(frame.topLeft(), QSize(40, 40));
     bool visible = false;
     for (const QScreen* screen : QGuiApplication::screens())
-        visible = visible || screen->availableGeometry().intersects(frame.adjusted(0, 0, -w + 40, -h + 40));
+        visible = visible || screen->availableGeometry().intersects(corner);
     // A window stored off every screen (another monitor unplugged) comes back
     // in the middle of the main screen.
     if (!visible) {

@@ -171,8 +171,8 @@ private:
 
 inline QPointer<TFrmMista> FrmMista;
 
-// The Part's signed number of an edit, read with the user's locale; false
-// for anything that is no finite number.
+// The signed number of a coordinate edit, read with the user's locale (or
+// with "." as the separator); false for anything that is no finite number.
 bool ReadCoordinate(const QString& text, double& value);
 
 }  // namespace caelivo

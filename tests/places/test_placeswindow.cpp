@@ -9,10 +9,14 @@
 #include "forms/HandlerGuard.h"
 #include "people/PlacesStore.h"
 #include "people/windows/PlaceLookup.h"
+#include "platform/net/TileLoader.h"
 #include "platform/ui/MapView.h"
 #include "people/windows/PlacesWindow.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/fixtures/FixtureTiles.h"
+#include "tests/fixtures/LocalHttpServer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
@@ -249,6 +253,21 @@ TEST_F(PlacesWindow, ALoneMinusBecomesZeroAndTheSwitchSetsTheSign)
     EXPECT_EQ(w->EditSirka->text(), QLocale().toString(-49.5, 'f', 6));
     RunHandler([w] { w->Button2Click(); });
     EXPECT_DOUBLE_EQ(fileColumn("Sirka", 990101).toDouble(), -49.5);
+}
+
+// In a Czech locale the edits show and read a decimal comma.
+TEST_F(PlacesWindow, CoordinatesFollowTheUsersLocale)
+{
+    seedPeople();
+    start();
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    TFrmMista* w = open(990101);
+    EXPECT_EQ(w->EditSirka->text(), u"50,000000"_qs);
+    type(w->EditSirka, u"49,25"_qs);
+    type(w->EditDelka, u"-16,5"_qs);
+    RunHandler([w] { w->Button2Click(); });
+    EXPECT_DOUBLE_EQ(fileColumn("Sirka", 990101).toDouble(), 49.25);
+    EXPECT_DOUBLE_EQ(fileColumn("Delka", 990101).toDouble(), -16.5);
 }
 
 // A corrected latitude keeps the three names; a changed name replaces them.
@@ -540,6 +559,55 @@ TEST_F(PlacesWindow, TheMarkerIsSavedWithTheStateOfTheAnswer)
     EXPECT_EQ(fileColumn("Stat", 990103).toInt(), 9002);
 }
 
+// The map follows a point only strictly inside the limits.
+TEST_F(PlacesWindow, TheMapShowsOnlyPointsInsideTheLimits)
+{
+    seedPeople();
+    start();
+    TFrmMista* w = open(990101);
+    const struct {
+        double lat, lon;
+        bool moves;
+    } cases[] = {{89.9, 179.9, true}, {-89.9, -179.9, true}, {90, 10, false}, {-90, 10, false}, {10, 180, false}, {10, -180, false}};
+    for (const auto& c : cases) {
+        w->UkazMisto(50, 14);
+        w->UkazMisto(c.lat, c.lon);
+        EXPECT_EQ(w->GMap->marker().lat == c.lat && w->GMap->marker().lon == c.lon, c.moves) << c.lat << " " << c.lon;
+    }
+}
+
+// The search finds the first name that begins with the text, letter case
+// ignored, and the list and state follow.
+TEST_F(PlacesWindow, TheSearchFindsTheBeginningOfANameIgnoringCase)
+{
+    seedPeople();
+    start();
+    TFrmMista* w = open();
+    w->SearchEdit1->setText(u"polar t"_qs);
+    EXPECT_EQ(w->EditNazev->text(), u"Polar Town"_qs);
+    EXPECT_EQ(places().value(u"ID"_qs).toInt(), 990103);
+    EXPECT_EQ(w->StringGrid1->currentIndex().row(), places().recNo());
+    EXPECT_EQ(window->tables().TableStat().value(u"ID"_qs).toInt(), 9002);
+    EXPECT_NEAR(w->GMap->marker().lat, 70, 1e-12);
+}
+
+// A place whose state is gone: the window opens on it, and a new place is
+// saved with the state chosen in the list.
+TEST_F(PlacesWindow, OpensOnAPlaceWhoseStateIsGone)
+{
+    seedPeople();
+    sql("personal.dbm", u"UPDATE Mista SET Stat = 777777 WHERE ID = 990101"_qs);
+    start();
+    TFrmMista* w = open(990101);
+    EXPECT_EQ(w->EditNazev->text(), u"Testov"_qs);
+    RunHandler([w] { w->Button3Click(); });
+    type(w->EditNazev, u"Orphan Town"_qs);
+    RunHandler([w] { w->Button2Click(); });
+    EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista WHERE NazevCZ = 'Orphan Town' AND Stat = ?"_qs,
+                        {window->tables().TableStat().value(u"ID"_qs)}),
+              1);
+}
+
 // No places at all: the window opens and a new place can be saved.
 TEST_F(PlacesWindow, OpensOnAnEmptyTableAndTakesANewPlace)
 {
@@ -578,6 +646,118 @@ TEST_F(PlacesWindow, AnUnreadableZoomOrAWindowOffTheScreensFallsBack)
         setting(u"MistaX"_qs, u"-50000"_qs);
         window->tables().TableNastav().refresh();
     }
+}
+
+// The marker saved through the program's own look-up over answers served on
+// 127.0.0.1: the service's area names go through the alias table to the
+// rules; a broken answer is told with its cause and stores nothing new.
+class PlacesWindowOverTheService : public PlacesWindow {
+protected:
+    void SetUp() override
+    {
+        PlacesWindow::SetUp();
+        PlaceLookups = nullptr;  // the main window installs its own
+    }
+    void serve()
+    {
+        net::SetServices(testing::LocalServices(server, false));
+    }
+    testing::LocalHttpServer server;
+};
+
+TEST_F(PlacesWindowOverTheService, AnswersGiveTheirStateOrTheirFailure)
+{
+    seedPeople();
+    start();
+    serve();
+    const struct {
+        const char* name;
+        double lat, lon;
+        testing::HttpAnswer answer;
+        int state;   // the state chosen, -1 none, 0 the answer failed
+        int cause;   // phrase of the failure's cause
+    } cases[] = {
+        {"Quebec, aliased to Québec", 46.81, -71.21,
+         {200, R"({"lat":"46.8139","lon":"-71.2080","address":{"city":"Québec","state":"Quebec","ISO3166-2-lvl4":"CA-QC","country_code":"ca"}})"},
+         160, 0},
+        {"LaPorte County, aliased to La Porte County", 41.61, -86.72,
+         {200, R"({"lat":"41.6","lon":"-86.7","address":{"town":"La Porte","county":"LaPorte County","state":"Indiana","ISO3166-2-lvl4":"US-IN","country_code":"us"}})"},
+         166, 0},
+        {"quotes in the names", 50.09, 14.42,
+         {200, R"({"lat":"50.09","lon":"14.42","address":{"city":"Praha 'Staré' \"Město\"","state":"Praha' OR '1'='1","country_code":"cz"}})"},
+         -2, 0},
+        {"a code without a state", 10, 10,
+         {200, R"({"lat":"10","lon":"10","address":{"city":"Nowhere","country_code":"xx"}})"}, -1, 0},
+        {"HTML", 10, 10, {200, "<html><body>busy</body></html>"}, 0, 2224},
+        {"an error member", 10, 10, {200, R"({"error":"Unable to geocode"})"}, 0, 2222},
+        {"quota", 10, 10, {429, "{}"}, 0, 2223},
+        {"refused key", 10, 10, {403, "{}"}, 0, 2223},
+    };
+    const int czech = sqlValue("personal.dbm", u"SELECT ID FROM Stat WHERE Kod = 'CZ'"_qs).toInt();
+    TFrmMista* w = open(990101);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer(u"/geo/reverse"_qs, c.answer);
+        const qint64 rows = fileCount(u"SELECT COUNT(*) FROM Mista"_qs);
+        w->GMapMapDblClick(c.lat, c.lon);
+        RunHandler([w] { w->Button9Click(); });
+        EXPECT_FALSE(window->tables().TableStat().filtered());
+        if (c.state == 0) {
+            EXPECT_TRUE(panelText().contains(PhraseText(1340)));
+            EXPECT_TRUE(panelText().contains(PhraseText(c.cause)));
+            EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista"_qs), rows);
+        } else if (c.state == -1) {
+            EXPECT_TRUE(panelText().contains(PhraseText(1343)));
+            EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista"_qs), rows);
+        } else {
+            const int expected = c.state == -2 ? czech : c.state;
+            EXPECT_EQ(w->ChosenStateId, expected);
+            EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista"_qs), rows + 1);
+            EXPECT_EQ(places().value(u"Stat"_qs).toInt(), expected);
+            EXPECT_DOUBLE_EQ(places().value(u"Sirka"_qs).toDouble(), c.lat);
+            if (c.state == -2) {
+                EXPECT_EQ(fileCount(u"SELECT COUNT(*) FROM Mista WHERE NazevCZ = ? AND NazevEN = ?"_qs,
+                                    {u"Praha 'Staré' \"Město\""_qs, u"Praha 'Staré' \"Město\""_qs}),
+                          1);
+            }
+        }
+        if (w->Panel5->isVisible()) w->ButtOK->click();
+        RunHandler([w] { w->Button1Click(); });
+    }
+    // The service was asked in the interface language, then English.
+    ASSERT_FALSE(server.requestLog().isEmpty());
+    EXPECT_EQ(server.requestLog().constLast().header("Accept-Language"), QByteArray("cs, en"));
+}
+
+// Pictures of the window for a person to look at, written only when
+// CAELIVO_SCREENSHOTS names a folder: the map with fixture tiles and the
+// marker, the map offline, and the message panel.
+TEST_F(PlacesWindowOverTheService, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOTS not set";
+    seedPeople();
+    start();
+    server.setHandler(testing::FixtureTileHandler());
+    serve();
+    TFrmMista* w = open(990101);
+    w->resize(1100, 650);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->GMap->tiles().inFlight() == 0 && w->GMap->tiles().queued() == 0; }, kHangMs));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(folder + u"/places-map.png"_qs));
+    w->close();
+    delete w;
+
+    net::SetServices(testing::OfflineServices());
+    w = open(990101);
+    w->resize(1100, 650);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->GMap->tiles().inFlight() == 0 && w->GMap->tiles().queued() == 0; }, kHangMs));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->GMap->offline());
+    EXPECT_TRUE(w->grab().save(folder + u"/places-offline.png"_qs));
+    RunHandler([w] { w->Button4Click(); });
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(folder + u"/places-message.png"_qs));
 }
 
 }  // namespace
