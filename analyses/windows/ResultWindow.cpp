@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <exception>
 
 namespace caelivo {
 namespace {
@@ -226,14 +227,16 @@ void TFrmTabulka::openTransitMoment(double jd)
 TFrmTabulka* OpenResultWindow(QWidget* owner, std::uint8_t source)
 {
     ResultTableSource = source;
-    auto* window = new TFrmTabulka(owner);
+    TFrmTabulka* window = nullptr;
     try {
+        window = new TFrmTabulka(owner);
         window->show();
-    } catch (...) {
+        return window;
+    } catch (const std::exception& e) {
         delete window;
-        return nullptr;
+        ShowInformation(PhraseText(2134) + QLatin1Char('\n') + QString::fromLocal8Bit(e.what()));
     }
-    return window;
+    return nullptr;
 }
 
 }  // namespace caelivo

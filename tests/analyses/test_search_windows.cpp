@@ -247,6 +247,24 @@ TEST_F(SearchWindows, ARefusedPeriodMarksTheListAndKeepsTheSettings)
     EXPECT_EQ(ReadSetting(u"ObdobiMesicDo"_qs, {}), u"4"_qs);
 }
 
+TEST_F(SearchWindows, NoObjectToSearchIsToldAndNothingRuns)
+{
+    loadPerson(103);
+    for (int e = 1; e <= 30; ++e) ObjectActive[2][e] = 0;
+    bool pressed = false;
+    step = [&] {
+        if (!FrmEfemeridy || !FrmEfemeridy->isVisible() || pressed) return;
+        pressed = true;
+        EXPECT_EQ(FrmEfemeridy->Objects.size(), 0u);
+        FrmEfemeridy->FrameObdobi1->Button1->click();
+        FrmEfemeridy->reject();
+    };
+    window->CornerButton28Click();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(messages, QStringList{PhraseText(2242)});
+    EXPECT_TRUE(resultWindows().isEmpty());
+}
+
 TEST_F(SearchWindows, ConstellationClicksOpenTheTransitChartAtTheMoment)
 {
     // 2024-03-31 01:30 UT: 03:30 summer time in Prague.

@@ -11,6 +11,7 @@
 #include "core/Moon.h"
 #include "core/Sun.h"
 #include "core/Settings.h"
+#include "core/Sidereal.h"
 #include "core/TimeSearch.h"
 #include "tests/analyses/SearchFixture.h"
 
@@ -349,6 +350,29 @@ TEST_F(Searches, EphemerisRowsEventsAndPhases)
         EXPECT_LT(std::fmod(ObjectLongitudeAt(11, e) + 0.01, 30.0), 0.02);
     }
     EXPECT_GE(events, 1);
+}
+
+TEST_F(Searches, SiderealZodiacShiftsLongitudesAndDropsTheSeasonNotes)
+{
+    natalAt(1990, 6, 15, 12, 0);
+    const ResultTable tropical = BuildEphemeris({3, 2000, 4, 2000}, 1);
+    WriteSettingFlag(u"Sider"_qs, true);
+    const ResultTable sidereal = BuildEphemeris({3, 2000, 4, 2000}, 1);
+    EXPECT_EQ(sidereal.title, EphemerisTitle(1));
+    EXPECT_TRUE(sidereal.title.endsWith(u" ("_qs + PhraseText(533).toLower() + u")"_qs));
+    EXPECT_FALSE(tropical.title.contains(u"("_qs));
+    int tropicalNotes = 0, siderealEvents = 0;
+    for (int k = 1; k < tropical.rowCount(); ++k) {
+        tropicalNotes += tropical.at(5, k).text.endsWith(u"("_qs + PhraseText(82) + u")"_qs);
+        if (sidereal.at(5, k).text.isEmpty()) continue;
+        ++siderealEvents;
+        EXPECT_FALSE(sidereal.at(5, k).text.contains(QLatin1Char('('))) << "no season in the sidereal zodiac";
+        const double e = ReadJulianDayText(sidereal.at(5, k).comment).value();
+        EXPECT_LT(std::fmod(ToSidereal(ObjectLongitudeAt(1, e), e) + 0.01, 30.0), 0.02);
+    }
+    EXPECT_EQ(tropicalNotes, 1);
+    EXPECT_EQ(siderealEvents, 2);
+    EXPECT_NE(sidereal.at(1, 1).text, tropical.at(1, 1).text);
 }
 
 TEST_F(Searches, IngressBoundFollowsTheDirectionOfTheSignChange)
