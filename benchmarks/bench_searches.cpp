@@ -5,6 +5,7 @@
 // constellation searches; the ephemerides of the Sun, Mercury and the Moon.
 // Each result is checked (row counts a hundred years imply, every row's
 // moment), so a faster but wrong build is caught.
+#include "analyses/AspectTexts.h"
 #include "analyses/AspectsOverPeriod.h"
 #include "analyses/ConstellationSearch.h"
 #include "analyses/Ephemeris.h"
@@ -12,6 +13,8 @@
 #include "analyses/windows/PeriodFrame.h"
 #include "analyses/windows/ResultWindow.h"
 #include "core/Settings.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/Grid.h"
 
@@ -197,6 +200,47 @@ void BM_EphemerisMoon(benchmark::State& st)
     runEphemeris(st, 2, 16180, 16210);  // 36,890 days / 2.28
 }
 BENCHMARK(BM_EphemerisMoon)->Unit(benchmark::kMillisecond);
+
+// The interpretation texts of 2,000 rows of an aspects table against a rule
+// table of every pair of the default objects in the five major aspects.
+void BM_AspectTextsOf2000Rows(benchmark::State& st)
+{
+    bench::MainWindowSession& s = session();
+    db::Connection rules;
+    rules.open(s.dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
+    rules.exec(u"CREATE TABLE IF NOT EXISTS BenchRules (Typ INTEGER, Planeta1 INTEGER, Znameni1 INTEGER, Dum1 INTEGER, "
+               "Aspekt INTEGER, Planeta2 INTEGER, Znameni2 INTEGER, Dum2 INTEGER, Titul TEXT, Vyklad TEXT)"_qs);
+    rules.exec(u"DELETE FROM BenchRules"_qs);
+    rules.begin();
+    const QString text = QString(u"Výklad aspektu. "_qs).repeated(40);
+    for (int transit = 1; transit <= 20; ++transit)
+        for (int aspect = 1; aspect <= 5; ++aspect)
+            for (int natal = 1; natal <= 20; ++natal)
+                rules.exec(u"INSERT INTO BenchRules (Typ, Planeta1, Aspekt, Planeta2, Titul, Vyklad) VALUES (3, ?, ?, ?, ?, ?)"_qs,
+                           {transit, aspect, natal, u"Pravidlo %1 %2 %3"_qs.arg(transit).arg(aspect).arg(natal), text});
+    rules.commit();
+    db::Dataset set(u"BenchRules"_qs);
+    set.openTable(rules, u"BenchRules"_qs);
+
+    ResultTable table;
+    table.source = kSourceAspectsOverPeriod;
+    table.setColumns({310, 295, 164, 0, 0}, 140);
+    for (int k = 0; k < 2000; ++k) {
+        const int r = table.addRow();
+        table.aspectKeys[std::size_t(r)] = {k % 20 + 1, k % 5 + 1, (k / 20) % 20 + 1};
+        table.at(1, r).text = u"01.01.2000"_qs;
+        table.at(2, r).text = u"02.01.2000"_qs;
+    }
+    std::size_t texts = 0;
+    for (auto _ : st) {
+        const std::vector<AspectText> found = AspectInterpretationTexts(table, set);
+        texts = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    check(texts == 2000, "one text a row");
+    st.counters["texts"] = double(texts);
+}
+BENCHMARK(BM_AspectTextsOf2000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

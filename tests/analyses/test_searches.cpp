@@ -3,6 +3,7 @@
 // (Prague across its spring change, Auckland east of +12 h in January),
 // the sign ingress of a planet that stations just after it, the object
 // lists, and a search stopped halfway.
+#include "analyses/AspectTexts.h"
 #include "analyses/AspectsOverPeriod.h"
 #include "analyses/ConstellationSearch.h"
 #include "analyses/Ephemeris.h"
@@ -13,6 +14,7 @@
 #include "core/Settings.h"
 #include "core/Sidereal.h"
 #include "core/TimeSearch.h"
+#include "platform/db/Dataset.h"
 #include "tests/analyses/SearchFixture.h"
 
 #include <gtest/gtest.h>
@@ -373,6 +375,51 @@ TEST_F(Searches, SiderealZodiacShiftsLongitudesAndDropsTheSeasonNotes)
     EXPECT_EQ(tropicalNotes, 1);
     EXPECT_EQ(siderealEvents, 2);
     EXPECT_NE(sidereal.at(1, 1).text, tropical.at(1, 1).text);
+}
+
+TEST_F(Searches, AspectTextsFollowTheRowsAndTheRuleOrder)
+{
+    // A rule table of the texts' layout, in the test's own data file.
+    db::Connection& texty = personal;
+    texty.exec(u"CREATE TABLE Rules (Typ INTEGER, Planeta1 INTEGER, Znameni1 INTEGER, Dum1 INTEGER, Aspekt INTEGER, "
+               "Planeta2 INTEGER, Znameni2 INTEGER, Dum2 INTEGER, Titul TEXT, Vyklad TEXT)"_qs);
+    const struct {
+        int typ, transit, aspect, natal;
+        const char* title;
+    } rules[] = {
+        {3, 7, 3, 1, "Saturn čtverec Slunce"},
+        {2, 7, 3, 1, "another kind of rule"},
+        {3, 1, 3, 7, "the pair the other way round"},
+        {3, 7, 3, 1, "Saturn čtverec Slunce, druhý text"},
+        {3, 4, 1, 2, "Venuše konjunkce Luna"},
+    };
+    for (const auto& r : rules)
+        texty.exec(u"INSERT INTO Rules (Typ, Planeta1, Aspekt, Planeta2, Titul, Vyklad) VALUES (?, ?, ?, ?, ?, ?)"_qs,
+                   {r.typ, r.transit, r.aspect, r.natal, QString::fromUtf8(r.title), QString::fromUtf8(r.title) + u" …"_qs});
+    db::Dataset set(u"Rules"_qs);
+    set.openTable(texty, u"Rules"_qs);
+
+    ResultTable t;
+    t.source = kSourceAspectsOverPeriod;
+    t.setColumns({310, 295, 164, 0, 0}, 140);
+    const struct {
+        std::array<int, 3> key;
+        const char *first, *last;
+    } rows[] = {{{4, 1, 2}, "před obdobím", "3.1.2024"}, {{5, 2, 1}, "1.2.2024", "2.2.2024"}, {{7, 3, 1}, "5.3.2024", "po období"}};
+    for (const auto& r : rows) {
+        const int k = t.addRow();
+        t.aspectKeys[std::size_t(k)] = r.key;
+        t.at(1, k).text = QString::fromUtf8(r.first);
+        t.at(2, k).text = QString::fromUtf8(r.last);
+    }
+    const std::vector<AspectText> texts = AspectInterpretationTexts(t, set);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].heading, u"Venuše konjunkce Luna (před obdobím - 3.1.2024)"_qs);
+    EXPECT_EQ(texts[1].heading, u"Saturn čtverec Slunce (5.3.2024 - po období)"_qs);
+    EXPECT_EQ(texts[2].heading, u"Saturn čtverec Slunce, druhý text (5.3.2024 - po období)"_qs);
+    EXPECT_EQ(texts[2].text, u"Saturn čtverec Slunce, druhý text …"_qs);
+    t.source = kSourceExactAspect;
+    EXPECT_TRUE(AspectInterpretationTexts(t, set).empty()) << "only the aspects over a period have texts";
 }
 
 TEST_F(Searches, IngressBoundFollowsTheDirectionOfTheSignChange)
