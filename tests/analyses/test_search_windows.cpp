@@ -16,6 +16,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsDropShadowEffect>
 #include <QProgressBar>
 #include <QPushButton>
@@ -245,6 +246,63 @@ TEST_F(SearchWindows, ARefusedPeriodMarksTheListAndKeepsTheSettings)
     EXPECT_EQ(messages, (QStringList{PhraseText(1225), PhraseText(39)}));
     EXPECT_EQ(ReadSetting(u"ObdobiMesicOd"_qs, {}), u"5"_qs);
     EXPECT_EQ(ReadSetting(u"ObdobiMesicDo"_qs, {}), u"4"_qs);
+}
+
+TEST_F(SearchWindows, NothingFoundClosesTheResultWindowAndTellsSo)
+{
+    loadPerson(103);  // the Sun near 281 degrees
+    window->Label5Click();
+    for (int k = 1; k <= 20; ++k) AspectVisible[4][k] = k == 1;
+    period(2, 2024, 2, 2024);  // Pluto near 300 degrees
+    const auto indexOf = [](const std::vector<int>& entries, int object) {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (ObjectList[entries[i]].Cislo == object) return int(i);
+        return -1;
+    };
+    bool ran = false, stillOpen = false;
+    step = [&] {
+        if (!FrmAspektyObdobi || !FrmAspektyObdobi->isVisible() || FrmAspektyObdobi->FrameObdobi1->Searching()) return;
+        if (ran) {
+            if (messages.isEmpty()) return;
+            stillOpen = true;
+            FrmAspektyObdobi->reject();
+            return;
+        }
+        ran = true;
+        FrmAspektyObdobi->CheckTranzit->setChecked(indexOf(FrmAspektyObdobi->TransitEntries, 10), true);
+        FrmAspektyObdobi->CheckNat->setChecked(indexOf(FrmAspektyObdobi->NatalEntries, 1), true);
+        QTimer::singleShot(0, FrmAspektyObdobi->FrameObdobi1->Button1, &QPushButton::click);
+    };
+    window->CornerButton26Click();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(messages, QStringList{PhraseText(1228)});
+    EXPECT_TRUE(stillOpen) << "the dialog stays open for another choice";
+    EXPECT_TRUE(resultWindows().isEmpty());
+}
+
+TEST_F(SearchWindows, ConstellationDialogFollowsTheNatalSlot)
+{
+    loadPerson(103);  // a man
+    Persons[0].Sex = 0;
+    // The here-and-now slot shows fewer objects than the natal chart.
+    for (int e = 4; e <= 30; ++e) ObjectActive[0][e] = 0;
+    int natalObjects = 0;
+    for (int e = 1; e <= 30; ++e) natalObjects += ObjectActive[2][e] && ObjectList[e].Cislo > 0;
+    ChartMode = 0;
+    std::vector<bool> fertileEnabled;
+    int offered = 0;
+    step = [&] {
+        if (!FrmKonstelace || !FrmKonstelace->isVisible()) return;
+        fertileEnabled.push_back(FrmKonstelace->CheckPlodne->isEnabled());
+        offered = FrmKonstelace->ComboNatObjekt->count();
+        FrmKonstelace->reject();
+    };
+    if (!FrmKonstelace) new TFrmKonstelace(window);
+    FrmKonstelace->exec();
+    Persons[2].Sex = 0;
+    FrmKonstelace->exec();
+    EXPECT_EQ(fertileEnabled, (std::vector<bool>{false, true})) << "the natal person's sex, not the here and now's";
+    EXPECT_EQ(offered, natalObjects);
 }
 
 TEST_F(SearchWindows, NoObjectToSearchIsToldAndNothingRuns)
