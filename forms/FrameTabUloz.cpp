@@ -152,7 +152,9 @@ void TFrameTabUloz::CheckBox3Change()
 QString TFrameTabUloz::saveWith(const QString& extension, const QString& filter,
                                 const std::function<QString(const QString&)>& write)
 {
-    const QString path = shell::AskSaveFileName(window(), QString(), extension, filter);
+    // The dialog's title is the caption of the button that opened it.
+    const QString title = (extension == u"pdf" ? Button2 : Button3)->text();
+    const QString path = shell::AskSaveFileName(window(), title, extension, filter);
     if (path.isEmpty())
         return {};
     const QString error = write(path);

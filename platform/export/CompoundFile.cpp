@@ -48,12 +48,18 @@ QByteArray directoryEntry(const QString& name, quint8 type, quint32 child, quint
 
 }  // namespace
 
-QByteArray CompoundDocument(const QString& streamName, const QByteArray& data)
+QByteArray CompoundDocument(const QString& streamName, const QByteArray& stream)
 {
-    QByteArray stream = data;
-    if (stream.size() < kMinStreamSize)
-        stream.append(QByteArray(kMinStreamSize - stream.size(), '\0'));
-    const int streamSectors = int((stream.size() + kSector - 1) / kSector);
+    return CompoundDocument(streamName, QList<QByteArray>{stream});
+}
+
+QByteArray CompoundDocument(const QString& streamName, const QList<QByteArray>& parts)
+{
+    qsizetype dataSize = 0;
+    for (const QByteArray& part : parts)
+        dataSize += part.size();
+    const qsizetype streamSize = std::max<qsizetype>(dataSize, kMinStreamSize);
+    const int streamSectors = int((streamSize + kSector - 1) / kSector);
 
     // The FAT must also cover its own sectors and the DIFAT's: grow both
     // until they hold everything.
@@ -102,12 +108,13 @@ QByteArray CompoundDocument(const QString& streamName, const QByteArray& data)
     QByteArray out;
     out.reserve(kSector * (1 + streamSectors + 1 + fatSectors + difatSectors));
     out += header;
-    out += stream;
-    out.append(QByteArray(streamSectors * kSector - stream.size(), '\0'));
+    for (const QByteArray& part : parts)
+        out += part;
+    out.append(QByteArray(qsizetype(streamSectors) * kSector - dataSize, '\0'));
 
     QByteArray directory;
     directory += directoryEntry(QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);
-    directory += directoryEntry(streamName, 2, kNoStream, 0, quint32(stream.size()));
+    directory += directoryEntry(streamName, 2, kNoStream, 0, quint32(streamSize));
     directory += directoryEntry({}, 0, kNoStream, 0, 0);
     directory += directoryEntry({}, 0, kNoStream, 0, 0);
     out += directory;

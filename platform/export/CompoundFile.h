@@ -9,10 +9,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace caelivo::exporting {
 
 QByteArray CompoundDocument(const QString& streamName, const QByteArray& stream);
+// The same with the stream given as consecutive parts, which are not joined
+// before they are copied into the document.
+QByteArray CompoundDocument(const QString& streamName, const QList<QByteArray>& streamParts);
 
 }  // namespace caelivo::exporting

@@ -260,6 +260,9 @@ private:
             p.drawText(inner, int(layout.alignment) | Qt::TextSingleLine, text);
             return;
         }
+        // Runs are drawn at points, which do not clip: the cell does.
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
         const QFontMetricsF plainMetrics(plain, p.device());
         const QFontMetricsF boldMetrics(bold, p.device());
         const QList<ui::HtmlLine> lines = ui::ParseCellHtml(text);
@@ -287,6 +290,7 @@ private:
             }
             y += lineHeight;
         }
+        p.restore();
     }
 
     const ui::Grid& grid_;

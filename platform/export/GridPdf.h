@@ -7,8 +7,9 @@
 // are left out, merged cells span their block, and the cell mark-up (bold,
 // line breaks) is drawn as the grid shows it. In colour the cells take the
 // grid's layout (fills, font colours); without it they are black on white
-// with lines. Fit to page scales the table to the page width; otherwise the
-// columns that do not fit go on further pages, each with the fixed columns.
+// with lines. Fit to page shrinks a table wider than the page to its width
+// (a narrower one keeps its size); otherwise the columns that do not fit go
+// on further pages, each with the fixed columns.
 #pragma once
 
 #include "platform/export/ExportResult.h"

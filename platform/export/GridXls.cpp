@@ -2,9 +2,10 @@
 //
 // The workbook stream: the globals (BOF, code page, window, fonts, cell
 // formats, the sheets' names and positions, the shared string table with its
-// index, EOF), then one substream per sheet (BOF, dimensions, window, column
-// widths, one cell record per cell, merged ranges, EOF). Every text goes
-// into the shared string table once; cells refer to it by index.
+// index, EOF), then one substream per sheet (BOF, column widths,
+// dimensions, blocks of row records and one cell record per cell, window,
+// merged ranges, EOF). Every text goes into the shared string table once;
+// cells refer to it by index.
 #include "platform/export/GridXls.h"
 
 #include "platform/export/CompoundFile.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/GridHtml.h"
 
 #include <QHash>
+#include <QHashFunctions>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -28,6 +30,8 @@ constexpr int kMaxColumns = 256;         // columns of one BIFF8 sheet
 constexpr int kMaxSheetName = 31;
 constexpr int kMergesPerRecord = 1026;
 constexpr int kMaxCellText = 32767;    // characters Excel keeps in a cell
+constexpr int kRowsPerBlock = 32;      // rows of one block of the cell table
+constexpr int kLineTwips = 255;        // one line of 10-point Arial (12.75 points)
 
 enum Record : quint16 {
     kBof = 0x0809,
@@ -46,6 +50,7 @@ enum Record : quint16 {
     kColInfo = 0x007D,
     kLabelSst = 0x00FD,
     kBlank = 0x0201,
+    kRow = 0x0208,
     kMergedCells = 0x00E5,
 };
 
@@ -168,22 +173,54 @@ void putXf(Writer& w, bool style, int font, int alignment, bool wrap, bool borde
     w.end(d);
 }
 
-// The shared string table: texts and their indexes in first-use order.
-struct StringTable {
-    QList<QString> texts;
-    QHash<QString, quint32> index;
+// The shared string table: texts and their indexes in first-use order. An
+// open-addressing table of indexes finds repeated texts without allocating
+// per text, which matters for tables of hundreds of thousands of cells.
+class StringTable {
+public:
+    std::vector<QString> texts;
     quint32 total = 0;
+
+    explicit StringTable(qsizetype expected)
+    {
+        texts.reserve(std::size_t(expected));
+        qsizetype capacity = 64;
+        while (capacity < 2 * expected)
+            capacity *= 2;
+        slots_.assign(std::size_t(capacity), 0);
+    }
     quint32 add(const QString& s)
     {
         ++total;
-        auto it = index.constFind(s);
-        if (it != index.cend())
-            return *it;
-        const quint32 i = quint32(texts.size());
-        texts.append(s);
-        index.insert(s, i);
-        return i;
+        if (2 * (texts.size() + 1) > slots_.size())
+            grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = qHash(s) & mask;; i = (i + 1) & mask) {
+            const quint32 slot = slots_[i];
+            if (slot == 0) {
+                texts.push_back(s);
+                slots_[i] = quint32(texts.size());
+                return indexOfSlot(slots_[i]);
+            }
+            if (texts[slot - 1u] == s)
+                return indexOfSlot(slot);
+        }
     }
+
+private:
+    static quint32 indexOfSlot(quint32 slot) { return slot - 1; }
+    void grow()
+    {
+        slots_.assign(slots_.size() * 2, 0);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            std::size_t i = qHash(texts[k]) & mask;
+            while (slots_[i] != 0)
+                i = (i + 1) & mask;
+            slots_[i] = quint32(k + 1);
+        }
+    }
+    std::vector<quint32> slots_;  // 0 empty, else index + 1 into texts
 };
 
 // SST and its CONTINUE records, then EXTSST. A string header (length and
@@ -211,7 +248,7 @@ void putSst(Writer& w, const StringTable& table)
     };
 
     for (int i = 0; i < count; ++i) {
-        const QString& s = table.texts[i];
+        const QString& s = table.texts[std::size_t(i)];
         const bool compressed = isLatin1(s);
         const int charBytes = compressed ? 1 : 2;
         // The header and at least one character (or the whole empty string).
@@ -296,7 +333,22 @@ quint16 columnUnits(int pixels)
 void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected, StringTable& strings)
 {
     const int columns = std::min(grid.columnCount(), kMaxColumns);
+    w.bytes.reserve(qsizetype(sheet.rows.size()) * columns * 14 + columns * 16 + 1024);
     putBof(w, 0x0010);
+
+    // Records in the order Excel expects: column formats, dimensions,
+    // cells, window, merges.
+    for (int c = 0; c < columns; ++c) {
+        const int width = grid.columnWidth(c);
+        const int d = w.begin(kColInfo);
+        w.u16(quint16(c));
+        w.u16(quint16(c));
+        w.u16(columnUnits(width == 0 ? grid.defaultColumnWidth() : width));
+        w.u16(quint16(cellXf(0, false, false)));
+        w.u16(width == 0 ? 0x0001 : 0x0000);  // hidden
+        w.u16(0);
+        w.end(d);
+    }
 
     int d = w.begin(kDimensions);
     w.u32(0);
@@ -305,6 +357,79 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
     w.u16(quint16(columns));
     w.u16(0);
     w.end(d);
+
+    // Which grid row stands in which sheet row.
+    QHash<int, int> sheetRowOf;
+    for (int i = 0; i < int(sheet.rows.size()); ++i)
+        if (!sheetRowOf.contains(sheet.rows[std::size_t(i)]))
+            sheetRowOf.insert(sheet.rows[std::size_t(i)], i);
+
+    // The cell table in blocks of 32 rows: the blocks' row records (their
+    // heights), then their cells. Cell records are the bulk of the file:
+    // written in place into room made for the largest records, cut to what
+    // they took afterwards.
+    const qsizetype cellsStart = w.bytes.size();
+    const qsizetype rowCount = qsizetype(sheet.rows.size());
+    w.bytes.resize(cellsStart + rowCount * (14 * qsizetype(columns) + 20));
+    char* out = w.bytes.data() + cellsStart;
+    qsizetype used = 0;
+    for (int blockStart = 0; blockStart < int(rowCount); blockStart += kRowsPerBlock) {
+        const int blockEnd = std::min(int(rowCount), blockStart + kRowsPerBlock);
+        // Room for the block's row records, filled in once its cells tell
+        // how many lines each row needs.
+        char* rowRecords = out + used;
+        used += 20 * (blockEnd - blockStart);
+        for (int i = blockStart; i < blockEnd; ++i) {
+            const int r = sheet.rows[std::size_t(i)];
+            int lines = 1;
+            for (int c = 0; c < columns; ++c) {
+                const QString raw = grid.cell(c, r);
+                const ui::CellLayout layout = grid.cellLayout(c, r);
+                // Bold when the layout says so or the mark-up makes all of it bold.
+                bool allBold = false;
+                QString text = raw;
+                if (raw.contains(u'<') && ui::HasCellMarkup(raw)) {
+                    allBold = true;
+                    const QList<ui::HtmlLine> parsed = ui::ParseCellHtml(raw);
+                    for (const ui::HtmlLine& line : parsed)
+                        for (const ui::HtmlRun& run : line)
+                            allBold = allBold && run.bold;
+                    lines = std::max(lines, int(parsed.size()));
+                    text = ui::CellPlainText(raw);
+                }
+                const bool bold = layout.font.bold() || allBold;
+                text.truncate(kMaxCellText);
+                const bool wrap = text.contains(u'\n');
+                const quint16 xf = quint16(cellXf(horizontalIndex(layout.alignment), bold, wrap));
+                char* record = out + used;
+                qToLittleEndian(quint16(text.isEmpty() ? kBlank : kLabelSst), record);
+                qToLittleEndian(quint16(text.isEmpty() ? 6 : 10), record + 2);
+                qToLittleEndian(quint16(i), record + 4);
+                qToLittleEndian(quint16(c), record + 6);
+                qToLittleEndian(xf, record + 8);
+                if (text.isEmpty()) {
+                    used += 10;
+                } else {
+                    qToLittleEndian(strings.add(text), record + 10);
+                    used += 14;
+                }
+            }
+            // The row as high as its most broken cell, so that all lines show.
+            const bool hidden = grid.rowHeight(r) == 0;
+            char* record = rowRecords + 20 * (i - blockStart);
+            qToLittleEndian(quint16(kRow), record);
+            qToLittleEndian(quint16(16), record + 2);
+            qToLittleEndian(quint16(i), record + 4);
+            qToLittleEndian(quint16(0), record + 6);
+            qToLittleEndian(quint16(columns), record + 8);
+            qToLittleEndian(quint16(std::min(lines, 100) * kLineTwips), record + 10);
+            qToLittleEndian(quint32(0), record + 12);
+            // Bit 8 is always set; 0x40: the height is the row's own; 0x20: hidden.
+            qToLittleEndian(quint16(0x0100 | (lines > 1 ? 0x0040 : 0) | (hidden ? 0x0020 : 0)), record + 16);
+            qToLittleEndian(quint16(kFirstCellXf - 1), record + 18);
+        }
+    }
+    w.bytes.resize(cellsStart + used);
 
     d = w.begin(kWindow2);
     w.u16(selected ? 0x06B6 : 0x00B6);  // grid lines, headers, zeros; the first sheet selected
@@ -315,55 +440,6 @@ void putSheet(Writer& w, const ui::Grid& grid, const Sheet& sheet, bool selected
     w.u16(0);
     w.u32(0);
     w.end(d);
-
-    for (int c = 0; c < columns; ++c) {
-        const int width = grid.columnWidth(c);
-        d = w.begin(kColInfo);
-        w.u16(quint16(c));
-        w.u16(quint16(c));
-        w.u16(columnUnits(width == 0 ? grid.defaultColumnWidth() : width));
-        w.u16(quint16(cellXf(0, false, false)));
-        w.u16(width == 0 ? 0x0001 : 0x0000);  // hidden
-        w.u16(0);
-        w.end(d);
-    }
-
-    // Which grid row stands in which sheet row.
-    QHash<int, int> sheetRowOf;
-    for (int i = 0; i < int(sheet.rows.size()); ++i)
-        if (!sheetRowOf.contains(sheet.rows[std::size_t(i)]))
-            sheetRowOf.insert(sheet.rows[std::size_t(i)], i);
-
-    for (int i = 0; i < int(sheet.rows.size()); ++i) {
-        const int r = sheet.rows[std::size_t(i)];
-        for (int c = 0; c < columns; ++c) {
-            const QString raw = grid.cell(c, r);
-            const ui::CellLayout layout = grid.cellLayout(c, r);
-            const QList<ui::HtmlLine> lines = ui::ParseCellHtml(raw);
-            bool allBold = !raw.isEmpty();
-            for (const ui::HtmlLine& line : lines)
-                for (const ui::HtmlRun& run : line)
-                    allBold = allBold && run.bold;
-            const bool bold = layout.font.bold() || allBold;
-            const QString text = ui::CellPlainText(raw).left(kMaxCellText);
-            const bool wrap = text.contains(u'\n');
-            const quint16 xf = quint16(cellXf(horizontalIndex(layout.alignment), bold, wrap));
-            if (text.isEmpty()) {
-                d = w.begin(kBlank);
-                w.u16(quint16(i));
-                w.u16(quint16(c));
-                w.u16(xf);
-                w.end(d);
-            } else {
-                d = w.begin(kLabelSst);
-                w.u16(quint16(i));
-                w.u16(quint16(c));
-                w.u16(xf);
-                w.u32(strings.add(text));
-                w.end(d);
-            }
-        }
-    }
 
     // Merges whose rows all stand on this sheet, in sheet rows.
     QList<QList<quint16>> ranges;
@@ -407,7 +483,7 @@ QByteArray GridXlsBytes(const ui::Grid& grid, const QString& sheetName)
 
     // The sheets first, into a buffer of their own, so that the globals can
     // carry their positions; the cells fill the string table on the way.
-    StringTable strings;
+    StringTable strings(qsizetype(grid.rowCount()) * std::min(grid.columnCount(), kMaxColumns));
     QList<QByteArray> sheetBytes;
     for (int i = 0; i < sheets.size(); ++i) {
         Writer s;
@@ -416,6 +492,10 @@ QByteArray GridXlsBytes(const ui::Grid& grid, const QString& sheetName)
     }
 
     Writer w;
+    qsizetype stringBytes = 0;
+    for (const QString& t : strings.texts)
+        stringBytes += 3 + 2 * t.size();
+    w.bytes.reserve(stringBytes + stringBytes / kMaxRecordData * 5 + 8192);
     putBof(w, 0x0005);
     int d = w.begin(kCodePage);
     w.u16(1200);  // UTF-16
@@ -462,11 +542,14 @@ QByteArray GridXlsBytes(const ui::Grid& grid, const QString& sheetName)
     putSst(w, strings);
     putEof(w);
 
+    // The sheets follow the globals; each one's position goes into its name record.
+    qsizetype position = w.size();
     for (int i = 0; i < sheets.size(); ++i) {
-        w.patch32(positionFields[i], quint32(w.size()));
-        w.bytes += sheetBytes[i];
+        w.patch32(positionFields[i], quint32(position));
+        position += sheetBytes[i].size();
     }
-    return CompoundDocument(QStringLiteral("Workbook"), w.bytes);
+    sheetBytes.prepend(w.bytes);
+    return CompoundDocument(QStringLiteral("Workbook"), sheetBytes);
 }
 
 ExportResult WriteGridXls(const ui::Grid& grid, const QString& path, const QString& sheetName)

@@ -126,7 +126,7 @@ void Grid::setCell(int column, int row, const QString& text)
     if (!inside(column, row))
         return;
     cells_[std::size_t(row) * columnCount_ + column] = text;
-    changed();
+    repaintCells();
 }
 
 void Grid::clearCells()
@@ -202,6 +202,13 @@ void Grid::setColumnWidth(int column, int width)
     changed();
 }
 
+void Grid::setStretchColumn(int column)
+{
+    stretchColumn_ = column;
+    offsetsValid_ = false;
+    changed();
+}
+
 void Grid::setDefaultRowHeight(int height)
 {
     defaultRowHeight_ = std::max(0, height);
@@ -229,13 +236,13 @@ void Grid::setRowHeight(int row, int height)
 
 int Grid::totalWidth() const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     return columnOffsets_.back();
 }
 
 int Grid::totalHeight() const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     return rowOffsets_.back();
 }
 
@@ -316,9 +323,9 @@ void Grid::setCellLayoutHook(CellLayoutHook hook)
 
 CellLayout Grid::cellLayout(int column, int row) const
 {
-    CellLayout layout;
-    layout.alignment = defaultAlignment_;
-    layout.font = font();
+    // Built from the widget's font directly: a default QFont would first ask
+    // the application for its font, which takes a lock, once per cell.
+    CellLayout layout{defaultAlignment_, font(), Qt::black, QColor(), false};
     layout.fixed = isFixedCell(column, row);
     if (layout.fixed)
         layout.fill = fixedColor_;
@@ -418,13 +425,29 @@ void Grid::changed()
     viewport()->update();
 }
 
-void Grid::rebuildOffsets()
+void Grid::repaintCells()
+{
+    if (updateDepth_ > 0)
+        pendingChange_ = true;
+    else
+        viewport()->update();
+}
+
+void Grid::rebuildOffsets() const
 {
     if (offsetsValid_)
         return;
     columnOffsets_.assign(std::size_t(columnCount_) + 1, 0);
+    int free = 0;
+    if (stretchColumn_ >= 0 && stretchColumn_ < columnCount_ && columnWidth(stretchColumn_) > 0) {
+        int total = 0;
+        for (int c = 0; c < columnCount_; ++c)
+            total += columnWidth(c);
+        free = std::max(0, viewport()->width() - total);
+    }
     for (int c = 0; c < columnCount_; ++c)
-        columnOffsets_[std::size_t(c) + 1] = columnOffsets_[std::size_t(c)] + columnWidth(c);
+        columnOffsets_[std::size_t(c) + 1] =
+            columnOffsets_[std::size_t(c)] + columnWidth(c) + (c == stretchColumn_ ? free : 0);
     rowOffsets_.assign(std::size_t(rowCount_) + 1, 0);
     for (int r = 0; r < rowCount_; ++r)
         rowOffsets_[std::size_t(r) + 1] = rowOffsets_[std::size_t(r)] + rowHeight(r);
@@ -456,6 +479,8 @@ void Grid::updateScrollBars()
 void Grid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (stretchColumn_ >= 0)
+        offsetsValid_ = false;
     updateScrollBars();
 }
 
@@ -467,7 +492,7 @@ void Grid::scrollContentsBy(int, int)
 
 int Grid::columnAtX(int x) const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     const int fw = fixedWidth();
     if (x < fw)
         return indexAt(columnOffsets_, x);
@@ -476,7 +501,7 @@ int Grid::columnAtX(int x) const
 
 int Grid::rowAtY(int y) const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     const int fh = fixedHeight();
     if (y < fh)
         return indexAt(rowOffsets_, y);
@@ -501,7 +526,7 @@ QRect Grid::cellRect(int column, int row) const
 {
     if (!inside(column, row))
         return {};
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     const CellRange block = cellRange(column, row);
     const int sx = horizontalScrollBar()->value();
     const int sy = verticalScrollBar()->value();
@@ -515,7 +540,7 @@ QRect Grid::cellRect(int column, int row) const
 
 int Grid::topRow() const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     if (rowCount_ <= fixedRows_)
         return std::max(0, rowCount_ - 1);
     const int r = indexAt(rowOffsets_, fixedHeight() + verticalScrollBar()->value());
@@ -524,7 +549,7 @@ int Grid::topRow() const
 
 int Grid::leftColumn() const
 {
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     if (columnCount_ <= fixedColumns_)
         return std::max(0, columnCount_ - 1);
     const int c = indexAt(columnOffsets_, fixedWidth() + horizontalScrollBar()->value());
@@ -595,6 +620,9 @@ void Grid::paintCell(QPainter& painter, int column, int row, const QRect& rect) 
         if (!text.contains(u'<') || !HasCellMarkup(text)) {
             painter.drawText(inner, int(layout.alignment) | Qt::TextSingleLine, text);
         } else {
+            // Runs are drawn at points, which do not clip: the cell does.
+            painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
             QFont bold = layout.font;
             bold.setBold(true);
             const QFontMetrics plainMetrics(layout.font);
@@ -624,6 +652,7 @@ void Grid::paintCell(QPainter& painter, int column, int row, const QRect& rect) 
                 }
                 y += lineHeight;
             }
+            painter.restore();
         }
     }
 
@@ -715,7 +744,7 @@ int Grid::resizeHandleAt(const QPoint& p) const
 {
     if (!columnSizing_)
         return -1;
-    const_cast<Grid*>(this)->rebuildOffsets();
+    rebuildOffsets();
     // Borders are grabbed in the fixed rows, or anywhere when there are none.
     if (fixedRows_ > 0 && p.y() >= fixedHeight())
         return -1;
@@ -816,9 +845,9 @@ bool Grid::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const int c = columnAtX(help->pos().x());
-        const int r = rowAtY(help->pos().y());
-        const QString text = c >= 0 && r >= 0 ? comment(c, r) : QString();
+        int c = -1;
+        int r = -1;
+        const QString text = cellAt(help->pos(), &c, &r) ? comment(c, r) : QString();
         if (text.isEmpty())
             QToolTip::hideText();
         else

@@ -98,13 +98,18 @@ public:
     int columnWidth(int column) const;
     void setColumnWidth(int column, int width);
     bool isColumnHidden(int column) const { return columnWidth(column) == 0; }
+    // A column that also takes the width the others leave free in the view
+    // (-1: none). Its own width stays its least width and what exports use.
+    int stretchColumn() const { return stretchColumn_; }
+    void setStretchColumn(int column);
     // Row heights likewise (0 hides a row).
     int defaultRowHeight() const { return defaultRowHeight_; }
     void setDefaultRowHeight(int height);
     int rowHeight(int row) const;
     void setRowHeight(int row, int height);
 
-    // Fixed rows (from the top) and columns (from the left) stay in view.
+    // Fixed rows (from the top; one header row unless set) and columns (from
+    // the left; none unless set) stay in view.
     int fixedRows() const { return fixedRows_; }
     void setFixedRows(int rows);
     int fixedColumns() const { return fixedColumns_; }
@@ -207,8 +212,9 @@ private:
         return column >= 0 && row >= 0 && column < columnCount_ && row < rowCount_;
     }
     void changed();          // repaint and scroll bars unless updating
+    void repaintCells();     // a repaint only: texts changed, not sizes
     void updateScrollBars();  // offsets and scroll bars
-    void rebuildOffsets();
+    void rebuildOffsets() const;  // the offsets are a cache of the sizes
     int columnLeft(int column) const { return columnOffsets_[std::size_t(column)]; }
     int rowTop(int row) const { return rowOffsets_[std::size_t(row)]; }
     int fixedWidth() const;
@@ -226,12 +232,13 @@ private:
     QHash<quint64, Comment> comments_;
     std::vector<int> columnWidths_;         // -1: the default
     std::vector<int> rowHeights_;
-    std::vector<int> columnOffsets_;        // columnCount_ + 1 entries
-    std::vector<int> rowOffsets_;           // rowCount_ + 1 entries
-    bool offsetsValid_ = false;
+    mutable std::vector<int> columnOffsets_;  // columnCount_ + 1 entries
+    mutable std::vector<int> rowOffsets_;     // rowCount_ + 1 entries
+    mutable bool offsetsValid_ = false;
     QList<CellRange> merges_;
     QHash<quint64, int> mergeIndex_;        // every covered cell -> merges_ index
     int defaultColumnWidth_ = 64;
+    int stretchColumn_ = -1;
     int defaultRowHeight_ = 24;
     int fixedRows_ = 1;
     int fixedColumns_ = 0;

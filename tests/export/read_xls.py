@@ -44,6 +44,7 @@ def book(path, limit):
             "bold": [[wb.font_list[xf(r, c).font_index].bold for c in range(sh.ncols)] for r in range(shown)],
             "wrap": [[xf(r, c).alignment.text_wrapped for c in range(sh.ncols)] for r in range(shown)],
             "border": [[xf(r, c).border.left_line_style for c in range(sh.ncols)] for r in range(shown)],
+            "heights": [sh.rowinfo_map[r].height if r in sh.rowinfo_map else None for r in range(shown)],
         })
     print(json.dumps({"sheets": sheets}, ensure_ascii=False))
 

@@ -109,9 +109,38 @@ TEST_F(ExportTest, PdfPagesCarryHeaderFooterNumbersAndTheHeaderRowAndNeverSplitA
     EXPECT_TRUE(squeezed.contains(u"ľĺôřěů")) << "the text after <br>";
     EXPECT_TRUE(squeezed.contains(u"a<b&c"));
     EXPECT_FALSE(all.contains(u"<b>"));
+    EXPECT_EQ(all.count(u"spans two"_qs), 1) << "a merged block is drawn once";
     // Every row exactly once over all pages: none lost, none split in two.
     for (int i = 1; i <= 120; ++i)
         EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("\\brow %1\\b").arg(i))), 1) << i;
+}
+
+TEST_F(ExportTest, PdfRepeatsTwoFixedRowsWithTheirMergesOnEveryPage)
+{
+    // The four-pillars layout: two fixed rows, headings over column pairs.
+    ui::Grid grid;
+    grid.setColumnCount(8);
+    grid.setRowCount(2 + 150);
+    grid.setFixedRows(2);
+    grid.setDefaultColumnWidth(90);
+    const QStringList headings = {u"Rok"_qs, u"Měsíc"_qs, u"Den"_qs, u"Hodina"_qs};
+    for (int k = 0; k < 4; ++k) {
+        grid.setCell(2 * k, 0, headings[k]);
+        grid.mergeCells(2 * k, 0, 2);
+        grid.setCell(2 * k, 1, u"větev"_qs);
+        grid.setCell(2 * k + 1, 1, u"kmen"_qs);
+    }
+    for (int r = 2; r < grid.rowCount(); ++r)
+        grid.setCell(0, r, QStringLiteral("line %1").arg(r - 1));
+    ASSERT_TRUE(WriteGridPdf(grid, path(u"p.pdf"_qs), {}).ok);
+    const int pages = pdfPages(path(u"p.pdf"_qs));
+    ASSERT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pdfPageText(path(u"p.pdf"_qs), page);
+        for (const QString& heading : headings)
+            EXPECT_EQ(text.count(heading), 1) << heading.toStdString() << " on page " << page;
+        EXPECT_EQ(text.count(u"kmen"_qs), 4) << page;
+    }
 }
 
 TEST_F(ExportTest, PdfColourOnShowsFillsAndOffIsBlackOnWhite)
@@ -222,6 +251,8 @@ TEST_F(ExportTest, XlsCellsAsShownWithMergesHiddenColumnsBordersAndBold)
     EXPECT_EQ(sheet[u"bold"][0][2].toInt(), 1) << "header bold by the layout";
     EXPECT_EQ(sheet[u"bold"][1][0].toInt(), 0);
     EXPECT_EQ(sheet[u"wrap"][1][2].toInt(), 1) << "a cell with a line break wraps";
+    EXPECT_EQ(sheet[u"heights"][1].toInt(), 2 * 255) << "its row is two lines high";
+    EXPECT_EQ(sheet[u"heights"][3].toInt(), 255);
     EXPECT_EQ(sheet[u"border"][3][4].toInt(), 1) << "thin borders, empty cells too";
 }
 

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -149,6 +150,20 @@ TEST(Grid, AClickNamesTheCellUnderTheMouseEvenWhenScrolled)
     EXPECT_FALSE(target.isEmpty());
     EXPECT_GE(target.top(), 20);
     EXPECT_LE(target.bottom(), grid->viewport()->height());
+
+    // A fixed column stays on the left while the others scroll under it.
+    grid->setFixedColumns(1);
+    grid->setColumnWidth(5, 600);
+    grid->scrollToCell(5, 150);
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    ASSERT_TRUE(grid->cellAt({10, 25}, &column, &row));
+    EXPECT_EQ(column, 0);
+    ASSERT_TRUE(grid->cellAt({grid->viewport()->width() - 5, 25}, &column, &row));
+    EXPECT_EQ(column, 5);
+    clicks.clear();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, {100, 25});
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toInt(), 5) << "the scrolled column under the mouse";
 }
 
 TEST(Grid, ColumnsAreSizedByDraggingTheirBorderInTheHeader)
@@ -170,6 +185,18 @@ TEST(Grid, ColumnsAreSizedByDraggingTheirBorderInTheHeader)
     ASSERT_EQ(resized.size(), 1);
     drag({120, 50}, {160, 50});
     EXPECT_EQ(grid->columnWidth(0), 120) << "body rows do not size columns";
+}
+
+TEST(Grid, AStretchedColumnFillsTheViewButNeverShrinks)
+{
+    auto grid = makeGrid(3, 3);
+    grid->setStretchColumn(2);
+    grid->show();
+    const int view = grid->viewport()->width();
+    EXPECT_EQ(grid->cellRect(2, 1).right(), view - 1);
+    EXPECT_EQ(grid->columnWidth(2), 80) << "the exports keep its own width";
+    grid->resize(150, 300);
+    EXPECT_EQ(grid->totalWidth(), 3 * 80) << "narrower than the columns: no stretch";
 }
 
 TEST(Grid, EditingOnlyWhenNotReadOnlyAndEscDropsTheEdit)
@@ -232,6 +259,14 @@ TEST(Grid, LayoutHookBandingAndCommentMarkersShowInThePixels)
     EXPECT_EQ(at(0, 0), grid->fixedColor());
     const QRect commented = grid->cellRect(3, 3);
     EXPECT_EQ(image.pixelColor(commented.right() - 2, commented.top() + 1), QColor(135, 206, 235));
+
+    // The comment's text is the cell's tool tip; a cell without one has none.
+    for (const auto& [cell, tip] : {std::pair{QPoint(2, 3), QString()}, std::pair{QPoint(3, 3), u"note"_qs}}) {
+        const QPoint at = grid->cellRect(cell.x(), cell.y()).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+    }
 }
 
 TEST(Grid, UpdatesAreHeldBackUntilTheOutermostEnd)
