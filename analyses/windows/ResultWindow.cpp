@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -77,6 +78,9 @@ TFrmTabulka::TFrmTabulka(QWidget* owner) : QWidget(owner)
     connect(Grid1, &ui::Grid::cellClicked, this,
             [this](int column, int row) { RunHandler([=, this] { Grid1CellClick(column, row); }); });
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    // Button1 is the window's cancel button: Esc closes too.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, Guarded([this] { Button1Click(); }));
 }
 
 void TFrmTabulka::showEvent(QShowEvent* event)
