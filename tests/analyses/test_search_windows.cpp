@@ -446,6 +446,8 @@ TEST_F(SearchWindows, EphemerisClicksOpenAMomentChartAtTheHerePlace)
     EXPECT_FALSE(result->ButtSada->isVisible());
     EXPECT_EQ(result->Grid1->comment(2, 1), JulianDayText(event));
     EXPECT_EQ(result->Grid1->commentColor(2, 1), QColor::fromRgba(0xFF87CEEB));
+    EXPECT_EQ(result->Grid1->cellLayout(1, 0).alignment & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignHCenter));
+    EXPECT_EQ(result->Grid1->cellLayout(1, 1).alignment & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignRight));
 
     result->Grid1CellClick(1, 0);  // the header row
     EXPECT_NE(Persons[2].ID, -3);

@@ -17,6 +17,7 @@
 #include "platform/db/Dataset.h"
 #include "tests/analyses/SearchFixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace caelivo {
@@ -420,6 +421,39 @@ TEST_F(Searches, AspectTextsFollowTheRowsAndTheRuleOrder)
     EXPECT_EQ(texts[2].text, u"Saturn čtverec Slunce, druhý text …"_qs);
     t.source = kSourceExactAspect;
     EXPECT_TRUE(AspectInterpretationTexts(t, set).empty()) << "only the aspects over a period have texts";
+}
+
+TEST_F(Searches, EphemerisColumnsByKindOfObject)
+{
+    natalAt(1990, 6, 15, 12, 0);
+    const struct Case {
+        int object;
+        std::vector<int> headers;
+    } cases[] = {
+        {1, {177, 194, 197, 198, 118, 132}},
+        {2, {177, 194, 197, 196, 198, 118, 185, 132}},
+        {5, {177, 194, 197, 196, 198, 195, 1248, 1249, 132}},
+        {101, {177, 194, 197, 196, 195, 1248, 1249, 132}},
+        {11, {177, 194, 132}},
+        {18, {177, 194, 132}},
+    };
+    for (const Case& c : cases) {
+        const ResultTable t = BuildEphemeris({6, 2024, 6, 2024}, c.object);
+        ASSERT_EQ(t.columnCount(), int(c.headers.size())) << c.object;
+        for (int k = 0; k < t.columnCount(); ++k) EXPECT_EQ(t.at(k, 0).text, PhraseText(c.headers[std::size_t(k)])) << c.object;
+        EXPECT_EQ(t.widths, std::vector<int>(c.headers.size(), 90));
+        EXPECT_EQ(t.title, PhraseText(281) + u": "_qs + ObjectDisplayName(c.object));
+        EXPECT_EQ(t.rowCount(), 31);
+        for (int r = 1; r < t.rowCount(); ++r) EXPECT_FALSE(t.at(1, r).text.isEmpty()) << c.object << " row " << r;
+    }
+    // Direction, distances and speed as the table shows them.
+    const ResultTable mars = BuildEphemeris({6, 2024, 6, 2024}, 5);
+    EXPECT_EQ(mars.at(5, 1).text, u"D"_qs);
+    EXPECT_TRUE(mars.at(6, 1).text.contains(QRegularExpression(u"^\\d+,\\d{3}$"_qs))) << mars.at(6, 1).text.toStdString();
+    const ResultTable sun = BuildEphemeris({6, 2024, 6, 2024}, 1);
+    EXPECT_TRUE(sun.at(4, 1).text.contains(QRegularExpression(u"^1,01\\d{3}$"_qs))) << sun.at(4, 1).text.toStdString();
+    const ResultTable moon = BuildEphemeris({6, 2024, 6, 2024}, 2);
+    EXPECT_TRUE(moon.at(5, 1).text.contains(QRegularExpression(u"^\\d{6}$"_qs))) << moon.at(5, 1).text.toStdString();
 }
 
 TEST_F(Searches, IngressBoundFollowsTheDirectionOfTheSignChange)
