@@ -408,7 +408,14 @@ TEST_F(SearchWindows, AspectRowsOpenNoonOfTheirDay)
     t.at(2, 1).text = u"02.06.2010"_qs;
     // 12:00 local time at +1 of the first day, the 2nd of June 2010.
     t.at(4, 1).text = JulianDayText(JulianDayOf({2010, 6, 2, 11, 0}));
+    t.aspectKeys[1] = {1, 4, 1};
     TFrmTabulka* result = resultWindow(kSourceAspectsOverPeriod, t);
+    EXPECT_FALSE(result->Grid2->isVisible());
+    EXPECT_EQ(result->Grid2->rowCount(), 2);
+    EXPECT_EQ((QStringList{result->Grid2->cell(0, 1), result->Grid2->cell(1, 1), result->Grid2->cell(2, 1)}),
+              (QStringList{u"1"_qs, u"4"_qs, u"1"_qs}));
+    EXPECT_EQ(result->Grid1->columnWidth(3), 0);
+    EXPECT_EQ(result->Grid1->columnWidth(0), 200);
     EXPECT_TRUE(result->ButtVyklady->isVisible());
     EXPECT_TRUE(IsUnbuilt(result->ButtVyklady));
 
