@@ -409,6 +409,7 @@ TEST_F(SearchWindows, AspectRowsOpenNoonOfTheirDay)
     // 12:00 local time at +1 of the first day, the 2nd of June 2010.
     t.at(4, 1).text = JulianDayText(JulianDayOf({2010, 6, 2, 11, 0}));
     t.aspectKeys[1] = {1, 4, 1};
+    t.widths = {200, 140, 140, 0, 0};
     TFrmTabulka* result = resultWindow(kSourceAspectsOverPeriod, t);
     EXPECT_FALSE(result->Grid2->isVisible());
     EXPECT_EQ(result->Grid2->rowCount(), 2);
