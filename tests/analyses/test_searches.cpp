@@ -456,6 +456,16 @@ TEST_F(Searches, EphemerisColumnsByKindOfObject)
     EXPECT_TRUE(moon.at(5, 1).text.contains(QRegularExpression(u"^\\d{6}$"_qs))) << moon.at(5, 1).text.toStdString();
 }
 
+TEST_F(Searches, TheFirstAndTheLastMonthOfTheCalendarAreSearched)
+{
+    natalAt(1990, 6, 15, 12, 0);
+    for (const PeriodChoice& p : {PeriodChoice{1, 1, 1, 1}, PeriodChoice{12, 3000, 12, 3000}}) {
+        const ResultTable moon = BuildEphemeris(p, 2);
+        EXPECT_EQ(moon.rowCount(), 32) << p.fromYear;
+        EXPECT_GE(SearchConstellation(lunarReturn(p)).rowCount() - 1, 1) << p.fromYear;
+    }
+}
+
 TEST_F(Searches, IngressBoundFollowsTheDirectionOfTheSignChange)
 {
     const struct Case {
