@@ -18,6 +18,7 @@
 #include "core/VenusPluto.h"
 #include "people/ZoneOffset.h"
 
+#include <algorithm>
 #include <array>
 
 namespace caelivo {
@@ -95,37 +96,53 @@ std::vector<int> OfferedPeriodNatalEntries()
 
 void ComputePeriodTransitDay(double jd, bool sider)
 {
-    const auto shown = [](int n) { return IsObjectShown(n, kSlot); };
+    ComputePeriodTransitDay(jd, sider, PeriodTransitObjects::ofSlot());
+}
+
+PeriodTransitObjects PeriodTransitObjects::ofSlot()
+{
+    PeriodTransitObjects o;
+    for (int b = 1; b <= kLastBody; ++b) o.body[b] = IsObjectShown(b, kSlot);
+    for (int p = kFirstPoint; p <= kLastPoint; ++p) o.point[p - kFirstPoint] = IsObjectShown(p, kSlot);
+    for (int a = 1; a <= kAsteroidCount; ++a)
+        o.asteroid[a] = IsObjectShown(kAsteroidBase + a, kSlot) && AsteroidHasElements(a);
+    o.moon = o.point[kAscendingNode - kFirstPoint] || o.point[kDescendingNode - kFirstPoint] ||
+             o.point[kLunarApogee - kFirstPoint];
+    return o;
+}
+
+void ComputePeriodTransitDay(double jd, bool sider, const PeriodTransitObjects& shown)
+{
     const auto sidereal = [&](double& lon) {
         if (sider) lon = ToSidereal(lon, jd);
     };
     CalcSun(jd, kSlot);
     ApplyAberration(kSlot, 1);
-    const bool moon = shown(kAscendingNode) || shown(kDescendingNode) || shown(kLunarApogee);
-    if (moon) {
+    if (shown.moon) {
         CalcMoon(jd, kSlot);
         ApplyAberration(kSlot, 2);
         sidereal(BodyPositions[kSlot][2].delka);
     }
     for (int b = 3; b <= kLastBody; ++b) {
-        if (!shown(b)) continue;
+        if (!shown.body[b]) continue;
         kBodyRoutines[b](jd, kSlot);
         ApplyAberration(kSlot, b);
         sidereal(BodyPositions[kSlot][b].delka);
     }
     for (int a = 1; a <= kAsteroidCount; ++a) {
-        if (!shown(kAsteroidBase + a) || !AsteroidHasElements(a)) continue;
+        if (!shown.asteroid[a]) continue;
         CalcAsteroid(jd, a, kSlot);
         sidereal(AsteroidPositions[kSlot][a].delka);
     }
     // The Sun's longitude turns sidereal after the routines that start from
     // the Sun of the moment.
     sidereal(BodyPositions[kSlot][1].delka);
-    if (shown(kCyclicPoint)) CalcCyclicPoint(jd, kSlot);
+    const bool cyclic = shown.point[kCyclicPoint - kFirstPoint];
+    if (cyclic) CalcCyclicPoint(jd, kSlot);
     if (sider) {
-        if (moon)
+        if (shown.moon)
             for (int p : {kAscendingNode, kDescendingNode, kLunarApogee}) sidereal(PointPositions[kSlot][p].delka);
-        if (shown(kCyclicPoint)) sidereal(PointPositions[kSlot][kCyclicPoint].delka);
+        if (cyclic) sidereal(PointPositions[kSlot][kCyclicPoint].delka);
     }
     CalcCrossAspects(kSlot);
 }
@@ -163,6 +180,11 @@ ResultTable SearchAspectsOverPeriod(const AspectsOverPeriodRequest& request, con
     table.setColumns({310, 295, 164, 0, 0}, table.defaultWidth);
     table.widths = {200, table.defaultWidth, table.defaultWidth, 0, 0};
 
+    // The pairs in list order: natal entry, then transit entry.
+    std::vector<int> natal = request.natalEntries, transit = request.transitEntries;
+    std::sort(natal.begin(), natal.end());
+    std::sort(transit.begin(), transit.end());
+    const PeriodTransitObjects shown = PeriodTransitObjects::ofSlot();
     std::array<std::array<int, kEntries + 1>, kEntries + 1> firstRow{};
     for (int d = 1; d <= days; ++d) {
         if (progress && !progress(d, days)) {
@@ -170,9 +192,9 @@ ResultTable SearchAspectsOverPeriod(const AspectsOverPeriodRequest& request, con
             break;
         }
         const double jd = startJd + d - 1;
-        ComputePeriodTransitDay(jd, sider);
-        for (int i = 1; i <= kEntries; ++i) {
-            for (int j = 1; j <= kEntries; ++j) {
+        ComputePeriodTransitDay(jd, sider, shown);
+        for (int i : natal) {
+            for (int j : transit) {
                 const int a = AspectGrid[kSlot][i][j].Aspect;
                 int& open = firstRow[i][j];
                 if (a > 0 && open == 0) {

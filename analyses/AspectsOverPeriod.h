@@ -27,10 +27,20 @@ struct AspectsOverPeriodRequest {
 std::vector<int> OfferedPeriodTransitEntries();
 std::vector<int> OfferedPeriodNatalEntries();
 
+// Which objects slot 5 computes, read once for a whole search.
+struct PeriodTransitObjects {
+    bool body[11] = {};      // by body number
+    bool point[10] = {};     // points 11..20
+    bool asteroid[27] = {};  // by asteroid number, only those with elements
+    bool moon = false;       // a node or the apogee: the Moon's routine runs
+    static PeriodTransitObjects ofSlot();
+};
+
 // Slot 5 at `jd`: the Sun, the Moon when a node or the apogee is shown, the
 // shown bodies with aberration, asteroids, point 18, sidereal when `sider`;
 // then its aspects to the natal chart (AspectGrid[5]).
 void ComputePeriodTransitDay(double jd, bool sider);
+void ComputePeriodTransitDay(double jd, bool sider, const PeriodTransitObjects& shown);
 
 // The search (source 1). Slot 5 takes the place of the transit slot, the
 // checked transit objects and the transit slot's aspect kinds; the natal

@@ -58,8 +58,12 @@ QString JulianDayText(double jd)
 
 std::optional<double> ReadJulianDayText(const QString& text)
 {
+    // Either decimal separator: a table made before a switch of the
+    // interface language still opens its moments.
+    QString plain = text.trimmed();
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double jd = FormatLocale().toDouble(text.trimmed(), &ok);
+    const double jd = QLocale::c().toDouble(plain, &ok);
     if (!ok || !std::isfinite(jd)) return std::nullopt;
     return jd;
 }

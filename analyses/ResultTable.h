@@ -69,8 +69,8 @@ struct ResultTable {
 using SearchProgress = std::function<bool(int done, int total)>;
 
 // The Julian day as text: general form, up to 15 significant digits, the
-// locale's decimal separator. Read back by ReadJulianDayText; nothing for an
-// empty or unreadable text.
+// locale's decimal separator. Read back by ReadJulianDayText with either
+// separator; nothing for an empty or unreadable text.
 QString JulianDayText(double jd);
 std::optional<double> ReadJulianDayText(const QString& text);
 

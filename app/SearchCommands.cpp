@@ -19,9 +19,10 @@ void TForm1::CornerButton26Click()
     bool anyAspect = false;
     for (int k = 1; k <= 20; ++k) anyAspect = anyAspect || AspectVisible[4][k];
     if (!anyAspect) {
-        // The user switches an aspect on first.
+        // The user switches an aspect on first, in the pop-up of the chart
+        // on display (the transit chart when its section is open).
         ShowInformation(PhraseText(67));
-        CornerButton12Click(FramePravy1);
+        CornerButton12Click(currentFrame());
         return;
     }
     if (!FrmAspektyObdobi) new TFrmAspektyObdobi(this);

@@ -18,10 +18,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <exception>
 
 namespace caelivo {
 namespace {
@@ -76,6 +78,9 @@ TFrmTabulka::TFrmTabulka(QWidget* owner) : QWidget(owner)
     connect(Grid1, &ui::Grid::cellClicked, this,
             [this](int column, int row) { RunHandler([=, this] { Grid1CellClick(column, row); }); });
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    // Button1 is the window's cancel button: Esc closes too.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, Guarded([this] { Button1Click(); }));
 }
 
 void TFrmTabulka::showEvent(QShowEvent* event)
@@ -226,14 +231,16 @@ void TFrmTabulka::openTransitMoment(double jd)
 TFrmTabulka* OpenResultWindow(QWidget* owner, std::uint8_t source)
 {
     ResultTableSource = source;
-    auto* window = new TFrmTabulka(owner);
+    TFrmTabulka* window = nullptr;
     try {
+        window = new TFrmTabulka(owner);
         window->show();
-    } catch (...) {
+        return window;
+    } catch (const std::exception& e) {
         delete window;
-        return nullptr;
+        ShowInformation(PhraseText(2134) + QLatin1Char('\n') + QString::fromLocal8Bit(e.what()));
     }
-    return window;
+    return nullptr;
 }
 
 }  // namespace caelivo

@@ -69,7 +69,8 @@ private:
 void LocaliseResultTableForm(TFrmTabulka* window);
 
 // ResultTableSource := source, then a new result window of `owner`, shown
-// modeless at once. Null when showing it failed (the window is released).
+// modeless at once. Null when making or showing it failed: the window is
+// released and the reason told (phrase 2134), so the search does not run.
 TFrmTabulka* OpenResultWindow(QWidget* owner, std::uint8_t source);
 
 }  // namespace caelivo

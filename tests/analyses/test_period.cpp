@@ -139,6 +139,8 @@ TEST_F(PeriodTest, JulianDayTextsUseTheLocaleAndReadBack)
     EXPECT_EQ(text.count(QRegularExpression(u"\\d"_qs)), 15);
     ASSERT_TRUE(ReadJulianDayText(text).has_value());
     EXPECT_NEAR(*ReadJulianDayText(text), jd, 1e-8);
+    // A table made in another interface language.
+    EXPECT_NEAR(ReadJulianDayText(u"2451545.25"_qs).value_or(0), 2451545.25, 1e-9);
     EXPECT_FALSE(ReadJulianDayText(QString()).has_value());
     EXPECT_FALSE(ReadJulianDayText(PhraseText(291)).has_value());
 }

@@ -3,6 +3,7 @@
 // (Prague across its spring change, Auckland east of +12 h in January),
 // the sign ingress of a planet that stations just after it, the object
 // lists, and a search stopped halfway.
+#include "analyses/AspectTexts.h"
 #include "analyses/AspectsOverPeriod.h"
 #include "analyses/ConstellationSearch.h"
 #include "analyses/Ephemeris.h"
@@ -11,9 +12,12 @@
 #include "core/Moon.h"
 #include "core/Sun.h"
 #include "core/Settings.h"
+#include "core/Sidereal.h"
 #include "core/TimeSearch.h"
+#include "platform/db/Dataset.h"
 #include "tests/analyses/SearchFixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace caelivo {
@@ -349,6 +353,117 @@ TEST_F(Searches, EphemerisRowsEventsAndPhases)
         EXPECT_LT(std::fmod(ObjectLongitudeAt(11, e) + 0.01, 30.0), 0.02);
     }
     EXPECT_GE(events, 1);
+}
+
+TEST_F(Searches, SiderealZodiacShiftsLongitudesAndDropsTheSeasonNotes)
+{
+    natalAt(1990, 6, 15, 12, 0);
+    const ResultTable tropical = BuildEphemeris({3, 2000, 4, 2000}, 1);
+    WriteSettingFlag(u"Sider"_qs, true);
+    const ResultTable sidereal = BuildEphemeris({3, 2000, 4, 2000}, 1);
+    EXPECT_EQ(sidereal.title, EphemerisTitle(1));
+    EXPECT_TRUE(sidereal.title.endsWith(u" ("_qs + PhraseText(533).toLower() + u")"_qs));
+    EXPECT_FALSE(tropical.title.contains(u"("_qs));
+    int tropicalNotes = 0, siderealEvents = 0;
+    for (int k = 1; k < tropical.rowCount(); ++k) {
+        tropicalNotes += tropical.at(5, k).text.endsWith(u"("_qs + PhraseText(82) + u")"_qs);
+        if (sidereal.at(5, k).text.isEmpty()) continue;
+        ++siderealEvents;
+        EXPECT_FALSE(sidereal.at(5, k).text.contains(QLatin1Char('('))) << "no season in the sidereal zodiac";
+        const double e = ReadJulianDayText(sidereal.at(5, k).comment).value();
+        EXPECT_LT(std::fmod(ToSidereal(ObjectLongitudeAt(1, e), e) + 0.01, 30.0), 0.02);
+    }
+    EXPECT_EQ(tropicalNotes, 1);
+    EXPECT_EQ(siderealEvents, 2);
+    EXPECT_NE(sidereal.at(1, 1).text, tropical.at(1, 1).text);
+}
+
+TEST_F(Searches, AspectTextsFollowTheRowsAndTheRuleOrder)
+{
+    // A rule table of the texts' layout, in the test's own data file.
+    db::Connection& texty = personal;
+    texty.exec(u"CREATE TABLE Rules (Typ INTEGER, Planeta1 INTEGER, Znameni1 INTEGER, Dum1 INTEGER, Aspekt INTEGER, "
+               "Planeta2 INTEGER, Znameni2 INTEGER, Dum2 INTEGER, Titul TEXT, Vyklad TEXT)"_qs);
+    const struct {
+        int typ, transit, aspect, natal;
+        const char* title;
+    } rules[] = {
+        {3, 7, 3, 1, "Saturn čtverec Slunce"},
+        {2, 7, 3, 1, "another kind of rule"},
+        {3, 1, 3, 7, "the pair the other way round"},
+        {3, 7, 3, 1, "Saturn čtverec Slunce, druhý text"},
+        {3, 4, 1, 2, "Venuše konjunkce Luna"},
+    };
+    for (const auto& r : rules)
+        texty.exec(u"INSERT INTO Rules (Typ, Planeta1, Aspekt, Planeta2, Titul, Vyklad) VALUES (?, ?, ?, ?, ?, ?)"_qs,
+                   {r.typ, r.transit, r.aspect, r.natal, QString::fromUtf8(r.title), QString::fromUtf8(r.title) + u" …"_qs});
+    db::Dataset set(u"Rules"_qs);
+    set.openTable(texty, u"Rules"_qs);
+
+    ResultTable t;
+    t.source = kSourceAspectsOverPeriod;
+    t.setColumns({310, 295, 164, 0, 0}, 140);
+    const struct {
+        std::array<int, 3> key;
+        const char *first, *last;
+    } rows[] = {{{4, 1, 2}, "před obdobím", "3.1.2024"}, {{5, 2, 1}, "1.2.2024", "2.2.2024"}, {{7, 3, 1}, "5.3.2024", "po období"}};
+    for (const auto& r : rows) {
+        const int k = t.addRow();
+        t.aspectKeys[std::size_t(k)] = r.key;
+        t.at(1, k).text = QString::fromUtf8(r.first);
+        t.at(2, k).text = QString::fromUtf8(r.last);
+    }
+    const std::vector<AspectText> texts = AspectInterpretationTexts(t, set);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].heading, u"Venuše konjunkce Luna (před obdobím - 3.1.2024)"_qs);
+    EXPECT_EQ(texts[1].heading, u"Saturn čtverec Slunce (5.3.2024 - po období)"_qs);
+    EXPECT_EQ(texts[2].heading, u"Saturn čtverec Slunce, druhý text (5.3.2024 - po období)"_qs);
+    EXPECT_EQ(texts[2].text, u"Saturn čtverec Slunce, druhý text …"_qs);
+    t.source = kSourceExactAspect;
+    EXPECT_TRUE(AspectInterpretationTexts(t, set).empty()) << "only the aspects over a period have texts";
+}
+
+TEST_F(Searches, EphemerisColumnsByKindOfObject)
+{
+    natalAt(1990, 6, 15, 12, 0);
+    const struct Case {
+        int object;
+        std::vector<int> headers;
+    } cases[] = {
+        {1, {177, 194, 197, 198, 118, 132}},
+        {2, {177, 194, 197, 196, 198, 118, 185, 132}},
+        {5, {177, 194, 197, 196, 198, 195, 1248, 1249, 132}},
+        {101, {177, 194, 197, 196, 195, 1248, 1249, 132}},
+        {11, {177, 194, 132}},
+        {18, {177, 194, 132}},
+    };
+    for (const Case& c : cases) {
+        const ResultTable t = BuildEphemeris({6, 2024, 6, 2024}, c.object);
+        ASSERT_EQ(t.columnCount(), int(c.headers.size())) << c.object;
+        for (int k = 0; k < t.columnCount(); ++k) EXPECT_EQ(t.at(k, 0).text, PhraseText(c.headers[std::size_t(k)])) << c.object;
+        EXPECT_EQ(t.widths, std::vector<int>(c.headers.size(), 90));
+        EXPECT_EQ(t.title, PhraseText(281) + u": "_qs + ObjectDisplayName(c.object));
+        EXPECT_EQ(t.rowCount(), 31);
+        for (int r = 1; r < t.rowCount(); ++r) EXPECT_FALSE(t.at(1, r).text.isEmpty()) << c.object << " row " << r;
+    }
+    // Direction, distances and speed as the table shows them.
+    const ResultTable mars = BuildEphemeris({6, 2024, 6, 2024}, 5);
+    EXPECT_EQ(mars.at(5, 1).text, u"D"_qs);
+    EXPECT_TRUE(mars.at(6, 1).text.contains(QRegularExpression(u"^\\d+,\\d{3}$"_qs))) << mars.at(6, 1).text.toStdString();
+    const ResultTable sun = BuildEphemeris({6, 2024, 6, 2024}, 1);
+    EXPECT_TRUE(sun.at(4, 1).text.contains(QRegularExpression(u"^1,01\\d{3}$"_qs))) << sun.at(4, 1).text.toStdString();
+    const ResultTable moon = BuildEphemeris({6, 2024, 6, 2024}, 2);
+    EXPECT_TRUE(moon.at(5, 1).text.contains(QRegularExpression(u"^\\d{6}$"_qs))) << moon.at(5, 1).text.toStdString();
+}
+
+TEST_F(Searches, TheFirstAndTheLastMonthOfTheCalendarAreSearched)
+{
+    natalAt(1990, 6, 15, 12, 0);
+    for (const PeriodChoice& p : {PeriodChoice{1, 1, 1, 1}, PeriodChoice{12, 3000, 12, 3000}}) {
+        const ResultTable moon = BuildEphemeris(p, 2);
+        EXPECT_EQ(moon.rowCount(), 32) << p.fromYear;
+        EXPECT_GE(SearchConstellation(lunarReturn(p)).rowCount() - 1, 1) << p.fromYear;
+    }
 }
 
 TEST_F(Searches, IngressBoundFollowsTheDirectionOfTheSignChange)

@@ -72,13 +72,14 @@ double secondsBetween(const CalendarMoment& a, const CalendarMoment& b)
 
 TEST_F(CommandsTest, BuiltCommandsAreEnabledOthersStayDisabled)
 {
-    for (const char* name : {"CornerButton13", "CornerButton14", "CornerButton15", "CornerButton6", "CornerButton24", "ButtClose"}) {
+    for (const char* name : {"CornerButton13", "CornerButton14", "CornerButton15", "CornerButton6", "CornerButton24", "ButtClose",
+                             "CornerButton26", "CornerButton27", "CornerButton28"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(IsUnbuilt(window->control(QString::fromLatin1(name))));
     }
     loadPerson(103);
     EXPECT_TRUE(window->CornerButton24->isEnabled());
-    for (const char* name : {"CornerButton19", "CornerButton21", "CornerButton27", "CornerButton26"}) {
+    for (const char* name : {"CornerButton19", "CornerButton21"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(window->control(QString::fromLatin1(name))->isEnabled());
     }
