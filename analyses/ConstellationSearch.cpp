@@ -144,11 +144,14 @@ private:
         if (house) {
             lower = Houses[2][r_.house].delka;
             upper = Houses[2][r_.house == 12 ? 1 : r_.house + 1].delka;
-            what = PhraseText(419) + QLatin1Char(' ') + RomanNumeral(r_.house);
+            // "into house": the labels' phrase 419 reads "in house".
+            what = PhraseText(2244) + QLatin1Char(' ') + RomanNumeral(r_.house);
         } else {
             lower = (r_.sign - 1) * 30.0;
             upper = lower + 30;
-            what = PhraseText(335) + QLatin1Char(' ') + PhraseText(881 + r_.sign);
+            // "into" before the sign's name in the genitive; the labels'
+            // phrase 335 reads "Sign".
+            what = PhraseText(2243) + QLatin1Char(' ') + PhraseText(881 + r_.sign);
         }
         table_.title = titleStart() + PhraseText(181) + QLatin1Char(' ') + ObjectDisplayName(x) + QLatin1Char(' ') +
                        what + siderealNote(sider_);
