@@ -414,7 +414,8 @@ void TFrmOsoby::connectHandlers()
     connect(TimeEditEvent, &ui::TimeEdit::timeEdited, this, Guarded([this] { TimeEditEventChange(); }));
     connect(SearchMisto, &QLineEdit::textEdited, this, Guarded([this] { SearchMistoChangeTracking(); }));
     connect(SearchMistaEvent, &QLineEdit::textEdited, this, Guarded([this] { SearchMistaEventChangeTracking(); }));
-    connect(SearchOsoba, &QLineEdit::textEdited, this, Guarded([this] { SearchOsobaChange(); }));
+    // The person is looked up on Enter or on leaving a changed search text.
+    connect(SearchOsoba, &QLineEdit::editingFinished, this, Guarded([this] { SearchOsobaChange(); }));
     connect(TabControl1, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!filling_) RunHandler([this, tab] { TabControl1Change(tab); });
     });
@@ -578,6 +579,15 @@ QTableView* TFrmOsoby::placeGrid() const
 }
 
 // ---- showing ---------------------------------------------------------------------------
+
+void InitialisePersonsForm()
+{
+    if (PersonsFormInitialised || !FrmOsoby) return;
+    RunHandler([] {
+        FrmOsoby->FormShow();
+        FrmOsoby->FormClose();
+    });
+}
 
 void TFrmOsoby::FormShow()
 {

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -502,6 +503,37 @@ TEST_F(PersonsTest, OpenersAndKeys)
     EXPECT_TRUE(lcModal);
 }
 
+// A name of 10,000 characters and an address memo of 1 MB, pasted, are
+// stored whole.
+TEST_F(PersonsTest, LongNameAndMemoAreKeptWhole)
+{
+    startWithWindows();
+    showPersons(103);
+    const QString name = QString(10000, u'Ž');
+    const QString memo = QString(1 << 20, u'm');
+    for (QWidget* field : {static_cast<QWidget*>(osoby->EditJmeno), static_cast<QWidget*>(osoby->MemoAdresa)}) {
+        QGuiApplication::clipboard()->setText(field == osoby->EditJmeno ? name : memo);
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence::SelectAll);
+        QTest::keySequence(field, QKeySequence::Paste);
+    }
+    run([&] { osoby->BtnUlozitClick(); });
+    EXPECT_EQ(personColumn("Jmeno", 103).toString(), name);
+    EXPECT_EQ(personColumn("Adresa", 103).toString().size(), memo.size());
+}
+
+// The places window's openers initialise the persons window without
+// showing it or leaving it open.
+TEST_F(PersonsTest, InitialisedWithoutShowing)
+{
+    startWithWindows();
+    ASSERT_FALSE(PersonsFormInitialised);
+    InitialisePersonsForm();
+    EXPECT_TRUE(PersonsFormInitialised);
+    EXPECT_FALSE(PersonsFormOpen);
+    EXPECT_FALSE(osoby->isVisible());
+}
+
 // Date fields follow the interface's locale rule: the user's locale when
 // it speaks the interface language.
 TEST_F(PersonsTest, DateFieldsInBritishEnglish)
@@ -521,6 +553,70 @@ TEST_F(PersonsTest, DateFieldsInCzech)
     EXPECT_EQ(osoby->DateEdit1->text().remove(u' '), FormatShortDate(QDate(2000, 1, 1)).remove(u' '));
     EXPECT_TRUE(osoby->DateEdit1->text().contains(u'.'));
     EXPECT_EQ(osoby->DateEdit1->parse(u"31.12.1999"_qs), QDate(1999, 12, 31));
+}
+
+}  // namespace
+}  // namespace caelivo
+
+namespace caelivo {
+namespace {
+
+// Pictures of the windows for the notes of a change, in Czech and English:
+// written only when CAELIVO_SCREENSHOTS names a folder.
+class PersonsScreenshots : public testing::PersonsWindowFixture {};
+
+TEST_F(PersonsScreenshots, WindowsInCzechAndEnglish)
+{
+    const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOTS not set";
+    for (const char* language : {"0", "2"}) {
+        const QString tag = QString::fromLatin1(language) == u"0" ? u"cs"_qs : u"en"_qs;
+        QLocale::setDefault(tag == u"cs" ? QLocale(QLocale::Czech, QLocale::CzechRepublic) : QLocale(QLocale::English, QLocale::UnitedKingdom));
+        startWithWindows(QString::fromLatin1(language), [this] {
+            sql("personal.dbm", u"update Osoby set Ulice = 'Dlouhá 12', Mesto = 'Praha', Mail = 'anna@example.cz', Web = 'www.example.cz' where ID = 103"_qs);
+        });
+        const auto shot = [&](QWidget* w, const QString& name) {
+            QApplication::processEvents();
+            const QString path = folder + u'/' + name + u'-' + tag + u".png"_qs;
+            ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
+        };
+        showPersons(103);
+        shot(osoby, u"persons-basic"_qs);
+        osoby->TabControl1->setCurrentIndex(1);
+        shot(osoby, u"persons-events"_qs);
+        osoby->TabControl1->setCurrentIndex(2);
+        QTextCursor c(osoby->RichEditor->document());
+        QTextCharFormat title;
+        title.setFontWeight(QFont::Bold);
+        title.setFontPointSize(16);
+        c.insertText(u"Příliš žluťoučký kůň"_qs, title);
+        c.insertBlock();
+        QTextCharFormat body;
+        body.setFontItalic(true);
+        body.setForeground(QColor(0, 90, 160));
+        c.insertText(u"úpěl ďábelské ódy – a note in italics, blue"_qs, body);
+        c.insertBlock();
+        QTextCharFormat under;
+        under.setFontUnderline(true);
+        c.insertText(u"Underlined line"_qs, under);
+        shot(osoby, u"persons-note"_qs);
+        osoby->close();
+
+        TimeChangesRequest = {true, 9003, 2024};
+        showTimeChanges();
+        lc->TabControl1->setCurrentIndex(0);
+        shot(lc, u"timechanges-state"_qs);
+        lc->TabControl1->setCurrentIndex(1);
+        RunHandler([&] { lc->Button5Click(); });
+        shot(lc, u"timechanges-rule"_qs);
+        NewStateMode = 0;
+        newStat->show();
+        shot(newStat, u"newstate"_qs);
+        newStat->close();
+        lc->close();
+        closeWindowAndReset();
+        ASSERT_TRUE(copyDataFiles(dir.path()).isEmpty());
+    }
 }
 
 }  // namespace
