@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBlock>
@@ -510,7 +511,8 @@ TEST_F(PersonsTest, LongNameAndMemoAreKeptWhole)
     startWithWindows();
     showPersons(103);
     const QString name = QString(10000, u'Ž');
-    const QString memo = QString(1 << 20, u'm');
+    // 1 MB in lines of 64 characters.
+    const QString memo = (QString(63, u'm') + u'\n').repeated((1 << 20) / 64);
     for (QWidget* field : {static_cast<QWidget*>(osoby->EditJmeno), static_cast<QWidget*>(osoby->MemoAdresa)}) {
         QGuiApplication::clipboard()->setText(field == osoby->EditJmeno ? name : memo);
         field->setFocus();
@@ -615,7 +617,7 @@ TEST_F(PersonsScreenshots, WindowsInCzechAndEnglish)
         newStat->close();
         lc->close();
         closeWindowAndReset();
-        ASSERT_TRUE(copyDataFiles(dir.path()).isEmpty());
+        ASSERT_TRUE(testing::copyDataFiles(dir.path()).isEmpty());
     }
 }
 
