@@ -47,6 +47,11 @@ struct PersonsSession : bench::MainWindowSession {
         new TFrmNewStat(window.get());
         osoby = new TFrmOsoby(window.get());
     }
+    ~PersonsSession()
+    {
+        osoby->close();
+        lc->close();
+    }
     db::Dataset& persons() { return window->tables().TableOsoby(); }
     void showPersons()
     {
@@ -112,8 +117,8 @@ void BM_EventsTab(benchmark::State& state)
 }
 BENCHMARK(BM_EventsTab)->Unit(benchmark::kMillisecond);
 
-// 20,000 runs of 15 characters, every other one bold, italic or coloured:
-// about 300 KB of text with its formats.
+// 20,000 runs, every other one bold, some italic or coloured, a Czech
+// letter in every tenth, a paragraph every fifty: about 300 KB of RTF.
 void fillNote(QTextDocument& d)
 {
     QTextCursor c(&d);
@@ -122,7 +127,7 @@ void fillNote(QTextDocument& d)
         f.setFontWeight(i % 2 ? QFont::Bold : QFont::Normal);
         f.setFontItalic(i % 3 == 0);
         if (i % 5 == 0) f.setForeground(QColor(200, 30, 30));
-        c.insertText(u"Přílišžluť %1 "_qs.arg(i % 1000, 3, 10, QLatin1Char('0')), f);
+        c.insertText(i % 10 ? u"note %1 "_qs.arg(i % 100) : u"kůň "_qs, f);
         if (i % 50 == 49) c.insertBlock();
     }
 }

@@ -165,6 +165,11 @@ TFrmOsoby::TFrmOsoby(QWidget* parent) : QDialog(parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(TabControl1);
     resize(957, 563);
+    // Date and time fields as wide as their longest text.
+    const int digits = DateEdit1->fontMetrics().horizontalAdvance(u"00/00/00000"_qs) + 16;
+    for (QWidget* w : {static_cast<QWidget*>(DateEdit1), static_cast<QWidget*>(DateEditEvent)}) w->setMinimumWidth(digits);
+    for (QWidget* w : {static_cast<QWidget*>(TimeEdit1), static_cast<QWidget*>(TimeEditEvent)})
+        w->setMinimumWidth(TimeEdit1->fontMetrics().horizontalAdvance(u"00:000"_qs) + 16);
     connectHandlers();
     FrmOsoby = this;
 }
@@ -189,6 +194,7 @@ static QTableView* makeList(QWidget* parent, const char* name, ui::DatasetModel*
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->verticalHeader()->hide();
+    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 8);
     v->horizontalHeader()->setStretchLastSection(true);
     return v;
 }
@@ -415,7 +421,10 @@ void TFrmOsoby::connectHandlers()
     connect(SearchMisto, &QLineEdit::textEdited, this, Guarded([this] { SearchMistoChangeTracking(); }));
     connect(SearchMistaEvent, &QLineEdit::textEdited, this, Guarded([this] { SearchMistaEventChangeTracking(); }));
     // The person is looked up on Enter or on leaving a changed search text.
-    connect(SearchOsoba, &QLineEdit::editingFinished, this, Guarded([this] { SearchOsobaChange(); }));
+    // Not while the window goes (hiding moves the focus out of the box).
+    connect(SearchOsoba, &QLineEdit::editingFinished, this, Guarded([this] {
+        if (isVisible() && PersonsFormOpen) SearchOsobaChange();
+    }));
     connect(TabControl1, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!filling_) RunHandler([this, tab] { TabControl1Change(tab); });
     });
@@ -635,8 +644,6 @@ void TFrmOsoby::FormShow()
         if (PersonToShow == -1 || !osoby.locate(QStringLiteral("ID"), qint64(PersonToShow))) osoby.first();
     }
     personsModel->setFields({QStringLiteral("Jmeno")});
-    eventsModel->setFields({QStringLiteral("Datum"), QStringLiteral("Nazev")});
-    eventsModel->setSortKey([](const db::Dataset& t, int recNo) { return momentOf(t.valueAt(recNo, t.fieldIndex(QStringLiteral("Datum")))); });
     personsModel->selectCurrent(GridOsoby);
     // The person shown is the person the controls hold: a save writes this
     // person's date, time, sex and place, never another's.
@@ -1240,6 +1247,13 @@ void TFrmOsoby::TabControl1Change(int tab)
     if (tab == kTabEvents) {
         db::Dataset& e = events();
         filterEventsOfPerson();
+        // Columns and order are set on the person's events, never over the
+        // whole table.
+        if (eventsModel->fields().isEmpty()) {
+            eventsModel->setFields({QStringLiteral("Datum"), QStringLiteral("Nazev")});
+            eventsModel->setSortKey(
+                [](const db::Dataset& t, int recNo) { return momentOf(t.valueAt(recNo, t.fieldIndex(QStringLiteral("Datum")))); });
+        }
         eventsModel->reload();
         bool located = false;
         if (EventToShow != -1) located = e.locate(QStringLiteral("ID"), qint64(EventToShow));

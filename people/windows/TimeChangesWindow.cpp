@@ -129,6 +129,7 @@ TFrmLC::TFrmLC(QWidget* parent) : QDialog(parent)
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
     StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 8);
     auto* left = new QVBoxLayout;
     left->addWidget(Edit1);
     left->addWidget(StringGrid1, 1);
@@ -248,7 +249,7 @@ TFrmLC::TFrmLC(QWidget* parent) : QDialog(parent)
     connect(Edit1, &QLineEdit::textEdited, this, Guarded([this] { Edit1ChangeTracking(); }));
     // Enter, or leaving a search text that changed.
     connect(Edit1, &QLineEdit::editingFinished, this, Guarded([this] {
-        if (Edit1->text() != appliedSearch_) Edit1Change();
+        if (isVisible() && TimeChangesFormOpen && Edit1->text() != appliedSearch_) Edit1Change();
     }));
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& at) {
         if (filling_ || !at.isValid()) return;

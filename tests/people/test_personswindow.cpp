@@ -30,6 +30,7 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimeZone>
 
 namespace caelivo {
 namespace {
@@ -481,6 +482,14 @@ TEST_F(PersonsTest, OpenersAndKeys)
     EXPECT_EQ(s.tab, 0);
     EXPECT_EQ(s.person, 101);
 
+    // The event detail: the events tab of the event's person at that event.
+    Persons[4].ID = 5001;
+    s = opened([&] { run([&] { window->ButtEventDetailClick(); }); });
+    EXPECT_EQ(events().value(u"ID"_qs).toInt(), 5001);
+    EXPECT_EQ(s.tab, 1);
+    EXPECT_EQ(s.person, 103);
+    EXPECT_FALSE(EventsTabRequested);
+
     // Ctrl+N in the natal mode starts a new person; in the here-and-now mode nothing opens.
     bool newRow = false;
     QTimer::singleShot(0, osoby, [&] {
@@ -534,6 +543,36 @@ TEST_F(PersonsTest, InitialisedWithoutShowing)
     EXPECT_TRUE(PersonsFormInitialised);
     EXPECT_FALSE(PersonsFormOpen);
     EXPECT_FALSE(osoby->isVisible());
+}
+
+// The zone label of a birth in Praha follows the shipped clock changes:
+// around each change of 1996 to ThisYear + 5 it shows what the system's
+// time-zone database gives for Europe/Prague.
+TEST_F(PersonsTest, PrahaZoneLabelsAgainstTheTimeZoneDatabase)
+{
+    startWithWindows();
+    const QVariant praha = sqlValue("personal.dbm", u"select ID from Mista where NazevCZ = 'Praha'"_qs);
+    ASSERT_TRUE(praha.isValid());
+    showPersons(103);
+    run([&] { osoby->BtnOpravClick(); });
+    ASSERT_TRUE(places().locate(u"ID"_qs, praha));
+    run([&] { osoby->GridMistaClick(); });
+    const QTimeZone prague("Europe/Prague");
+    for (int y = 1996; y <= ThisYear + 5; ++y) {
+        const QDateTime spring = prague.nextTransition(QDateTime(QDate(y, 1, 1), QTime(0, 0), Qt::UTC)).atUtc;
+        const QDateTime autumn = prague.nextTransition(spring).atUtc;
+        const QList<QDateTime> moments = {QDateTime(spring.date(), QTime(1, 59)), QDateTime(spring.date(), QTime(3, 0)),
+                                          QDateTime(autumn.date(), QTime(1, 59)), QDateTime(autumn.date(), QTime(3, 1)),
+                                          QDateTime(QDate(y, 1, 15), QTime(12, 0)), QDateTime(QDate(y, 7, 15), QTime(12, 0))};
+        for (const QDateTime& local : moments) {
+            osoby->DateEdit1->setDate(local.date());
+            osoby->TimeEdit1->setTime(local.time());
+            run([&] { osoby->UpdateEditedZone(); });
+            const double expected = QDateTime(local.date(), local.time(), prague).offsetFromUtc() / 3600.0;
+            EXPECT_DOUBLE_EQ(EditedZone, expected) << local.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(osoby->LabelZona->text(), PhraseText(1207) + u' ' + FormatZoneOffset(expected));
+        }
+    }
 }
 
 // Date fields follow the interface's locale rule: the user's locale when
@@ -618,6 +657,7 @@ TEST_F(PersonsScreenshots, WindowsInCzechAndEnglish)
         lc->close();
         closeWindowAndReset();
         ASSERT_TRUE(testing::copyDataFiles(dir.path()).isEmpty());
+        QDir(dir.filePath(u"RTF"_qs)).removeRecursively();
     }
 }
 
