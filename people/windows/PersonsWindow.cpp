@@ -476,7 +476,9 @@ void TFrmOsoby::connectHandlers()
             events().setValue(QStringLiteral("Pozn"), MemoPozn->toPlainText());
         });
     });
-    for (QObject* o : {static_cast<QObject*>(SearchOsoba), static_cast<QObject*>(TMSFMXEdit6), static_cast<QObject*>(EditEvent)})
+    for (QObject* o : {static_cast<QObject*>(SearchOsoba), static_cast<QObject*>(TMSFMXEdit6), static_cast<QObject*>(EditEvent),
+                       static_cast<QObject*>(GridOsoby), static_cast<QObject*>(GridMista), static_cast<QObject*>(GridEvent),
+                       static_cast<QObject*>(MistaEvent)})
         o->installEventFilter(this);
 }
 
@@ -553,6 +555,16 @@ void TFrmOsoby::keyPressEvent(QKeyEvent* event)
 
 bool TFrmOsoby::eventFilter(QObject* watched, QEvent* event)
 {
+    // A list taking the focus makes a row current by itself when it has
+    // none; that is no choice of the user's and moves no dataset.
+    if (event->type() == QEvent::FocusIn &&
+        (watched == GridOsoby || watched == GridMista || watched == GridEvent || watched == MistaEvent)) {
+        const bool wasFilling = filling_;
+        filling_ = true;
+        watched->event(event);
+        filling_ = wasFilling;
+        return true;
+    }
     if (watched == SearchOsoba && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
         GridOsoby->setFocus();
         return true;

@@ -126,6 +126,7 @@ TFrmLC::TFrmLC(QWidget* parent) : QDialog(parent)
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setAlternatingRowColors(true);
+    StringGrid1->installEventFilter(this);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
     StringGrid1->verticalHeader()->hide();
@@ -357,6 +358,15 @@ void TFrmLC::keyPressEvent(QKeyEvent* event)
 
 bool TFrmLC::eventFilter(QObject* watched, QEvent* event)
 {
+    // The list taking the focus makes a row current by itself when it has
+    // none; that moves no state.
+    if (watched == StringGrid1 && event->type() == QEvent::FocusIn) {
+        const bool wasFilling = filling_;
+        filling_ = true;
+        watched->event(event);
+        filling_ = wasFilling;
+        return true;
+    }
     if (watched == Edit1 && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
         StringGrid1->setFocus();
         return true;
