@@ -522,7 +522,7 @@ void TFrmOsoby::LocalisePersonsForm()
     BtnNova->setText(PhraseText(1066));
     BtnSmaz->setText(PhraseText(658));
     for (QPushButton* b : {Button4, Button4Event, Button4Note}) b->setText(PhraseText(1029));
-    eventsModel->setHeaderData(0, Qt::Horizontal, PhraseText(152));
+    eventsModel->setHeaderLabels({PhraseText(152), PhraseText(662)});
     LabelEvent->setText(colon(662));
     LabelEventDatum->setText(colon(1380));
     LabelEventMisto->setText(colon(1381));
@@ -1267,6 +1267,7 @@ void TFrmOsoby::TabControl1Change(int tab)
                 [](const db::Dataset& t, int recNo) { return momentOf(t.valueAt(recNo, t.fieldIndex(QStringLiteral("Datum")))); });
         }
         eventsModel->reload();
+        GridEvent->setColumnWidth(0, GridEvent->fontMetrics().horizontalAdvance(u"00/00/0000 00:00"_qs) + 24);
         bool located = false;
         if (EventToShow != -1) located = e.locate(QStringLiteral("ID"), qint64(EventToShow));
         if (!located && !e.isEmpty()) e.moveTo(eventsModel->recNoOfRow(0));
