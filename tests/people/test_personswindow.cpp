@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCalendar>
 #include <QCheckBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QFile>
 #include <QApplication>
@@ -511,6 +512,33 @@ TEST_F(PersonsTest, OpenersAndKeys)
     });
     QTest::mouseClick(static_cast<QPushButton*>(window->control(u"CornerButton4"_qs)), Qt::LeftButton);
     EXPECT_TRUE(lcModal);
+}
+
+// Ctrl+S saves the slot and F12 saves it as a new person in the natal and
+// partner modes only; elsewhere the keys do nothing.
+TEST_F(PersonsTest, SaveKeysPerMode)
+{
+    startWithWindows();
+    const struct {
+        int mode;
+        bool acts;
+    } cases[] = {{2, true}, {3, true}, {4, false}, {0, false}};
+    for (const auto& c : cases) {
+        loadPerson(103);
+        if (c.mode == 3) run([&] { window->Label4Click(); }), loadPerson(103);
+        if (c.mode == 4) run([&] { window->Label5Click(); });
+        if (c.mode == 0) run([&] { window->CornerButton6Click(); });
+        ASSERT_EQ(ChartMode, c.mode);
+        const QString renamed = u"Renamed %1"_qs.arg(c.mode);
+        Persons[ChartMode].Jmeno = renamed;
+        const int before = sqlValue("personal.dbm", u"select count(*) from Osoby"_qs).toInt();
+        window->MenuItem7->trigger();
+        EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Osoby where Jmeno = ?"_qs, {renamed}).toInt(), c.acts ? 1 : 0) << c.mode;
+        window->MenuItem8->trigger();
+        EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Osoby"_qs).toInt(), before + (c.acts ? 1 : 0)) << c.mode;
+        run([&] { window->Label3Click(); });
+        if (window->CheckTadyTed->isChecked()) run([&] { window->CornerButton6Click(); });
+    }
 }
 
 // A name of 10,000 characters and an address memo of 1 MB, pasted, are
