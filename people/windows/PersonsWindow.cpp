@@ -641,7 +641,8 @@ void TFrmOsoby::FormShow()
     SearchOsoba->setFocus();
     PersonsFormOpen = 1;
 
-    mista.setOrder(NazevColumn);
+    // Ordered anew only when the language changed the column.
+    if (mista.order() != QStringList{NazevColumn}) mista.setOrder(NazevColumn);
     placesModel->setFields({NazevColumn});
     eventPlacesModel->setFields({NazevColumn});
     GridMista->setColumnWidth(0, 190);

@@ -418,7 +418,7 @@ void TFrmLC::FormShow()
     TimeChangesFormOpen = true;
     db::Dataset& stat = states();
     stat.setFiltered(false);
-    stat.setOrder(StatColumn);
+    if (stat.order() != QStringList{StatColumn}) stat.setOrder(StatColumn);
     statesModel->setFields({StatColumn});
     CheckBox1->setChecked(false);
     Edit1->clear();
