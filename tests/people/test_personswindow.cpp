@@ -174,6 +174,37 @@ TEST_F(PersonsTest, EventsInMomentOrderAndDeletedByKey)
     EXPECT_EQ(osoby->eventsModel->rowCount(), 1);
 }
 
+// A new event: refused without a name (prompt and red shadow), then stored
+// with the person, the edits' date and time, the chosen place and a key.
+TEST_F(PersonsTest, NewEventIsStoredWithPersonMomentAndPlace)
+{
+    startWithWindows();
+    showPersons(101);
+    osoby->TabControl1->setCurrentIndex(1);
+    run([&] { osoby->ButtENovaClick(); });
+    EXPECT_EQ(events().state(), db::DatasetState::Insert);
+    EXPECT_FALSE(osoby->TabControl1->isTabEnabled(0));
+    run([&] { osoby->ButtEUlozitClick(); });
+    EXPECT_EQ(events().state(), db::DatasetState::Insert);
+    EXPECT_EQ(osoby->EditEvent->placeholderText(), PhraseText(72));
+    EXPECT_TRUE(ui::Shadow::isLit(osoby->EditEvent, ui::kShadowRed));
+
+    QTest::keyClicks(osoby->EditEvent, u"Graduation"_qs);
+    osoby->DateEditEvent->setDate(QDate(1870, 7, 1));
+    osoby->TimeEditEvent->setTime(QTime(9, 30));
+    places().locate(u"ID"_qs, 990102);
+    run([&] { osoby->MistaEventClick(); });
+    run([&] { osoby->ButtEUlozitClick(); });
+    EXPECT_EQ(events().state(), db::DatasetState::Browse);
+    const QVariantList row = {u"Graduation"_qs};
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Osoba from Event where Nazev = ?"_qs, row).toInt(), 101);
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Misto from Event where Nazev = ?"_qs, row).toInt(), 990102);
+    EXPECT_DOUBLE_EQ(sqlValue("personal.dbm", u"select Datum from Event where Nazev = ?"_qs, row).toDouble(), dateTime(1870, 7, 1, 9, 30));
+    EXPECT_GT(sqlValue("personal.dbm", u"select ID from Event where Nazev = ?"_qs, row).toLongLong(), 0);
+    EXPECT_EQ(osoby->eventsModel->rowCount(), 2);
+    EXPECT_TRUE(osoby->TabControl1->isTabEnabled(0));
+}
+
 // Cancelling the edit of a person's only event shows its stored date and
 // place again, so a later save cannot carry the cancelled values.
 TEST_F(PersonsTest, CancelledEventEditRestoresTheOnlyEvent)
