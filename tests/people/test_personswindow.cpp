@@ -117,6 +117,43 @@ TEST_F(PersonsTest, SaveUpdatesTheSlotsHoldingThePerson)
     }
 }
 
+// The bar's new person: the window starts a new row; its save stores the
+// person with the window's date, time, sex and place, loads it into the
+// current slot and closes the window.
+TEST_F(PersonsTest, NewPersonIsSavedLoadedAndTheWindowCloses)
+{
+    startWithWindows();
+    loadPerson(101);
+    NewPersonRequested = true;
+    CloseAfterSave = true;
+    showPersons(-1);
+    ASSERT_EQ(persons().state(), db::DatasetState::Insert);
+    EXPECT_TRUE(osoby->EditJmeno->text().isEmpty());
+    EXPECT_EQ(osoby->TimeEdit1->time(), QTime(12, 0));
+    run([&] { osoby->BtnUlozitClick(); });
+    EXPECT_EQ(osoby->EditJmeno->placeholderText(), PhraseText(1139));
+    EXPECT_TRUE(osoby->isVisible());
+
+    osoby->EditJmeno->setFocus();
+    QGuiApplication::clipboard()->setText(u"Nová Osoba"_qs);
+    QTest::keySequence(osoby->EditJmeno, QKeySequence::Paste);
+    osoby->SexItems->button(2)->setChecked(true);
+    osoby->DateEdit1->setDate(QDate(1988, 8, 8));
+    places().locate(u"ID"_qs, 990102);
+    run([&] { osoby->GridMistaClick(); });
+    run([&] { osoby->BtnUlozitClick(); });
+    const QVariantList row = {u"Nová Osoba"_qs};
+    const QVariant id = sqlValue("personal.dbm", u"select ID from Osoby where Jmeno = ?"_qs, row);
+    ASSERT_TRUE(id.isValid());
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Sex from Osoby where Jmeno = ?"_qs, row).toInt(), 2);
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Misto from Osoby where Jmeno = ?"_qs, row).toInt(), 990102);
+    EXPECT_DOUBLE_EQ(sqlValue("personal.dbm", u"select Datum from Osoby where Jmeno = ?"_qs, row).toDouble(), dateTime(1988, 8, 8, 12, 0));
+    EXPECT_EQ(Persons[2].ID, id.toLongLong());
+    EXPECT_EQ(Persons[2].Jmeno, u"Nová Osoba"_qs);
+    EXPECT_FALSE(osoby->isVisible());
+    EXPECT_FALSE(NewPersonRequested);
+}
+
 // A slot reloaded from a person: date and time of day apart (0 <= Cas < 1,
 // also before 1899-12-30), zone and Julian day from the place's state, and
 // the house system of its latitude.
