@@ -47,16 +47,11 @@ void TForm1::ButtEventDetailClick()
     // The window opens at the person the transit event belongs to, so that
     // its events tab holds that event.
     db::Dataset& events = tables_->TableEvent();
-    const int row = [&] {
-        const bool was = events.filtered();
-        events.setFiltered(false);
-        const int r = events.findRow(QStringLiteral("ID"), qint64(Persons[4].ID));
-        const QVariant owner = r >= 0 ? events.valueAt(r, events.fieldIndex(QStringLiteral("Osoba"))) : QVariant();
-        events.setFiltered(was);
-        PersonToShow = owner.isValid() ? owner.toLongLong() : Persons[2].ID;
-        return r;
-    }();
-    Q_UNUSED(row);
+    const bool filtered = events.filtered();
+    events.setFiltered(false);
+    const int row = events.findRow(QStringLiteral("ID"), qint64(Persons[4].ID));
+    PersonToShow = row >= 0 ? events.valueAt(row, events.fieldIndex(QStringLiteral("Osoba"))).toLongLong() : Persons[2].ID;
+    events.setFiltered(filtered);
     NewPersonRequested = false;
     CloseAfterSave = false;
     EventsTabRequested = true;

@@ -165,6 +165,11 @@ TFrmOsoby::TFrmOsoby(QWidget* parent) : QDialog(parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(TabControl1);
     resize(957, 563);
+    // Date and time fields as wide as their longest text.
+    const int digits = DateEdit1->fontMetrics().horizontalAdvance(u"00/00/00000"_qs) + 16;
+    for (QWidget* w : {static_cast<QWidget*>(DateEdit1), static_cast<QWidget*>(DateEditEvent)}) w->setMinimumWidth(digits);
+    for (QWidget* w : {static_cast<QWidget*>(TimeEdit1), static_cast<QWidget*>(TimeEditEvent)})
+        w->setMinimumWidth(TimeEdit1->fontMetrics().horizontalAdvance(u"00:000"_qs) + 16);
     connectHandlers();
     FrmOsoby = this;
 }
@@ -189,6 +194,7 @@ static QTableView* makeList(QWidget* parent, const char* name, ui::DatasetModel*
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->verticalHeader()->hide();
+    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 8);
     v->horizontalHeader()->setStretchLastSection(true);
     return v;
 }
@@ -414,7 +420,11 @@ void TFrmOsoby::connectHandlers()
     connect(TimeEditEvent, &ui::TimeEdit::timeEdited, this, Guarded([this] { TimeEditEventChange(); }));
     connect(SearchMisto, &QLineEdit::textEdited, this, Guarded([this] { SearchMistoChangeTracking(); }));
     connect(SearchMistaEvent, &QLineEdit::textEdited, this, Guarded([this] { SearchMistaEventChangeTracking(); }));
-    connect(SearchOsoba, &QLineEdit::textEdited, this, Guarded([this] { SearchOsobaChange(); }));
+    // The person is looked up on Enter or on leaving a changed search text.
+    // Not while the window goes (hiding moves the focus out of the box).
+    connect(SearchOsoba, &QLineEdit::editingFinished, this, Guarded([this] {
+        if (isVisible() && PersonsFormOpen) SearchOsobaChange();
+    }));
     connect(TabControl1, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!filling_) RunHandler([this, tab] { TabControl1Change(tab); });
     });
@@ -466,7 +476,9 @@ void TFrmOsoby::connectHandlers()
             events().setValue(QStringLiteral("Pozn"), MemoPozn->toPlainText());
         });
     });
-    for (QObject* o : {static_cast<QObject*>(SearchOsoba), static_cast<QObject*>(TMSFMXEdit6), static_cast<QObject*>(EditEvent)})
+    for (QObject* o : {static_cast<QObject*>(SearchOsoba), static_cast<QObject*>(TMSFMXEdit6), static_cast<QObject*>(EditEvent),
+                       static_cast<QObject*>(GridOsoby), static_cast<QObject*>(GridMista), static_cast<QObject*>(GridEvent),
+                       static_cast<QObject*>(MistaEvent)})
         o->installEventFilter(this);
 }
 
@@ -510,7 +522,7 @@ void TFrmOsoby::LocalisePersonsForm()
     BtnNova->setText(PhraseText(1066));
     BtnSmaz->setText(PhraseText(658));
     for (QPushButton* b : {Button4, Button4Event, Button4Note}) b->setText(PhraseText(1029));
-    eventsModel->setHeaderData(0, Qt::Horizontal, PhraseText(152));
+    eventsModel->setHeaderLabels({PhraseText(152), PhraseText(662)});
     LabelEvent->setText(colon(662));
     LabelEventDatum->setText(colon(1380));
     LabelEventMisto->setText(colon(1381));
@@ -543,6 +555,16 @@ void TFrmOsoby::keyPressEvent(QKeyEvent* event)
 
 bool TFrmOsoby::eventFilter(QObject* watched, QEvent* event)
 {
+    // A list taking the focus makes a row current by itself when it has
+    // none; that is no choice of the user's and moves no dataset.
+    if (event->type() == QEvent::FocusIn &&
+        (watched == GridOsoby || watched == GridMista || watched == GridEvent || watched == MistaEvent)) {
+        const bool wasFilling = filling_;
+        filling_ = true;
+        watched->event(event);
+        filling_ = wasFilling;
+        return true;
+    }
     if (watched == SearchOsoba && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
         GridOsoby->setFocus();
         return true;
@@ -579,6 +601,15 @@ QTableView* TFrmOsoby::placeGrid() const
 
 // ---- showing ---------------------------------------------------------------------------
 
+void InitialisePersonsForm()
+{
+    if (PersonsFormInitialised || !FrmOsoby) return;
+    RunHandler([] {
+        FrmOsoby->FormShow();
+        FrmOsoby->FormClose();
+    });
+}
+
 void TFrmOsoby::FormShow()
 {
     PersonsFormInitialised = true;
@@ -610,7 +641,8 @@ void TFrmOsoby::FormShow()
     SearchOsoba->setFocus();
     PersonsFormOpen = 1;
 
-    mista.setOrder(NazevColumn);
+    // Ordered anew only when the language changed the column.
+    if (mista.order() != QStringList{NazevColumn}) mista.setOrder(NazevColumn);
     placesModel->setFields({NazevColumn});
     eventPlacesModel->setFields({NazevColumn});
     GridMista->setColumnWidth(0, 190);
@@ -625,8 +657,6 @@ void TFrmOsoby::FormShow()
         if (PersonToShow == -1 || !osoby.locate(QStringLiteral("ID"), qint64(PersonToShow))) osoby.first();
     }
     personsModel->setFields({QStringLiteral("Jmeno")});
-    eventsModel->setFields({QStringLiteral("Datum"), QStringLiteral("Nazev")});
-    eventsModel->setSortKey([](const db::Dataset& t, int recNo) { return momentOf(t.valueAt(recNo, t.fieldIndex(QStringLiteral("Datum")))); });
     personsModel->selectCurrent(GridOsoby);
     // The person shown is the person the controls hold: a save writes this
     // person's date, time, sex and place, never another's.
@@ -1230,7 +1260,15 @@ void TFrmOsoby::TabControl1Change(int tab)
     if (tab == kTabEvents) {
         db::Dataset& e = events();
         filterEventsOfPerson();
+        // Columns and order are set on the person's events, never over the
+        // whole table.
+        if (eventsModel->fields().isEmpty()) {
+            eventsModel->setFields({QStringLiteral("Datum"), QStringLiteral("Nazev")});
+            eventsModel->setSortKey(
+                [](const db::Dataset& t, int recNo) { return momentOf(t.valueAt(recNo, t.fieldIndex(QStringLiteral("Datum")))); });
+        }
         eventsModel->reload();
+        GridEvent->setColumnWidth(0, GridEvent->fontMetrics().horizontalAdvance(u"00/00/0000 00:00"_qs) + 24);
         bool located = false;
         if (EventToShow != -1) located = e.locate(QStringLiteral("ID"), qint64(EventToShow));
         if (!located && !e.isEmpty()) e.moveTo(eventsModel->recNoOfRow(0));

@@ -225,4 +225,9 @@ private:
 
 inline TFrmOsoby* FrmOsoby = nullptr;
 
+// The persons window's first showing without showing it: what the places
+// window's openers need before the places window opens (the lists bound,
+// PersonsFormInitialised set). Nothing once it has been shown.
+void InitialisePersonsForm();
+
 }  // namespace caelivo

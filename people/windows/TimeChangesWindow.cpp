@@ -126,9 +126,11 @@ TFrmLC::TFrmLC(QWidget* parent) : QDialog(parent)
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setAlternatingRowColors(true);
+    StringGrid1->installEventFilter(this);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
     StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 8);
     auto* left = new QVBoxLayout;
     left->addWidget(Edit1);
     left->addWidget(StringGrid1, 1);
@@ -248,7 +250,7 @@ TFrmLC::TFrmLC(QWidget* parent) : QDialog(parent)
     connect(Edit1, &QLineEdit::textEdited, this, Guarded([this] { Edit1ChangeTracking(); }));
     // Enter, or leaving a search text that changed.
     connect(Edit1, &QLineEdit::editingFinished, this, Guarded([this] {
-        if (Edit1->text() != appliedSearch_) Edit1Change();
+        if (isVisible() && TimeChangesFormOpen && Edit1->text() != appliedSearch_) Edit1Change();
     }));
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& at) {
         if (filling_ || !at.isValid()) return;
@@ -356,6 +358,15 @@ void TFrmLC::keyPressEvent(QKeyEvent* event)
 
 bool TFrmLC::eventFilter(QObject* watched, QEvent* event)
 {
+    // The list taking the focus makes a row current by itself when it has
+    // none; that moves no state.
+    if (watched == StringGrid1 && event->type() == QEvent::FocusIn) {
+        const bool wasFilling = filling_;
+        filling_ = true;
+        watched->event(event);
+        filling_ = wasFilling;
+        return true;
+    }
     if (watched == Edit1 && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
         StringGrid1->setFocus();
         return true;
@@ -407,7 +418,7 @@ void TFrmLC::FormShow()
     TimeChangesFormOpen = true;
     db::Dataset& stat = states();
     stat.setFiltered(false);
-    stat.setOrder(StatColumn);
+    if (stat.order() != QStringList{StatColumn}) stat.setOrder(StatColumn);
     statesModel->setFields({StatColumn});
     CheckBox1->setChecked(false);
     Edit1->clear();

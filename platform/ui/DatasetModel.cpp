@@ -18,6 +18,19 @@ void DatasetModel::setFields(const QStringList& fields)
     reload();
 }
 
+void DatasetModel::setHeaderLabels(const QStringList& labels)
+{
+    headers_ = labels;
+    if (!fields_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, int(fields_.size()) - 1);
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headers_.size())
+        return headers_[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
 void DatasetModel::setColumnText(int column, TextFunction text)
 {
     texts_.insert(column, std::move(text));

@@ -32,6 +32,10 @@ public:
     const QStringList& fields() const { return fields_; }
     db::Dataset& dataset() const { return dataset_; }
 
+    // Captions of the columns in a view's header (default: none).
+    void setHeaderLabels(const QStringList& labels);
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
     using TextFunction = std::function<QString(const QVariant&)>;
     void setColumnText(int column, TextFunction text);
     using SortKey = std::function<double(const db::Dataset&, int recNo)>;
@@ -54,6 +58,7 @@ private:
     QStringList fields_;
     QList<int> columns_;  // field indexes, -1 for a field the table lacks
     QHash<int, TextFunction> texts_;
+    QStringList headers_;
     SortKey sortKey_;
     std::vector<int> recNos_;  // dataset position of each shown row, with a sort key
     std::vector<int> rows_;    // shown row of each dataset position

@@ -18,16 +18,20 @@
 #include <QButtonGroup>
 #include <QCalendar>
 #include <QCheckBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimeZone>
 
 namespace caelivo {
 namespace {
@@ -113,6 +117,43 @@ TEST_F(PersonsTest, SaveUpdatesTheSlotsHoldingThePerson)
     }
 }
 
+// The bar's new person: the window starts a new row; its save stores the
+// person with the window's date, time, sex and place, loads it into the
+// current slot and closes the window.
+TEST_F(PersonsTest, NewPersonIsSavedLoadedAndTheWindowCloses)
+{
+    startWithWindows();
+    loadPerson(101);
+    NewPersonRequested = true;
+    CloseAfterSave = true;
+    showPersons(-1);
+    ASSERT_EQ(persons().state(), db::DatasetState::Insert);
+    EXPECT_TRUE(osoby->EditJmeno->text().isEmpty());
+    EXPECT_EQ(osoby->TimeEdit1->time(), QTime(12, 0));
+    run([&] { osoby->BtnUlozitClick(); });
+    EXPECT_EQ(osoby->EditJmeno->placeholderText(), PhraseText(1139));
+    EXPECT_TRUE(osoby->isVisible());
+
+    osoby->EditJmeno->setFocus();
+    QGuiApplication::clipboard()->setText(u"Nová Osoba"_qs);
+    QTest::keySequence(osoby->EditJmeno, QKeySequence::Paste);
+    osoby->SexItems->button(2)->setChecked(true);
+    osoby->DateEdit1->setDate(QDate(1988, 8, 8));
+    places().locate(u"ID"_qs, 990102);
+    run([&] { osoby->GridMistaClick(); });
+    run([&] { osoby->BtnUlozitClick(); });
+    const QVariantList row = {u"Nová Osoba"_qs};
+    const QVariant id = sqlValue("personal.dbm", u"select ID from Osoby where Jmeno = ?"_qs, row);
+    ASSERT_TRUE(id.isValid());
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Sex from Osoby where Jmeno = ?"_qs, row).toInt(), 2);
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Misto from Osoby where Jmeno = ?"_qs, row).toInt(), 990102);
+    EXPECT_DOUBLE_EQ(sqlValue("personal.dbm", u"select Datum from Osoby where Jmeno = ?"_qs, row).toDouble(), dateTime(1988, 8, 8, 12, 0));
+    EXPECT_EQ(Persons[2].ID, id.toLongLong());
+    EXPECT_EQ(Persons[2].Jmeno, u"Nová Osoba"_qs);
+    EXPECT_FALSE(osoby->isVisible());
+    EXPECT_FALSE(NewPersonRequested);
+}
+
 // A slot reloaded from a person: date and time of day apart (0 <= Cas < 1,
 // also before 1899-12-30), zone and Julian day from the place's state, and
 // the house system of its latitude.
@@ -168,6 +209,37 @@ TEST_F(PersonsTest, EventsInMomentOrderAndDeletedByKey)
     EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Event where ID = 5001"_qs).toInt(), 0);
     EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Event where ID in (5002, 5003)"_qs).toInt(), 2);
     EXPECT_EQ(osoby->eventsModel->rowCount(), 1);
+}
+
+// A new event: refused without a name (prompt and red shadow), then stored
+// with the person, the edits' date and time, the chosen place and a key.
+TEST_F(PersonsTest, NewEventIsStoredWithPersonMomentAndPlace)
+{
+    startWithWindows();
+    showPersons(101);
+    osoby->TabControl1->setCurrentIndex(1);
+    run([&] { osoby->ButtENovaClick(); });
+    EXPECT_EQ(events().state(), db::DatasetState::Insert);
+    EXPECT_FALSE(osoby->TabControl1->isTabEnabled(0));
+    run([&] { osoby->ButtEUlozitClick(); });
+    EXPECT_EQ(events().state(), db::DatasetState::Insert);
+    EXPECT_EQ(osoby->EditEvent->placeholderText(), PhraseText(72));
+    EXPECT_TRUE(ui::Shadow::isLit(osoby->EditEvent, ui::kShadowRed));
+
+    QTest::keyClicks(osoby->EditEvent, u"Graduation"_qs);
+    osoby->DateEditEvent->setDate(QDate(1870, 7, 1));
+    osoby->TimeEditEvent->setTime(QTime(9, 30));
+    places().locate(u"ID"_qs, 990102);
+    run([&] { osoby->MistaEventClick(); });
+    run([&] { osoby->ButtEUlozitClick(); });
+    EXPECT_EQ(events().state(), db::DatasetState::Browse);
+    const QVariantList row = {u"Graduation"_qs};
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Osoba from Event where Nazev = ?"_qs, row).toInt(), 101);
+    EXPECT_EQ(sqlValue("personal.dbm", u"select Misto from Event where Nazev = ?"_qs, row).toInt(), 990102);
+    EXPECT_DOUBLE_EQ(sqlValue("personal.dbm", u"select Datum from Event where Nazev = ?"_qs, row).toDouble(), dateTime(1870, 7, 1, 9, 30));
+    EXPECT_GT(sqlValue("personal.dbm", u"select ID from Event where Nazev = ?"_qs, row).toLongLong(), 0);
+    EXPECT_EQ(osoby->eventsModel->rowCount(), 2);
+    EXPECT_TRUE(osoby->TabControl1->isTabEnabled(0));
 }
 
 // Cancelling the edit of a person's only event shows its stored date and
@@ -479,6 +551,14 @@ TEST_F(PersonsTest, OpenersAndKeys)
     EXPECT_EQ(s.tab, 0);
     EXPECT_EQ(s.person, 101);
 
+    // The event detail: the events tab of the event's person at that event.
+    Persons[4].ID = 5001;
+    s = opened([&] { run([&] { window->ButtEventDetailClick(); }); });
+    EXPECT_EQ(events().value(u"ID"_qs).toInt(), 5001);
+    EXPECT_EQ(s.tab, 1);
+    EXPECT_EQ(s.person, 103);
+    EXPECT_FALSE(EventsTabRequested);
+
     // Ctrl+N in the natal mode starts a new person; in the here-and-now mode nothing opens.
     bool newRow = false;
     QTimer::singleShot(0, osoby, [&] {
@@ -502,6 +582,95 @@ TEST_F(PersonsTest, OpenersAndKeys)
     EXPECT_TRUE(lcModal);
 }
 
+// Ctrl+S saves the slot and F12 saves it as a new person in the natal and
+// partner modes only; elsewhere the keys do nothing.
+TEST_F(PersonsTest, SaveKeysPerMode)
+{
+    startWithWindows();
+    const struct {
+        int mode;
+        bool acts;
+    } cases[] = {{2, true}, {3, true}, {4, false}, {0, false}};
+    for (const auto& c : cases) {
+        loadPerson(103);
+        if (c.mode == 3) run([&] { window->Label4Click(); }), loadPerson(103);
+        if (c.mode == 4) run([&] { window->Label5Click(); });
+        if (c.mode == 0) run([&] { window->CornerButton6Click(); });
+        ASSERT_EQ(ChartMode, c.mode);
+        const QString renamed = u"Renamed %1"_qs.arg(c.mode);
+        Persons[ChartMode].Jmeno = renamed;
+        const int before = sqlValue("personal.dbm", u"select count(*) from Osoby"_qs).toInt();
+        window->MenuItem7->trigger();
+        EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Osoby where Jmeno = ?"_qs, {renamed}).toInt(), c.acts ? 1 : 0) << c.mode;
+        window->MenuItem8->trigger();
+        EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Osoby"_qs).toInt(), before + (c.acts ? 1 : 0)) << c.mode;
+        run([&] { window->Label3Click(); });
+        if (window->CheckTadyTed->isChecked()) run([&] { window->CornerButton6Click(); });
+    }
+}
+
+// A name of 10,000 characters and an address memo of 1 MB, pasted, are
+// stored whole.
+TEST_F(PersonsTest, LongNameAndMemoAreKeptWhole)
+{
+    startWithWindows();
+    showPersons(103);
+    const QString name = QString(10000, u'Ž');
+    // 1 MB in lines of 64 characters.
+    const QString memo = (QString(63, u'm') + u'\n').repeated((1 << 20) / 64);
+    for (QWidget* field : {static_cast<QWidget*>(osoby->EditJmeno), static_cast<QWidget*>(osoby->MemoAdresa)}) {
+        QGuiApplication::clipboard()->setText(field == osoby->EditJmeno ? name : memo);
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence::SelectAll);
+        QTest::keySequence(field, QKeySequence::Paste);
+    }
+    run([&] { osoby->BtnUlozitClick(); });
+    EXPECT_EQ(personColumn("Jmeno", 103).toString(), name);
+    EXPECT_EQ(personColumn("Adresa", 103).toString().size(), memo.size());
+}
+
+// The places window's openers initialise the persons window without
+// showing it or leaving it open.
+TEST_F(PersonsTest, InitialisedWithoutShowing)
+{
+    startWithWindows();
+    ASSERT_FALSE(PersonsFormInitialised);
+    InitialisePersonsForm();
+    EXPECT_TRUE(PersonsFormInitialised);
+    EXPECT_FALSE(PersonsFormOpen);
+    EXPECT_FALSE(osoby->isVisible());
+}
+
+// The zone label of a birth in Praha follows the shipped clock changes:
+// around each change of 1996 to ThisYear + 5 it shows what the system's
+// time-zone database gives for Europe/Prague.
+TEST_F(PersonsTest, PrahaZoneLabelsAgainstTheTimeZoneDatabase)
+{
+    startWithWindows();
+    const QVariant praha = sqlValue("personal.dbm", u"select ID from Mista where NazevCZ = 'Praha'"_qs);
+    ASSERT_TRUE(praha.isValid());
+    showPersons(103);
+    run([&] { osoby->BtnOpravClick(); });
+    ASSERT_TRUE(places().locate(u"ID"_qs, praha));
+    run([&] { osoby->GridMistaClick(); });
+    const QTimeZone prague("Europe/Prague");
+    for (int y = 1996; y <= ThisYear + 5; ++y) {
+        const QDateTime spring = prague.nextTransition(QDateTime(QDate(y, 1, 1), QTime(0, 0), Qt::UTC)).atUtc;
+        const QDateTime autumn = prague.nextTransition(spring).atUtc;
+        const QList<QDateTime> moments = {QDateTime(spring.date(), QTime(1, 59)), QDateTime(spring.date(), QTime(3, 0)),
+                                          QDateTime(autumn.date(), QTime(1, 59)), QDateTime(autumn.date(), QTime(3, 1)),
+                                          QDateTime(QDate(y, 1, 15), QTime(12, 0)), QDateTime(QDate(y, 7, 15), QTime(12, 0))};
+        for (const QDateTime& local : moments) {
+            osoby->DateEdit1->setDate(local.date());
+            osoby->TimeEdit1->setTime(local.time());
+            run([&] { osoby->UpdateEditedZone(); });
+            const double expected = QDateTime(local.date(), local.time(), prague).offsetFromUtc() / 3600.0;
+            EXPECT_DOUBLE_EQ(EditedZone, expected) << local.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(osoby->LabelZona->text(), PhraseText(1207) + u' ' + FormatZoneOffset(expected));
+        }
+    }
+}
+
 // Date fields follow the interface's locale rule: the user's locale when
 // it speaks the interface language.
 TEST_F(PersonsTest, DateFieldsInBritishEnglish)
@@ -521,6 +690,71 @@ TEST_F(PersonsTest, DateFieldsInCzech)
     EXPECT_EQ(osoby->DateEdit1->text().remove(u' '), FormatShortDate(QDate(2000, 1, 1)).remove(u' '));
     EXPECT_TRUE(osoby->DateEdit1->text().contains(u'.'));
     EXPECT_EQ(osoby->DateEdit1->parse(u"31.12.1999"_qs), QDate(1999, 12, 31));
+}
+
+}  // namespace
+}  // namespace caelivo
+
+namespace caelivo {
+namespace {
+
+// Pictures of the windows for the notes of a change, in Czech and English:
+// written only when CAELIVO_SCREENSHOTS names a folder.
+class PersonsScreenshots : public testing::PersonsWindowFixture {};
+
+TEST_F(PersonsScreenshots, WindowsInCzechAndEnglish)
+{
+    const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOTS not set";
+    for (const char* language : {"0", "2"}) {
+        const QString tag = QString::fromLatin1(language) == u"0" ? u"cs"_qs : u"en"_qs;
+        QLocale::setDefault(tag == u"cs" ? QLocale(QLocale::Czech, QLocale::CzechRepublic) : QLocale(QLocale::English, QLocale::UnitedKingdom));
+        startWithWindows(QString::fromLatin1(language), [this] {
+            sql("personal.dbm", u"update Osoby set Ulice = 'Dlouhá 12', Mesto = 'Praha', Mail = 'anna@example.cz', Web = 'www.example.cz' where ID = 103"_qs);
+        });
+        const auto shot = [&](QWidget* w, const QString& name) {
+            QApplication::processEvents();
+            const QString path = folder + u'/' + name + u'-' + tag + u".png"_qs;
+            ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
+        };
+        showPersons(103);
+        shot(osoby, u"persons-basic"_qs);
+        osoby->TabControl1->setCurrentIndex(1);
+        shot(osoby, u"persons-events"_qs);
+        osoby->TabControl1->setCurrentIndex(2);
+        QTextCursor c(osoby->RichEditor->document());
+        QTextCharFormat title;
+        title.setFontWeight(QFont::Bold);
+        title.setFontPointSize(16);
+        c.insertText(u"Příliš žluťoučký kůň"_qs, title);
+        c.insertBlock();
+        QTextCharFormat body;
+        body.setFontItalic(true);
+        body.setForeground(QColor(0, 90, 160));
+        c.insertText(u"úpěl ďábelské ódy – a note in italics, blue"_qs, body);
+        c.insertBlock();
+        QTextCharFormat under;
+        under.setFontUnderline(true);
+        c.insertText(u"Underlined line"_qs, under);
+        shot(osoby, u"persons-note"_qs);
+        osoby->close();
+
+        TimeChangesRequest = {true, 9003, 2024};
+        showTimeChanges();
+        lc->TabControl1->setCurrentIndex(0);
+        shot(lc, u"timechanges-state"_qs);
+        lc->TabControl1->setCurrentIndex(1);
+        RunHandler([&] { lc->Button5Click(); });
+        shot(lc, u"timechanges-rule"_qs);
+        NewStateMode = 0;
+        newStat->show();
+        shot(newStat, u"newstate"_qs);
+        newStat->close();
+        lc->close();
+        closeWindowAndReset();
+        ASSERT_TRUE(testing::copyDataFiles(dir.path()).isEmpty());
+        QDir(dir.filePath(u"RTF"_qs)).removeRecursively();
+    }
 }
 
 }  // namespace
