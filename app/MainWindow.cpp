@@ -105,6 +105,10 @@ public:
         ComputeChart(slot);
     }
     QString checkPlaceForm() override { return FrmMista ? FrmMista->checkPlaceForm() : QString(); }
+    void placeStateChanged() override
+    {
+        if (FrmOsoby) FrmOsoby->ShowPlaceState();
+    }
 
 private:
     TForm1& w_;

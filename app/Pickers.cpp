@@ -2,6 +2,7 @@
 // and the loaders that put the chosen row into a chart slot.
 #include "app/MainWindow.h"
 #include "forms/OnDemandWindow.h"
+#include "people/windows/PersonsWindow.h"
 #include "people/windows/PlacesWindow.h"
 
 #include "forms/Clock.h"
@@ -241,6 +242,9 @@ void TForm1::FramePlacesClick(TFramePravy* frame)
 void TForm1::openPlacesWindow(QWidget* owner)
 {
     HideAllPopups();
+    // The persons window is shown and closed once before any places window,
+    // so that its tables and labels are set up when a place moves under it.
+    if (!PersonsFormInitialised) InitialisePersonsForm();
     PlaceScrollActive = false;
     ExecOnDemand(FrmMista, owner, [](QWidget* o) { return new TFrmMista(o); });
     // The chosen place stays the current row; the pickers show it next time.

@@ -96,13 +96,10 @@ TEST_F(MainWindowData, PersonFramesAreDisplaysAndUnbuiltCommandsStayDisabled)
     EXPECT_TRUE(frame->LabelJmenoNativita->isReadOnly());
     EXPECT_TRUE(frame->CornerButton9->isEnabled()) << "the place button opens the place picker";
     EXPECT_TRUE(frame->CornerButton10->isEnabled()) << "the places window";
-    // Save, save as and delete act on a stored person; the others open
-    // windows not built yet.
-    for (QPushButton* b : window->FrameUlozOsoby1->findChildren<QPushButton*>()) {
-        const bool built = b == window->FrameUlozOsoby1->CornerButton13 || b == window->FrameUlozOsoby1->CornerButton14 ||
-                           b == window->FrameUlozOsoby1->CornerButton18;
-        EXPECT_EQ(b->isEnabled(), built) << b->objectName().toStdString();
-    }
+    // Save, save as and delete act on a stored person; detail, new person and
+    // note open the persons window.
+    for (QPushButton* b : window->FrameUlozOsoby1->findChildren<QPushButton*>())
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(window->CornerButton24->isEnabled()) << "the animation of a stored person";
     EXPECT_TRUE(window->CornerButton8->isEnabled());
 }
