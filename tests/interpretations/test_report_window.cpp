@@ -297,5 +297,25 @@ TEST_F(ReportWindowTest, SectionButtonsOpenTheChoice)
     delete animation;
 }
 
+// Pictures of the two windows and of the PDF's first page for the issue's
+// notes; only when CAELIVO_SCREENSHOT_DIR names a folder.
+TEST_F(ReportWindowTest, Screenshots)
+{
+    const QString out = qEnvironmentVariable("CAELIVO_SCREENSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOT_DIR not set";
+    startWithNatal();
+    choice->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(choice, kHangMs));
+    EXPECT_TRUE(choice->grab().save(out + u"/report-choice.png"_qs));
+    choice->Button1->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report, kHangMs));
+    report->resize(900, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(report->grab().save(out + u"/report-window.png"_qs));
+    chosen = out + u"/report.pdf"_qs;
+    report->ButtPDF->click();
+    EXPECT_TRUE(QFile::exists(chosen));
+}
+
 }  // namespace
 }  // namespace caelivo
