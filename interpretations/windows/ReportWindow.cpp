@@ -17,7 +17,9 @@
 #include "platform/richtext/TextExport.h"
 #include "platform/shell/DesktopOpen.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QStyle>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -157,6 +159,11 @@ void LocaliseReportForm()
     w->ButtObr->setText(PhraseText(650));
     w->Button1->setText(PhraseText(1029));
     LocaliseRichTextBars(*w->RTF1);
+    // The open command reads RTF files only: the style's open icon and the
+    // format's name.
+    QAction* open = w->RTF1->action(richtext::EditorAction::OpenFile);
+    open->setIcon(w->style()->standardIcon(QStyle::SP_DialogOpenButton));
+    open->setToolTip(QStringLiteral("RTF"));
 }
 
 void TFrmTextyVykladu::FormShow()

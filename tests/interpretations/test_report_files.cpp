@@ -36,8 +36,12 @@ QString odfText(const QString& xml)
 {
     static const QRegularExpression paragraph(u"<text:(?:p|h)\\b[^>]*?(?:/>|>(.*?)</text:(?:p|h)>)"_qs,
                                               QRegularExpression::DotMatchesEverythingOption);
+    QString body = xml;
+    // A picture's bytes sit inside its paragraph.
+    body.remove(QRegularExpression(u"<office:binary-data>.*?</office:binary-data>"_qs,
+                                   QRegularExpression::DotMatchesEverythingOption));
     QStringList lines;
-    for (auto it = paragraph.globalMatch(xml); it.hasNext();) {
+    for (auto it = paragraph.globalMatch(body); it.hasNext();) {
         QString inner = it.next().captured(1);
         inner.replace(u"<text:s/>"_qs, u" "_qs);
         inner.remove(QRegularExpression(u"<text:s text:c=\"(\\d+)\"/>"_qs));
@@ -92,7 +96,7 @@ TEST_F(ReportFilesTest, RtfReadByLibreOfficeAndByOurReader)
     QFile fodt(dir.filePath(u"out/report.fodt"_qs));
     ASSERT_TRUE(fodt.open(QIODevice::ReadOnly));
     const QString xml = QString::fromUtf8(fodt.readAll());
-    EXPECT_EQ(words(odfText(xml)), words(richtext::PlainText(doc)));
+    EXPECT_EQ(words(odfText(xml)).toStdString(), words(richtext::PlainText(doc)).toStdString());
     for (const char* size : {"24pt", "20pt", "18pt", "12pt", "14pt"})
         EXPECT_TRUE(xml.contains(u"fo:font-size=\"%1\""_qs.arg(QLatin1String(size)))) << size;
     EXPECT_TRUE(xml.contains(QRegularExpression(u"fo:border-bottom=\"[0-9.]+pt solid #000000\""_qs)));

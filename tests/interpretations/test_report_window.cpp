@@ -144,6 +144,10 @@ TEST_F(ReportWindowTest, SectionChoiceStoresAndFollowsTheSystems)
     choice->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(choice, kHangMs));
     ASSERT_EQ(choice->CheckVyber->count(), 10);
+    EXPECT_EQ(choice->windowTitle(), PhraseText(326));
+    EXPECT_EQ(choice->CheckVyber->itemText(0), PhraseText(1432));
+    EXPECT_EQ(choice->CheckVyber->itemText(6), u" - "_qs + PhraseText(562));
+    EXPECT_EQ(choice->CheckVyber->itemText(9), PhraseText(1124));
     for (int i : {5, 6, 7}) choice->CheckVyber->item(i)->click();
     EXPECT_FALSE(choice->CheckVyber->isChecked(4));
     EXPECT_EQ(ReadSetting(u"Vyklad6"_qs, u""_qs), u"0"_qs);
@@ -273,7 +277,7 @@ TEST_F(ReportWindowTest, ModeZeroLeavesTheEditorEmptyAndNumerologyHidesThePictur
 TEST_F(ReportWindowTest, SectionButtonsOpenTheChoice)
 {
     startWithNatal();
-    FrmVyklady = choice;
+    ASSERT_EQ(FrmVyklady, choice);
     auto* animation = new TFrmAnimace(window);
     for (const char* name : {"CornerButton31", "CornerButton32", "CornerButton33"}) {
         auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -293,7 +297,6 @@ TEST_F(ReportWindowTest, SectionButtonsOpenTheChoice)
         QTRY_VERIFY_WITH_TIMEOUT(wasModal, kHangMs);
         EXPECT_TRUE(animationClosed) << name;
     }
-    FrmVyklady = nullptr;
     delete animation;
 }
 
