@@ -4,6 +4,7 @@
 // the openers of the three chart sections.
 #include "app/AnimationWindow.h"
 #include "core/Phrases.h"
+#include "drawing/ChartPicture.h"
 #include "core/Settings.h"
 #include "interpretations/ReportValues.h"
 #include "interpretations/windows/ReportChoiceWindow.h"
@@ -136,6 +137,18 @@ TEST_F(ReportWindowTest, PictureThatCannotBeWritten)
     EXPECT_TRUE(messages.first().startsWith(PhraseText(1600)));
     EXPECT_EQ(storedColour(), colourBefore);
     EXPECT_TRUE(text().contains(PhraseText(1103) + u':'));  // the report goes on
+}
+
+// A chart image without pixels gives no picture and no message.
+TEST_F(ReportWindowTest, EmptyChartImageGivesNoPicture)
+{
+    startWithNatal();
+    Image1().setPanelSize(10, 10);
+    Image1().sizeBitmap();
+    ASSERT_TRUE(Image1().bitmap().isNull());
+    EXPECT_EQ(MakeReportPicture(), QString());
+    EXPECT_FALSE(QFile::exists(dir.filePath(kReportPictureFile)));
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(ReportWindowTest, SectionChoiceStoresAndFollowsTheSystems)
