@@ -13,6 +13,8 @@
 #include <QFontComboBox>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -26,7 +28,7 @@ namespace caelivo::richtext {
 
 namespace {
 
-struct ActionSpec {
+struct ActionEntry {
     EditorAction which;
     const char* objectName;
     bool checkable;
@@ -34,7 +36,7 @@ struct ActionSpec {
 };
 
 // The object names are what the program's localiser finds them by.
-const ActionSpec kActions[] = {
+const ActionEntry kActions[] = {
     {EditorAction::Bold, "RichBold", true, QKeySequence::Bold},
     {EditorAction::Italic, "RichItalic", true, QKeySequence::Italic},
     {EditorAction::Underline, "RichUnderline", true, QKeySequence::Underline},
@@ -52,6 +54,45 @@ const ActionSpec kActions[] = {
 
 // Sizes offered by the size box; any other size to the half point may be typed.
 const int kOfferedSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+// Small drawn icons for the format bar, so it needs no icon theme.
+QIcon DrawnIcon(EditorAction which)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 2.5));
+    auto letter = [&](const QString& text, bool bold, bool italic, bool underline) {
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(24);
+        font.setBold(bold);
+        font.setItalic(italic);
+        font.setUnderline(underline);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, text);
+    };
+    auto lines = [&](const int (&from)[4], const int (&to)[4]) {
+        for (int i = 0; i < 4; ++i) painter.drawLine(from[i], 7 + 6 * i, to[i], 7 + 6 * i);
+    };
+    switch (which) {
+    case EditorAction::Bold: letter(QStringLiteral("B"), true, false, false); break;
+    case EditorAction::Italic: letter(QStringLiteral("I"), false, true, false); break;
+    case EditorAction::Underline: letter(QStringLiteral("U"), false, false, true); break;
+    case EditorAction::AlignLeft: lines({4, 4, 4, 4}, {28, 18, 28, 14}); break;
+    case EditorAction::AlignCenter: lines({4, 9, 4, 11}, {28, 23, 28, 21}); break;
+    case EditorAction::AlignRight: lines({4, 14, 4, 18}, {28, 28, 28, 28}); break;
+    case EditorAction::Bullets:
+        for (int i = 0; i < 3; ++i) {
+            painter.setBrush(painter.pen().color());
+            painter.drawEllipse(QPointF(6, 8 + 8 * i), 1.5, 1.5);
+            painter.drawLine(12, 8 + 8 * i, 28, 8 + 8 * i);
+        }
+        break;
+    default: return {};
+    }
+    return QIcon(pixmap);
+}
 
 QString SizeText(double points)
 {
@@ -78,12 +119,13 @@ RichTextEditor::~RichTextEditor() = default;
 
 void RichTextEditor::makeActions()
 {
-    for (const ActionSpec& spec : kActions) {
+    for (const ActionEntry& entry : kActions) {
         auto* a = new QAction(this);
-        a->setObjectName(QLatin1String(spec.objectName));
-        a->setCheckable(spec.checkable);
-        if (spec.key != QKeySequence::UnknownKey) {
-            a->setShortcut(spec.key);
+        a->setObjectName(QLatin1String(entry.objectName));
+        a->setCheckable(entry.checkable);
+        a->setIcon(DrawnIcon(entry.which));
+        if (entry.key != QKeySequence::UnknownKey) {
+            a->setShortcut(entry.key);
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             addAction(a);
         }
@@ -169,8 +211,13 @@ RtfReadResult RichTextEditor::replaceContent(const QByteArray& bytes, bool onlyW
     // earlier is this editor's to delete.
     const QPointer<QTextDocument> old = document();
     setDocument(fresh);
+    // A fresh cursor: the editor's would keep the insertion format it had.
+    setTextCursor(QTextCursor(fresh));
     adoptDocument(fresh);
     if (old && old->parent() == this) delete old;
+    // A read document has no history and nothing selected.
+    for (EditorAction which : {EditorAction::Undo, EditorAction::Redo, EditorAction::Cut, EditorAction::Copy})
+        action(which)->setEnabled(false);
     if (wasModified) emit modifiedChanged(false);
     showCurrentFormat();
     return result;
@@ -250,12 +297,14 @@ QToolBar* RichTextEditor::formatBar(QWidget* parent)
     if (formatBar_) return formatBar_;
     formatBar_ = new QToolBar(parent ? parent : parentWidget());
     formatBar_->setObjectName(QStringLiteral("RichFormatBar"));
+    formatBar_->setIconSize(QSize(20, 20));
     for (EditorAction which : {EditorAction::Bold, EditorAction::Italic, EditorAction::Underline})
         formatBar_->addAction(action(which));
     formatBar_->addSeparator();
     familyCombo_ = new QFontComboBox(formatBar_);
     familyCombo_->setObjectName(QStringLiteral("RichFontFamily"));
     familyCombo_->setWritingSystem(QFontDatabase::Latin);
+    familyCombo_->setMaximumWidth(200);
     formatBar_->addWidget(familyCombo_);
     sizeCombo_ = new QComboBox(formatBar_);
     sizeCombo_->setObjectName(QStringLiteral("RichFontSize"));
@@ -308,6 +357,7 @@ QToolBar* RichTextEditor::editBar(QWidget* parent)
     if (editBar_) return editBar_;
     editBar_ = new QToolBar(parent ? parent : parentWidget());
     editBar_->setObjectName(QStringLiteral("RichEditBar"));
+    editBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     editBar_->addAction(action(EditorAction::OpenFile));
     for (EditorAction which : {EditorAction::Cut, EditorAction::Copy, EditorAction::Paste,
                                EditorAction::Undo, EditorAction::Redo})

@@ -88,8 +88,11 @@ public:
     {
         skipLeadingSpace();
         if (size_ - pos_ < 5 || std::memcmp(data_ + pos_, "{\\rtf", 5) != 0) return readPlainText();
+        // One edit block: the document tells its layout of the change once.
+        cursor_.beginEditBlock();
         parse();
         finishParagraph(false);
+        cursor_.endEditBlock();
         return result_;
     }
 
@@ -148,8 +151,12 @@ private:
             case '\\': ++pos_; controlSequence(); break;
             case '\r': case '\n': case '\0': ++pos_; break;
             default:
-                ++pos_;
-                textByte(static_cast<unsigned char>(c));
+                if (state_.dest == Dest::Text && ucSkip_ == 0) {
+                    plainRun();
+                } else {
+                    ++pos_;
+                    textByte(static_cast<unsigned char>(c));
+                }
                 break;
             }
         }
@@ -157,6 +164,24 @@ private:
             damage(RtfDamage::Truncated,
                    QStringLiteral("The file ends before %1 group(s) are closed.").arg(depth_));
         }
+    }
+
+    // Visible ASCII text up to the next special byte, appended at once.
+    void plainRun()
+    {
+        const qsizetype start = pos_;
+        while (pos_ < size_) {
+            const unsigned char b = static_cast<unsigned char>(data_[pos_]);
+            if (b < 0x20 || b >= 0x80 || b == '\\' || b == '{' || b == '}') break;
+            ++pos_;
+        }
+        if (pos_ == start) {
+            ++pos_;
+            textByte(static_cast<unsigned char>(data_[start]));
+            return;
+        }
+        appendChar(QChar(char16_t(data_[start])));
+        buffer_.append(QLatin1StringView(data_ + start + 1, pos_ - start - 1));
     }
 
     void openGroup()
@@ -577,7 +602,7 @@ private:
             cursor_.setBlockCharFormat(formatOf(s));
             firstBlock_ = false;
         } else {
-            cursor_.insertBlock(QTextBlockFormat(), formatOf(s));
+            cursor_.insertBlock(plainBlock_, formatOf(s));
         }
         blockOpen_ = true;
     }
@@ -595,10 +620,13 @@ private:
     {
         if (!blockOpen_) return;
         flush();
-        QTextBlockFormat format;
-        format.setAlignment(paragraph_.alignment);
-        if (paragraph_.rule) SetRule(format);
-        cursor_.setBlockFormat(format);
+        // A plain paragraph keeps the default format its block was made with.
+        if (paragraph_.alignment != Qt::AlignLeft || paragraph_.rule) {
+            QTextBlockFormat format;
+            format.setAlignment(paragraph_.alignment);
+            if (paragraph_.rule) SetRule(format);
+            cursor_.setBlockFormat(format);
+        }
         if (paragraph_.bullet) {
             if (list_) {
                 list_->add(cursor_.block());
@@ -647,6 +675,7 @@ private:
     GroupState bufferState_;
     bool bufferFormatValid_ = false;
     QHash<quint64, QTextCharFormat> formats_;
+    const QTextBlockFormat plainBlock_;
 };
 
 }  // namespace

@@ -12,7 +12,11 @@
 #include <QTextImageFormat>
 #include <QTextList>
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cmath>
+#include <memory>
 
 namespace caelivo::richtext {
 
@@ -40,6 +44,30 @@ public:
     }
 
 private:
+    // The kept properties of a format, worked out once per format of the
+    // document (a long note has thousands of runs but few formats).
+    const CharProps& propsOf(int formatIndex, const QTextCharFormat& format)
+    {
+        if (formatIndex >= 0 && formatIndex < propsCache_.size() && propsCache_[formatIndex])
+            return *propsCache_[formatIndex];
+        if (formatIndex >= propsCache_.size()) propsCache_.resize(formatIndex + 1);
+        auto props = std::make_shared<CharProps>(CharPropsOf(format, defaultFont_));
+        if (formatIndex < 0) {
+            scratch_ = *props;
+            return scratch_;
+        }
+        propsCache_[formatIndex] = props;
+        return *props;
+    }
+    const CharProps& propsOf(const QTextFragment& fragment)
+    {
+        return propsOf(fragment.charFormatIndex(), fragment.charFormat());
+    }
+    const CharProps& blockPropsOf(const QTextBlock& block)
+    {
+        return propsOf(block.charFormatIndex(), block.charFormat());
+    }
+
     // --- tables -----------------------------------------------------------
     void noteProps(const CharProps& props)
     {
@@ -56,13 +84,15 @@ private:
         }
     }
 
+    // The tables list every character format of the document, used or not:
+    // walking the formats is far cheaper than walking the text, and an entry
+    // too many costs a few bytes.
     void collectTables()
     {
         noteProps(CharPropsOf(QTextCharFormat(), defaultFont_));  // \f0: the default family
-        for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-            if (block.begin() == block.end()) noteProps(CharPropsOf(block.charFormat(), defaultFont_));
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                noteProps(CharPropsOf(it.fragment().charFormat(), defaultFont_));
+        const QList<QTextFormat> formats = document_.allFormats();
+        for (int i = 0; i < formats.size(); ++i) {
+            if (formats[i].isCharFormat()) noteProps(propsOf(i, formats[i].toCharFormat()));
         }
         // The rule below a paragraph is black.
         if (!colorIndex_.contains(0)) {
@@ -101,7 +131,8 @@ private:
     }
     void word(const char* text, int value)
     {
-        out_.append(text).append(QByteArray::number(value));
+        out_.append(text);
+        appendNumber(value);
         controlWordEnded_ = true;
     }
 
@@ -123,16 +154,19 @@ private:
             out_.append("{\\pntext\\u8226?\\tab}{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\u8226?}}");
             word("\\fi-360\\li720");
         }
-        if (block.begin() == block.end()) setProps(CharPropsOf(block.charFormat(), defaultFont_));
+        if (block.length() == 1) setProps(blockPropsOf(block));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QTextCharFormat charFormat = fragment.charFormat();
-            setProps(CharPropsOf(charFormat, defaultFont_));
-            if (charFormat.isImageFormat()) {
-                for (int i = 0; i < fragment.length(); ++i) writePicture(charFormat.toImageFormat());
-            } else {
-                writeText(fragment.text());
+            setProps(propsOf(fragment));
+            const QString text = fragment.text();
+            if (text.contains(QChar::ObjectReplacementCharacter)) {
+                const QTextCharFormat charFormat = fragment.charFormat();
+                if (charFormat.isImageFormat()) {
+                    for (int i = 0; i < fragment.length(); ++i) writePicture(charFormat.toImageFormat());
+                    continue;
+                }
             }
+            writeText(text);
         }
         out_.append("\\par\n");
         controlWordEnded_ = false;
@@ -140,6 +174,7 @@ private:
 
     void setProps(const CharProps& props)
     {
+        if (&props == stateSource_) return;
         if (props.bold != state_.bold) word(props.bold ? "\\b" : "\\b0");
         if (props.italic != state_.italic) word(props.italic ? "\\i" : "\\i0");
         if (props.underline != state_.underline) word(props.underline ? "\\ul" : "\\ulnone");
@@ -148,51 +183,74 @@ private:
         if (props.color != state_.color)
             word("\\cf", props.color.isValid() ? colorIndex_.value(props.color.rgb() & 0xFFFFFF) : 0);
         state_ = props;
+        stateSource_ = &props == &scratch_ ? nullptr : &props;
+    }
+
+    void appendNumber(int value)
+    {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out_.append(digits, end - digits);
     }
 
     // Characters outside printable ASCII are written as \uN? inside a group
     // of their own per run, so readers that take "?abc" as one fallback word
-    // still see the text after it; the group changes no state.
+    // still see the text after it; the group changes no state. The bytes go
+    // straight into the output, which has room for the worst case.
     void writeText(const QString& text)
     {
+        // At most "{\u-32768?" plus "}" per character, and a delimiter.
+        const qsizetype oldSize = out_.size();
+        const qsizetype worst = oldSize + text.size() * 11 + 2;
+        if (out_.capacity() < worst) out_.reserve(std::max(worst, out_.capacity() * 2));
+        out_.resize(worst);
+        char* const begin = out_.data() + oldSize;
+        char* p = begin;
         bool inUnicodeRun = false;
         auto endUnicodeRun = [&] {
             if (!inUnicodeRun) return;
-            out_.append('}');
+            *p++ = '}';
             inUnicodeRun = false;
             controlWordEnded_ = false;
+        };
+        auto controlWord = [&](const char* w, size_t n) {
+            endUnicodeRun();
+            std::memcpy(p, w, n);
+            p += n;
+            controlWordEnded_ = true;
         };
         for (const QChar ch : text) {
             const char16_t c = ch.unicode();
             if (c >= 0x20 && c < 0x7F) {
                 endUnicodeRun();
                 if (c == '\\' || c == '{' || c == '}') {
-                    out_.append('\\').append(char(c));
-                    controlWordEnded_ = false;
-                    continue;
+                    *p++ = '\\';
+                } else if (controlWordEnded_) {
+                    *p++ = ' ';
                 }
-                if (controlWordEnded_) out_.append(' ');
-                out_.append(char(c));
+                *p++ = char(c);
                 controlWordEnded_ = false;
             } else if (c == '\t') {
-                endUnicodeRun();
-                word("\\tab");
+                controlWord("\\tab", 4);
             } else if (c == QChar::LineSeparator || c == '\n') {
-                endUnicodeRun();
-                word("\\line");
+                controlWord("\\line", 5);
             } else if (c == QChar::ObjectReplacementCharacter || c == '\r') {
                 // An object without a picture format, or a stray carriage return: nothing.
             } else {
                 if (!inUnicodeRun) {
-                    out_.append('{');
+                    *p++ = '{';
                     inUnicodeRun = true;
                 }
                 // \uN takes a signed 16-bit number; "?" is the one fallback byte (\uc1).
-                out_.append("\\u").append(QByteArray::number(static_cast<int16_t>(c))).append('?');
+                *p++ = '\\';
+                *p++ = 'u';
+                p = std::to_chars(p, p + 8, static_cast<int16_t>(c)).ptr;
+                *p++ = '?';
                 controlWordEnded_ = false;
             }
         }
         endUnicodeRun();
+        out_.resize(oldSize + (p - begin));
     }
 
     void writePicture(const QTextImageFormat& format)
@@ -227,6 +285,9 @@ private:
     CharProps state_{false, false, false, QString(), 24, QColor()};
     QByteArray out_;
     bool controlWordEnded_ = false;
+    QList<std::shared_ptr<CharProps>> propsCache_;
+    CharProps scratch_;
+    const CharProps* stateSource_ = nullptr;
 };
 
 }  // namespace

@@ -186,6 +186,11 @@ TEST_F(Editor, BarsFormatTheSelection)
     editor.setTextCursor(c);
     EXPECT_FALSE(editor.action(EditorAction::Bold)->isChecked());
     EXPECT_EQ(editor.fontFamilyCombo()->currentFont().family(), QStringLiteral("Liberation Serif"));
+
+    // After reading, the bars show the format of the first character.
+    editor.loadRtf("{\\rtf1{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\b\\fs33 Title\\par}");
+    EXPECT_TRUE(editor.action(EditorAction::Bold)->isChecked());
+    EXPECT_EQ(editor.fontSizeCombo()->currentText(), QStringLiteral("16.5"));
 }
 
 TEST_F(Editor, ActionsCarryNamesAndTheContextMenuOffersThem)
@@ -271,7 +276,9 @@ TEST_F(Editor, DamagedFilesShowTheReadablePartOrLeaveTheEditorAlone)
     EXPECT_EQ(editor.openRtfFile(dir.filePath(QStringLiteral("none.rtf"))).damage, RtfDamage::Unreadable);
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("first second third"));
 
-    // A note: the readable part, unmodified, without undo.
+    // A note: the readable part, unmodified, without undo (even after edits).
+    QTest::keyClicks(&editor, QStringLiteral("typed"));
+    ASSERT_TRUE(editor.action(EditorAction::Undo)->isEnabled());
     const RtfReadResult note = editor.loadRtfFile(damaged);
     EXPECT_EQ(note.damage, RtfDamage::Truncated);
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("readable part"));

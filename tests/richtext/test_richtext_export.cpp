@@ -185,6 +185,12 @@ TEST(PdfExport, A4PagesNumberedFontsEmbeddedPicture)
             EXPECT_TRUE(text.contains(QStringLiteral("ďľĺŕô")));
         }
     }
+    // Nothing is lost between the pages: every item is there once, in order.
+    const QString all = ToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    EXPECT_EQ(all.count(QStringLiteral("Slunce ve Lvu")), 30);
+    EXPECT_EQ(all.count(QStringLiteral("Druhý řádek")), 30);
+    EXPECT_LT(all.indexOf(QStringLiteral("Pozice 29:")), all.indexOf(QStringLiteral("Pozice 30:")));
+
     const QString fonts = ToolOutput(QStringLiteral("pdffonts"), {path});
     const QStringList fontLines = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fontLines.isEmpty()) << fonts.toStdString();

@@ -296,6 +296,12 @@ TEST(RtfFiles, LoadAndSaveReportFileFaults)
     }
 
     back.setPlainText(QStringLiteral("kept"));
+    // A file above the size the reader takes is refused unread (sparse here).
+    QFile huge(dir.filePath(QStringLiteral("huge.rtf")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxRtfFileSize + 1));
+    huge.close();
+    EXPECT_EQ(LoadRtf(huge.fileName(), back).damage, RtfDamage::TooLarge);
     EXPECT_EQ(LoadRtf(dir.filePath(QStringLiteral("missing.rtf")), back).damage, RtfDamage::Unreadable);
     EXPECT_EQ(LoadRtf(dir.filePath(QStringLiteral("folder.rtf")), back).damage, RtfDamage::Unreadable);
     EXPECT_EQ(back.toPlainText(), QStringLiteral("kept"));
@@ -368,4 +374,32 @@ TEST(RtfPictures, PngAndJpegRoundTripUnderNamesOfTheirOwn)
     RtfWriteOptions none;
     none.pictures = false;
     EXPECT_FALSE(WriteRtf(document, none).contains("\\pict"));
+}
+
+TEST(RtfPictures, WordStyleAlternativesGiveOnePicture)
+{
+    // Word writes a picture twice: for new readers in {\*\shppict}, for old
+    // ones in {\nonshppict}; and binary data may follow \bin.
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QByteArray rtf = "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\picwgoal300\\pichgoal150 " + png.toHex()
+                           + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}b{\\pict\\pngblip\\bin"
+                           + QByteArray::number(png.size()) + " " + png + "}c{\\pict\\jpegblip 0102}d}";
+    QTextDocument document;
+    RtfReadOptions options;
+    options.pictures = true;
+    const RtfReadResult result = ReadRtf(rtf, document, options);
+    EXPECT_TRUE(result.ok()) << result.description.toStdString();
+    QStringList names;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) names << it.fragment().charFormat().toImageFormat().name();
+    ASSERT_EQ(names.size(), 2);  // the broken JPEG is left out
+    EXPECT_NE(names[0], names[1]);
+    EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("abcd"));
+    EXPECT_EQ(PictureBytes(document, names[1]), png);
 }
