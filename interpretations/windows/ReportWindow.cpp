@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace caelivo {
@@ -123,7 +124,11 @@ TFrmTextyVykladu::TFrmTextyVykladu(QWidget* owner) : QWidget(owner, Qt::Window |
     auto* column = new QVBoxLayout(this);
     column->addWidget(RTF1->formatBar(this));
     auto* second = new QHBoxLayout;
-    second->addWidget(RTF1->editBar(this));
+    QToolBar* edit = RTF1->editBar(this);
+    // The open command has no caption of its own: it shows its icon.
+    if (auto* open = qobject_cast<QToolButton*>(edit->widgetForAction(RTF1->action(richtext::EditorAction::OpenFile))))
+        open->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    second->addWidget(edit);
     for (QWidget* w : {static_cast<QWidget*>(ButtRTF), static_cast<QWidget*>(ButtTXT),
                        static_cast<QWidget*>(ButtPDF), static_cast<QWidget*>(CheckBox1)})
         second->addWidget(w);
