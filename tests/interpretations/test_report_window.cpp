@@ -313,7 +313,7 @@ TEST_F(ReportWindowTest, SectionButtonsOpenTheChoice)
     delete animation;
 }
 
-// Pictures of the two windows and of the PDF's first page for the issue's
+// Pictures of the two windows and of the PDF's first page for the release
 // notes; only when CAELIVO_SCREENSHOT_DIR names a folder.
 TEST_F(ReportWindowTest, Screenshots)
 {
