@@ -116,7 +116,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmOrbisy", [] { return new TFrmOrbisy(Form1); }},
         {"TFrmVyber", [] { return new TFrmVyber(Form1); }},
         {"TFrmAnimace", [] { return new TFrmAnimace(Form1); }},
-        {"TFrmVyklady", [] { return FrmVyklady = new TFrmVyklady(Form1); }},
+        {"TFrmVyklady", [] { return new TFrmVyklady(Form1); }},
         {"TFrmTextyVykladu", [] { return new TFrmTextyVykladu(Form1); }},
         {"TFrmAstroVyklad", [] { return new TFrmAstroVyklad(Form1); }},
         {"TFrmSada", [] { return new TFrmSada(Form1); }},

@@ -4,8 +4,6 @@
 #include "drawing/ChartPicture.h"
 #include "drawing/RedrawChart.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -24,7 +22,7 @@ namespace {
 QString writeJpg(const QImage& image, const QString& file)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-        return QCoreApplication::translate("ChartJpg", "The chart picture is empty.");
+        return QStringLiteral("The chart picture is empty.");
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return out.errorString();
     QImageWriter writer(&out, "jpg");

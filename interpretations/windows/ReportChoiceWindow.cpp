@@ -37,6 +37,7 @@ bool isSystem(int item) { return item >= 5 && item <= 7; }
 TFrmVyklady::TFrmVyklady(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FrmVyklady"));
+    FrmVyklady = this;
     setModal(true);
     CheckVyber = named(new ui::CheckGroup(this), "CheckVyber");
     CheckVyber->setColumns(1);
@@ -65,6 +66,11 @@ TFrmVyklady::TFrmVyklady(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Windo
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
+}
+
+TFrmVyklady::~TFrmVyklady()
+{
+    if (FrmVyklady == this) FrmVyklady = nullptr;
 }
 
 void LocaliseReportChoiceForm()

@@ -28,6 +28,7 @@ class TFrmVyklady : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmVyklady(QWidget* owner = nullptr);
+    ~TFrmVyklady() override;
 
     void FormShow();
     void CheckVyberCheckBoxChange(int item);

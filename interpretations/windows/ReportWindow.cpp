@@ -17,7 +17,9 @@
 #include "platform/richtext/TextExport.h"
 #include "platform/shell/DesktopOpen.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QStyle>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace caelivo {
@@ -121,7 +124,11 @@ TFrmTextyVykladu::TFrmTextyVykladu(QWidget* owner) : QWidget(owner, Qt::Window |
     auto* column = new QVBoxLayout(this);
     column->addWidget(RTF1->formatBar(this));
     auto* second = new QHBoxLayout;
-    second->addWidget(RTF1->editBar(this));
+    QToolBar* edit = RTF1->editBar(this);
+    // The open command has no caption of its own: it shows its icon.
+    if (auto* open = qobject_cast<QToolButton*>(edit->widgetForAction(RTF1->action(richtext::EditorAction::OpenFile))))
+        open->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    second->addWidget(edit);
     for (QWidget* w : {static_cast<QWidget*>(ButtRTF), static_cast<QWidget*>(ButtTXT),
                        static_cast<QWidget*>(ButtPDF), static_cast<QWidget*>(CheckBox1)})
         second->addWidget(w);
@@ -157,6 +164,11 @@ void LocaliseReportForm()
     w->ButtObr->setText(PhraseText(650));
     w->Button1->setText(PhraseText(1029));
     LocaliseRichTextBars(*w->RTF1);
+    // The open command reads RTF files only: the style's open icon and the
+    // format's name.
+    QAction* open = w->RTF1->action(richtext::EditorAction::OpenFile);
+    open->setIcon(w->style()->standardIcon(QStyle::SP_DialogOpenButton));
+    open->setToolTip(QStringLiteral("RTF"));
 }
 
 void TFrmTextyVykladu::FormShow()

@@ -495,3 +495,48 @@ TEST_F(DatasetEdit, RefreshKeepsTheCurrentRow)
     EXPECT_EQ(ds.text("Jmeno"), "Zuzana");
     EXPECT_EQ(ds.recNo(), 3);
 }
+
+// Readers with an index of their own see every stored row past the filter,
+// in the current order, and a generation that moves with every change of
+// the rows and with nothing else.
+TEST_F(DatasetEdit, StoredRowsPastTheFilterAndTheirGeneration)
+{
+    ds.setOrder("Jmeno");
+    ds.setFilter([](const Record& r) { return r.text("Kod") == "A"; });
+    ds.setFiltered(true);
+    const int shown = ds.recordCount();
+    auto stored = [this] {
+        QStringList names;
+        ds.forEachStoredRecord([&](const Record& r) { names << r.text("Jmeno"); });
+        return names;
+    };
+    const QStringList all = stored();
+    EXPECT_GT(all.size(), shown);
+    QStringList sorted = all;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(all, sorted);
+
+    quint64 g = ds.generation();
+    ds.first();
+    ds.next();
+    ds.setFiltered(false);
+    ds.setOrder("Rok");
+    EXPECT_EQ(ds.generation(), g);  // moves, filters and orders leave the rows as they are
+
+    ds.edit();
+    ds.setValue("Jmeno", "Zdenek");
+    EXPECT_EQ(ds.generation(), g);  // an edit not yet posted is no stored row
+    ds.post();
+    EXPECT_NE(ds.generation(), g);
+    EXPECT_TRUE(stored().contains("Zdenek"));
+
+    g = ds.generation();
+    ds.remove();
+    EXPECT_NE(ds.generation(), g);
+    EXPECT_FALSE(stored().contains("Zdenek"));
+
+    g = ds.generation();
+    ds.close();
+    EXPECT_NE(ds.generation(), g);
+    EXPECT_TRUE(stored().isEmpty());
+}
