@@ -12,6 +12,12 @@
 #include "forms/MessageBox.h"
 #include "forms/WidgetNames.h"
 #include "people/SlotRecords.h"
+#include "analyses/AspectTexts.h"
+#include "interpretations/InterpretationTables.h"
+#include "interpretations/windows/ReportChoiceWindow.h"
+#include "interpretations/windows/ReportWindow.h"
+#include "platform/richtext/RichTextEditor.h"
+#include "platform/richtext/StyledRuns.h"
 #include "platform/ui/Grid.h"
 
 #include <QEvent>
@@ -58,9 +64,8 @@ TFrmTabulka::TFrmTabulka(QWidget* owner) : QWidget(owner)
     ButtVyklady = named(new QPushButton(Panel1), "ButtVyklady");
     ButtSada = named(new QPushButton(Panel1), "ButtSada");
     Button1 = named(new QPushButton(Panel1), "Button1");
-    // The report window and the set chooser are not part of the program yet.
-    MarkUnbuilt(ButtVyklady);
-    MarkUnbuilt(ButtSada);
+    MarkBuilt(ButtVyklady);
+    MarkBuilt(ButtSada);
 
     auto* bottom = new QHBoxLayout(Panel1);
     bottom->addWidget(ButtVyklady);
@@ -78,6 +83,8 @@ TFrmTabulka::TFrmTabulka(QWidget* owner) : QWidget(owner)
     connect(Grid1, &ui::Grid::cellClicked, this,
             [this](int column, int row) { RunHandler([=, this] { Grid1CellClick(column, row); }); });
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(ButtVyklady, &QPushButton::clicked, this, Guarded([this] { ButtVykladyClick(); }));
+    connect(ButtSada, &QPushButton::clicked, this, Guarded([this] { ButtSadaClick(); }));
     // Button1 is the window's cancel button: Esc closes too.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, Guarded([this] { Button1Click(); }));
@@ -241,6 +248,38 @@ TFrmTabulka* OpenResultWindow(QWidget* owner, std::uint8_t source)
         ShowInformation(PhraseText(2134) + QLatin1Char('\n') + QString::fromLocal8Bit(e.what()));
     }
     return nullptr;
+}
+
+// The interpretation texts of the aspects found, written into the report
+// window in one update: a title, the table's title, then each rule's title
+// with the stretch it covers and its text.
+void TFrmTabulka::ButtVykladyClick()
+{
+    if (!FrmTextyVykladu || !InterpretationTables) return;
+    if (FrmTextyVykladu->isVisible()) FrmTextyVykladu->close();
+    FrmTextyVykladu->show();
+    richtext::RichTextEditor* editor = FrmTextyVykladu->RTF1;
+    editor->setUpdatesEnabled(false);
+    editor->clear();
+    richtext::StyledRunWriter out(*editor->document());
+    out.text(richtext::RunStyle::Title, PhraseText(577));
+    out.lineBreak(2);
+    out.text(richtext::RunStyle::DataLine, FrameTabUloz1->LabelJmeno->text());
+    out.lineBreak(2);
+    for (const AspectText& t : AspectInterpretationTexts(table_, InterpretationTables->TableAstro)) {
+        out.text(richtext::RunStyle::ItemHeading, t.heading);
+        out.lineBreak();
+        out.multiLineText(t.text);
+        out.lineBreak(2);
+    }
+    editor->setUpdatesEnabled(true);
+    editor->document()->setModified(false);
+}
+
+// The set chooser; the texts come from the set chosen there.
+void TFrmTabulka::ButtSadaClick()
+{
+    if (ShowSetChooser) ShowSetChooser();
 }
 
 }  // namespace caelivo

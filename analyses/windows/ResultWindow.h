@@ -50,6 +50,8 @@ public:
     const ResultTable& table() const { return table_; }
     void Grid1CellClick(int column, int row);
     void Button1Click();
+    void ButtVykladyClick();
+    void ButtSadaClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

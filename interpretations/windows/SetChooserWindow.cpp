@@ -9,6 +9,7 @@
 #include "forms/WidgetNames.h"
 #include "interpretations/InterpretationSet.h"
 #include "interpretations/InterpretationTables.h"
+#include "interpretations/windows/ReportChoiceWindow.h"
 #include "platform/ui/DatasetModel.h"
 
 #include <QEvent>
@@ -65,11 +66,16 @@ TFrmVyberSady::TFrmVyberSady(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     FrmVyberSady = this;
+    // The report's section window offers the set chooser through this hook.
+    ShowSetChooser = [] { return FrmVyberSady ? FrmVyberSady->exec() : 0; };
 }
 
 TFrmVyberSady::~TFrmVyberSady()
 {
-    if (FrmVyberSady == this) FrmVyberSady = nullptr;
+    if (FrmVyberSady == this) {
+        FrmVyberSady = nullptr;
+        ShowSetChooser = nullptr;
+    }
 }
 
 void TFrmVyberSady::showEvent(QShowEvent* event)

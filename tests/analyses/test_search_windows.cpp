@@ -11,6 +11,9 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "forms/Commands.h"
+#include "interpretations/InterpretationTables.h"
+#include "interpretations/windows/ReportWindow.h"
+#include "platform/richtext/RichTextEditor.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/Grid.h"
 #include "tests/app/MainWindowFixture.h"
@@ -418,7 +421,7 @@ TEST_F(SearchWindows, AspectRowsOpenNoonOfTheirDay)
     EXPECT_EQ(result->Grid1->columnWidth(3), 0);
     EXPECT_EQ(result->Grid1->columnWidth(0), 200);
     EXPECT_TRUE(result->ButtVyklady->isVisible());
-    EXPECT_TRUE(IsUnbuilt(result->ButtVyklady));
+    EXPECT_FALSE(IsUnbuilt(result->ButtVyklady));
 
     result->Grid1CellClick(1, 1);  // in force before the period: no moment
     EXPECT_EQ(ChartMode, 2);
@@ -433,6 +436,39 @@ TEST_F(SearchWindows, AspectRowsOpenNoonOfTheirDay)
     const Clovek& transit = Persons[4];
     EXPECT_EQ(DecodeDateTime(CombineDateTime(transit.Datum, transit.Cas)), (CalendarMoment{2010, 6, 2, 12, 0}));
     EXPECT_EQ(transit.Jmeno, PhraseText(534) + u": "_qs + Persons[2].Jmeno);
+    result->close();
+}
+
+// The texts button writes the rules of the found aspects into the report
+// window: the title, the table's title, each rule's title with its stretch
+// and its text; a row without a rule adds nothing.
+TEST_F(SearchWindows, TextsOfTheFoundAspectsGoToTheReportWindow)
+{
+    loadPerson(103);
+    window->tables().FDConnectionTexty.exec(
+        u"insert into RodarED values (3, 1, 0, 0, 4, 1, 0, 0, 'Slunce trigon Slunce', 'Řádek jedna\nřádek <dva> & tři')"_qs);
+    InterpretationTables->TableAstro.refresh();
+    ResultTable t;
+    t.source = kSourceAspectsOverPeriod;
+    t.title = u"Aspekty <tranzitů>"_qs;
+    t.setColumns({310, 295, 164, 0, 0}, 140);
+    for (const std::array<int, 3> key : {std::array<int, 3>{1, 4, 1}, std::array<int, 3>{2, 4, 1}}) {
+        const int k = t.addRow();
+        t.at(0, k).text = u"aspekt"_qs;
+        t.at(1, k).text = u"01.06.2010"_qs;
+        t.at(2, k).text = u"03.06.2010"_qs;
+        t.aspectKeys[std::size_t(k)] = key;
+    }
+    new TFrmTextyVykladu(window);
+    TFrmTabulka* result = resultWindow(kSourceAspectsOverPeriod, t);
+    result->ButtVykladyClick();
+    EXPECT_TRUE(FrmTextyVykladu->isVisible());
+    const QString text = FrmTextyVykladu->RTF1->toPlainText();
+    EXPECT_EQ(text.split(u'\n').mid(0, 7),
+              (QStringList{PhraseText(577), u""_qs, u"Aspekty <tranzitů>"_qs, u""_qs,
+                           u"Slunce trigon Slunce (01.06.2010 - 03.06.2010)"_qs, u"Řádek jedna"_qs, u"řádek <dva> & tři"_qs}));
+    EXPECT_EQ(text.count(u"Slunce trigon Slunce ("_qs), 1) << "the second row has no rule";
+    FrmTextyVykladu->close();
     result->close();
 }
 

@@ -9,6 +9,7 @@
 #include "interpretations/ReportValues.h"
 #include "interpretations/windows/ReportChoiceWindow.h"
 #include "interpretations/windows/ReportWindow.h"
+#include "interpretations/windows/SetChooserWindow.h"
 #include "platform/richtext/RichTextEditor.h"
 #include "platform/shell/DesktopOpen.h"
 #include "platform/ui/CheckGroup.h"
@@ -311,6 +312,28 @@ TEST_F(ReportWindowTest, SectionButtonsOpenTheChoice)
         EXPECT_TRUE(animationClosed) << name;
     }
     delete animation;
+}
+
+// The section window's set button opens the set chooser modally over it.
+TEST_F(ReportWindowTest, TheSetButtonOpensTheSetChooser)
+{
+    startWithNatal();
+    new TFrmVyberSady(window);
+    bool chooserWasModal = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (FrmVyberSady->isVisible()) {
+            chooserWasModal = FrmVyberSady->isModal();
+            QMetaObject::invokeMethod(FrmVyberSady->Button2, "click", Qt::QueuedConnection);
+        } else if (choice->isVisible()) {
+            if (chooserWasModal) QMetaObject::invokeMethod(choice->Button2, "click", Qt::QueuedConnection);
+            else if (choice->Button3->isEnabled()) QMetaObject::invokeMethod(choice->Button3, "click", Qt::QueuedConnection);
+        }
+    });
+    closer.start(5);
+    QMetaObject::invokeMethod(window->findChild<QPushButton*>(u"CornerButton31"_qs), "click", Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(chooserWasModal, kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!choice->isVisible(), kHangMs);
 }
 
 // Pictures of the two windows and of the PDF's first page for the release
