@@ -208,30 +208,14 @@ void TFrmAspektyObdobi::FrameObdobi1Button1Click()
         return;
     }
 
-    FrameObdobi1->ProgressBar1->setValue(0);
-    QPointer<TFrmTabulka> window = OpenResultWindow(parentWidget(), kSourceAspectsOverPeriod);
-    if (!window) return;
-    FrameObdobi1->BeginSearch();
-    ResultTable table;
-    try {
-        table = SearchAspectsOverPeriod(request, FrameObdobi1->progress(20));
-    } catch (...) {
-        FrameObdobi1->EndSearch();
-        delete window.data();
-        throw;
-    }
-    FrameObdobi1->EndSearch();
-    if (table.stopped) {
-        // The dialog was closed meanwhile: its result goes with it.
-        delete window.data();
-        return;
-    }
-    if (!window) return;
-    window->ShowTable(table);
-    if (table.found) {
+    const SearchOutcome outcome = RunSearchIntoResultWindow(
+        parentWidget(), kSourceAspectsOverPeriod, *FrameObdobi1, 20,
+        [&request](const SearchProgress& progress) { return SearchAspectsOverPeriod(request, progress); });
+    if (!outcome.window) return;
+    if (outcome.found) {
         accept();
     } else {
-        window->close();
+        outcome.window->close();
         ShowInformation(PhraseText(1228));
     }
 }

@@ -260,29 +260,14 @@ void TFrmKonstelace::FrameObdobi1Button1Click()
         return;
     }
 
-    FrameObdobi1->ProgressBar1->setValue(0);
-    QPointer<TFrmTabulka> window = OpenResultWindow(parentWidget(), std::uint8_t(ConstellationSource(r)));
-    if (!window) return;
-    FrameObdobi1->BeginSearch();
-    ResultTable table;
-    try {
-        table = SearchConstellation(r, FrameObdobi1->progress(10));
-    } catch (...) {
-        FrameObdobi1->EndSearch();
-        delete window.data();
-        throw;
-    }
-    FrameObdobi1->EndSearch();
-    if (table.stopped) {
-        delete window.data();
-        return;
-    }
-    if (!window) return;
-    window->ShowTable(table);
-    if (table.found) {
+    const SearchOutcome outcome = RunSearchIntoResultWindow(
+        parentWidget(), std::uint8_t(ConstellationSource(r)), *FrameObdobi1, 10,
+        [&r](const SearchProgress& progress) { return SearchConstellation(r, progress); });
+    if (!outcome.window) return;
+    if (outcome.found) {
         accept();
     } else {
-        window->close();
+        outcome.window->close();
         ShowInformation(PhraseText(1270));
     }
 }

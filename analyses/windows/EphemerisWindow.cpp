@@ -102,26 +102,10 @@ void TFrmEfemeridy::FrameObdobi1Button1Click()
         return;
     }
 
-    FrameObdobi1->ProgressBar1->setValue(0);
-    QPointer<TFrmTabulka> window = OpenResultWindow(parentWidget(), kSourceEphemeris);
-    if (!window) return;
-    FrameObdobi1->BeginSearch();
-    ResultTable table;
-    try {
-        table = BuildEphemeris(period, object, FrameObdobi1->progress(10));
-    } catch (...) {
-        FrameObdobi1->EndSearch();
-        delete window.data();
-        throw;
-    }
-    FrameObdobi1->EndSearch();
-    if (table.stopped) {
-        delete window.data();
-        return;
-    }
-    if (!window) return;
-    window->ShowTable(table);
-    accept();
+    const SearchOutcome outcome = RunSearchIntoResultWindow(
+        parentWidget(), kSourceEphemeris, *FrameObdobi1, 10,
+        [&period, object](const SearchProgress& progress) { return BuildEphemeris(period, object, progress); });
+    if (outcome.window) accept();
 }
 
 }  // namespace caelivo

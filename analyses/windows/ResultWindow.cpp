@@ -250,6 +250,34 @@ TFrmTabulka* OpenResultWindow(QWidget* owner, std::uint8_t source)
     return nullptr;
 }
 
+SearchOutcome RunSearchIntoResultWindow(QWidget* owner, std::uint8_t source, TFrameObdobi& frame, int pumpEvery,
+                                        const std::function<ResultTable(const SearchProgress&)>& search)
+{
+    frame.ProgressBar1->setValue(0);
+    SearchOutcome outcome;
+    outcome.window = OpenResultWindow(owner, source);
+    if (!outcome.window) return outcome;
+    frame.BeginSearch();
+    ResultTable table;
+    try {
+        table = search(frame.progress(pumpEvery));
+    } catch (...) {
+        frame.EndSearch();
+        delete outcome.window.data();
+        throw;
+    }
+    frame.EndSearch();
+    if (table.stopped) {
+        // The dialog was closed meanwhile: its result goes with it.
+        delete outcome.window.data();
+        return outcome;
+    }
+    if (!outcome.window) return outcome;
+    outcome.window->ShowTable(table);
+    outcome.found = table.found;
+    return outcome;
+}
+
 // The interpretation texts of the aspects found, written into the report
 // window in one update: a title, the table's title, then each rule's title
 // with the stretch it covers and its text.

@@ -12,9 +12,11 @@
 
 #include "analyses/ResultTable.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QFrame;
 class QPushButton;
@@ -74,5 +76,21 @@ void LocaliseResultTableForm(TFrmTabulka* window);
 // modeless at once. Null when making or showing it failed: the window is
 // released and the reason told (phrase 2134), so the search does not run.
 TFrmTabulka* OpenResultWindow(QWidget* owner, std::uint8_t source);
+
+class TFrameObdobi;
+
+// A search run into its own result window under a dialog's period frame:
+// the window (null when it was discarded) and whether anything was found.
+struct SearchOutcome {
+    QPointer<TFrmTabulka> window;
+    bool found = false;
+};
+
+// Opens the result window for `source`, then runs `search` with the frame's
+// progress (OK disabled, messages handled every `pumpEvery` steps). A search
+// that throws or is stopped by the dialog's closing discards the window;
+// otherwise the window shows the table.
+SearchOutcome RunSearchIntoResultWindow(QWidget* owner, std::uint8_t source, TFrameObdobi& frame, int pumpEvery,
+                                        const std::function<ResultTable(const SearchProgress&)>& search);
 
 }  // namespace caelivo
