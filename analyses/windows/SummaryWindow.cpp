@@ -84,9 +84,9 @@ TFrmSumar::TFrmSumar(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     column->addLayout(block(22, 23, 4, 5));
 
     auto* halves = new QHBoxLayout;
-    auto* signs = block(43, 45, 2, 2);
-    // Label47 and 48 sit under 45 and 46: block() fills row by row.
-    halves->addLayout(signs);
+    // Label47 and 48 under 45 and 46, all four values and captions centred.
+    halves->addLayout(block(43, 45, 2, 2));
+    for (int i = 45; i <= 48; ++i) Label[i]->setAlignment(Qt::AlignCenter);
     auto* houses = new QVBoxLayout;
     Label[44]->setFont(bold);
     houses->addWidget(Label[44]);
