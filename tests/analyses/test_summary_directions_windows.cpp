@@ -249,5 +249,28 @@ TEST_F(DirectionsWindow, ADirectedDateBeyondTheCalendarIsReported)
     EXPECT_TRUE(messages.last().startsWith(PhraseText(1188)));
 }
 
+TEST_F(DirectionsWindow, ALanguageSwitchRenamesTheOpenWindowsAndKeepsTheirValues)
+{
+    enterMode(4);
+    button("CornerButton25")->click();
+    directions->SpinBox1->setValue(12);
+    TFrmSumar* w = openSummary();
+    const QString values = label(w, 7);
+    const int percent = ChartSimilarity(4).percent();
+    const long computed = ChartComputationCount();
+    UiLanguage = 2;
+    window->ApplyLanguage();
+    EXPECT_EQ(w->windowTitle(), u"Summary"_qs);
+    EXPECT_EQ(label(w, 3), u"Cardinal"_qs);
+    EXPECT_EQ(label(w, 1), u"Quality:"_qs);
+    EXPECT_EQ(label(w, 57), u"Similarity: %1 %"_qs.arg(percent));
+    EXPECT_EQ(label(w, 7), values);
+    EXPECT_EQ(directions->windowTitle(), u"Secondary progressions"_qs);
+    EXPECT_EQ(directions->Label1->text(), u"Age:"_qs);
+    EXPECT_EQ(directions->SpinBox1->value(), 12);
+    // Renaming computes nothing.
+    EXPECT_EQ(ChartComputationCount(), computed);
+}
+
 }  // namespace
 }  // namespace caelivo
