@@ -206,6 +206,10 @@ TEST_F(DirectionsWindow, EachUserChangeComputesTheTransitChartOnce)
         const CalendarMoment d{y.taken.year(), y.taken.month(), y.taken.day()};
         EXPECT_NEAR(Persons[4].JD, natal + (JulianDayOf(d) - natal) / 365.24219, 1e-8);
     }
+    // A text that is no date keeps the date and computes nothing.
+    const double directed = Persons[4].JD;
+    EXPECT_EQ(change([&] { typeDate(u"31.2.abc"_qs); }), 0);
+    EXPECT_EQ(Persons[4].JD, directed);
     // Back to the age.
     EXPECT_EQ(change([&] { directions->SpinBox1->setValue(31); }), 1);
     EXPECT_TRUE(directions->DirectionByAge);
