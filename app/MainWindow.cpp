@@ -169,6 +169,7 @@ public:
         // Computes and draws slot 2 with its houses known.
         w_.ShowChartInPanel();
     }
+    void showDateRangeMessage() override { w_.ShowDateRangeMessage(); }
 
 private:
     TForm1& w_;

@@ -266,6 +266,10 @@ public:
     void CornerButton26Click();
     void CornerButton27Click();
     void CornerButton28Click();
+    // AnalysesOpeners.cpp: the chart summary from each chart section, made
+    // anew at each click; the directions window (transit section) shown.
+    void CornerButton21Click();
+    void CornerButton25Click();
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();
@@ -522,6 +526,7 @@ private:
     void connectCommands();
     void buildKeyboardMenu();
     void connectPersonsOpeners();
+    void connectAnalysesOpeners();
     // FrmOsoby modally, then the pickers' lists read again.
     void showPersonsWindow();
     // The controls of the settings pop-ups, and their handlers' connections.

@@ -3,6 +3,7 @@
 
 #include "analyses/windows/AspectsOverPeriodWindow.h"
 #include "analyses/windows/ConstellationWindow.h"
+#include "analyses/windows/DirectionsWindow.h"
 #include "analyses/windows/EphemerisWindow.h"
 #include "app/AnimationWindow.h"
 #include "interpretations/windows/InfoWindow.h"
@@ -116,6 +117,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmOrbisy", [] { return new TFrmOrbisy(Form1); }},
         {"TFrmVyber", [] { return new TFrmVyber(Form1); }},
         {"TFrmAnimace", [] { return new TFrmAnimace(Form1); }},
+        {"TFrmDirekce", [] { return new TFrmDirekce(Form1); }},
         {"TFrmVyklady", [] { return new TFrmVyklady(Form1); }},
         {"TFrmTextyVykladu", [] { return new TFrmTextyVykladu(Form1); }},
         {"TFrmAstroVyklad", [] { return new TFrmAstroVyklad(Form1); }},

@@ -5,6 +5,7 @@
 // person first stores that chart silently as a temporary person (removed at
 // exit unless it was saved or edited meanwhile), so both charts have a
 // natal person to refer to.
+#include "analyses/windows/DirectionsWindow.h"
 #include "app/AnimationWindow.h"
 #include "app/FramePravy.h"
 #include "app/MainWindow.h"
@@ -47,6 +48,7 @@ void TForm1::showNatalSection()
 
 void TForm1::Label3Click()
 {
+    CloseDirectionsWindow();
     if (ChartMode == 0 && Persons[2].ID == -1) {
         CornerButton8Click();
         return;
@@ -76,6 +78,7 @@ void TForm1::storeTemporaryNatal()
 
 void TForm1::Label4Click()
 {
+    CloseDirectionsWindow();
     if (ChartMode == 3 && OpenAccordionSection != 4) return;
     closeAnimation();
     storeTemporaryNatal();

@@ -40,6 +40,9 @@ public:
     // The chart of slot 2 in mode 2: computed with its houses, the natal
     // section open, the here-and-now switch off, drawn.
     virtual void showNatalMode() {}
+    // The main window's message that a date lies outside the years the
+    // program takes.
+    virtual void showDateRangeMessage() {}
 };
 
 inline ChartHost* Charts = nullptr;

@@ -73,13 +73,13 @@ double secondsBetween(const CalendarMoment& a, const CalendarMoment& b)
 TEST_F(CommandsTest, BuiltCommandsAreEnabledOthersStayDisabled)
 {
     for (const char* name : {"CornerButton13", "CornerButton14", "CornerButton15", "CornerButton6", "CornerButton24", "ButtClose",
-                             "CornerButton26", "CornerButton27", "CornerButton28"}) {
+                             "CornerButton26", "CornerButton27", "CornerButton28", "CornerButton21", "CornerButton25"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(IsUnbuilt(window->control(QString::fromLatin1(name))));
     }
     loadPerson(103);
     EXPECT_TRUE(window->CornerButton24->isEnabled());
-    for (const char* name : {"CornerButton19", "CornerButton21"}) {
+    for (const char* name : {"CornerButton19"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(window->control(QString::fromLatin1(name))->isEnabled());
     }
