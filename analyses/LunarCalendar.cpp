@@ -15,6 +15,7 @@
 #include "platform/db/Dataset.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -367,9 +368,12 @@ void SetLunaTextFilter(db::Dataset& table, const QString& textColumn)
 
 QString LunarCellText(const QString& text)
 {
+    // The grid reads "<b>", "</b>" and "<br>" as mark-up and shows every other
+    // "<" and "&" as it stands; a zero-width space after "<" keeps such a
+    // sequence typed into an activity as plain text.
+    static const QRegularExpression tag(QStringLiteral("<(?=/?b>|br>)"), QRegularExpression::CaseInsensitiveOption);
     QString line = text.simplified();
-    line.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    line.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    line.replace(tag, QStringLiteral("<\u200B"));
     return line;
 }
 

@@ -91,7 +91,8 @@ QString LunarTextColumnFor(int language);
 // The filter that selects the rows with a non-blank text in `textColumn`.
 void SetLunaTextFilter(db::Dataset& table, const QString& textColumn);
 
-// Text of an activity as a grid cell: trimmed, one line, < and & escaped.
+// Text of an activity as a grid cell: trimmed, one line, and a typed "<b>",
+// "</b>" or "<br>" kept as text rather than the grid's mark-up.
 QString LunarCellText(const QString& text);
 
 }  // namespace caelivo

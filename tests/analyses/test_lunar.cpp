@@ -213,7 +213,7 @@ TEST_F(LunarActivitiesTest, RowsOfferedByMonthSignPhaseDirectionAndLanguage)
     addRow(QStringLiteral("Bez znamení"), QStringLiteral("No sign"), 0, QStringLiteral("Z1=0,Z2=0,Z3=0,Z4=0,Z5=0,Z6=0,Z7=0,Z8=0,Z9=0,Z10=0,Z11=0,Z12=0"));
     addRow(QStringLiteral("Leden"), QStringLiteral("January"), 0, QStringLiteral("M12=0"));
     addRow(QStringLiteral("Bez novu"), QStringLiteral("No new moon"), 0, QStringLiteral("Faze2=0"));
-    addRow(QStringLiteral("a < b & c\nd"), QStringLiteral("   "), 0);
+    addRow(QStringLiteral("a < b & c\n <B>d</b><br>"), QStringLiteral("   "), 0);
     addRow(QStringLiteral("Divné"), QStringLiteral("Odd"), 7, QStringLiteral("M12=NULL, Faze1='x'"));
     ComputeLunarMonth(2024, 12, 3, kUniversal);
     const QStringList cz = activities(QStringLiteral("TextCZ"));
@@ -232,7 +232,7 @@ TEST_F(LunarActivitiesTest, RowsOfferedByMonthSignPhaseDirectionAndLanguage)
         EXPECT_EQ(en[d - 1].contains(QStringLiteral("No new moon")), !day.Faze[2]);
         EXPECT_FALSE(en[d - 1].contains(QStringLiteral("Odd")));
         EXPECT_FALSE(en[d - 1].contains(QStringLiteral("<br><br>")));  // the blank English text adds nothing
-        EXPECT_TRUE(cz[d - 1].contains(QStringLiteral("a &lt; b &amp; c d<br>")));
+        EXPECT_TRUE(cz[d - 1].contains(QStringLiteral("a < b & c <\u200BB>d<\u200B/b><\u200Bbr><br>"))) << cz[d - 1].toStdString();
     }
     // The table is left selecting the rows with an English text.
     EXPECT_TRUE(table.filtered());
