@@ -31,6 +31,8 @@ void TForm1::buildExtraMenu()
         i.item->setEnabled(false);
     }
     MarkBuilt(Button7);
+    MenuItem10->setEnabled(true);
+    connect(MenuItem10, &QAction::triggered, this, Guarded([this] { MenuItem10Click(); }));
     connect(Button7, &QPushButton::clicked, this, Guarded([this] { Button7Click(); }));
 }
 

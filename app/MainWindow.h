@@ -299,6 +299,7 @@ public:
     QAction* MenuItem11 = nullptr;  // date calculator
     QAction* MenuItem12 = nullptr;  // birthday finder
     QAction* MenuItem13 = nullptr;  // picture of the day
+    void MenuItem10Click();          // LunarCommands.cpp
     // The natal person a combined chart in slot 2 replaced (-1 and below:
     // none stored), and that slot as it was.
     std::int64_t CombinedNatalId = -1;

@@ -4,6 +4,7 @@
 #include "analyses/windows/AspectsOverPeriodWindow.h"
 #include "analyses/windows/ConstellationWindow.h"
 #include "analyses/windows/EphemerisWindow.h"
+#include "analyses/windows/LunarWindow.h"
 #include "app/AnimationWindow.h"
 #include "interpretations/windows/InfoWindow.h"
 #include "app/MainWindow.h"
@@ -125,6 +126,8 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmAspektyObdobi", [] { return new TFrmAspektyObdobi(Form1); }},
         {"TFrmKonstelace", [] { return new TFrmKonstelace(Form1); }},
         {"TFrmEfemeridy", [] { return new TFrmEfemeridy(Form1); }},
+        {"TFrmLunar", [] { return new TFrmLunar(Form1); }},
+        {"TFrmLunarNastav", [] { return new TFrmLunarNastav(FrmLunar); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
     };
     return windows;
