@@ -4,6 +4,7 @@
 #include "analyses/windows/AspectsOverPeriodWindow.h"
 #include "analyses/windows/ConstellationWindow.h"
 #include "analyses/windows/EphemerisWindow.h"
+#include "analyses/windows/LunarEditWindow.h"
 #include "analyses/windows/LunarWindow.h"
 #include "app/AnimationWindow.h"
 #include "interpretations/windows/InfoWindow.h"
@@ -127,6 +128,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmKonstelace", [] { return new TFrmKonstelace(Form1); }},
         {"TFrmEfemeridy", [] { return new TFrmEfemeridy(Form1); }},
         {"TFrmLunar", [] { return new TFrmLunar(Form1); }},
+        {"TFrmLunarEdit", [] { return new TFrmLunarEdit(FrmLunar); }},
         {"TFrmLunarNastav", [] { return new TFrmLunarNastav(FrmLunar); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
     };

@@ -2,11 +2,11 @@
 #include "analyses/windows/LunarWindow.h"
 
 #include "analyses/LunarCalendar.h"
+#include "analyses/windows/LunarEditWindow.h"
 #include "core/ChartModel.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "forms/Clock.h"
-#include "forms/Commands.h"
 #include "forms/FrameTabUloz.h"
 #include "forms/HandlerGuard.h"
 #include "forms/WidgetNames.h"
@@ -96,8 +96,7 @@ TFrmLunar::TFrmLunar(QWidget* owner) : QWidget(owner)
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
     connect(Button5, &QPushButton::clicked, this, Guarded([this] { Button5Click(); }));
-    // The activities editor is not built yet.
-    MarkUnbuilt(Button1);
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button6, &QPushButton::clicked, this, Guarded([this] { Button6Click(); }));
     connect(Button2, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -192,6 +191,12 @@ void TFrmLunar::Button5Click()
         SpinRok->setValue(SpinRok->value() - 1);
     }
     Button3Click();
+}
+
+void TFrmLunar::Button1Click()
+{
+    if (!FrmLunarEdit) new TFrmLunarEdit(this);
+    FrmLunarEdit->exec();
 }
 
 void TFrmLunar::Button6Click()

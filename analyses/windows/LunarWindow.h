@@ -52,6 +52,7 @@ public:
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    void Button1Click();
     void Button6Click();
 
 protected:

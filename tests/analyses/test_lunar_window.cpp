@@ -3,7 +3,11 @@
 // ends, the activities follow the language, and the settings window writes
 // its settings at once and makes the calendar recompute when it closes.
 #include "analyses/LunarCalendar.h"
+#include "analyses/windows/LunarEditWindow.h"
 #include "analyses/windows/LunarWindow.h"
+#include "analyses/windows/RadioGroup.h"
+#include "forms/FieldMarks.h"
+#include "platform/db/Connection.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "forms/FrameTabUloz.h"
@@ -14,6 +18,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -133,6 +139,177 @@ TEST_F(LunarWindow, SettingsWrittenAtOnceAndTheCalendarRecomputesOnClose)
     EXPECT_EQ(settings->SpinBox1->value(), 0);
     EXPECT_FALSE(settings->CheckNevhodne->isChecked(0));
     settings->close();
+}
+
+// The activities editor over the shipped table.
+class LunarEditor : public LunarWindow {
+protected:
+    TFrmLunarEdit* openEditor()
+    {
+        auto* e = new TFrmLunarEdit(window);
+        e->show();
+        return e;
+    }
+    static QList<QVariantList> stored(const QString& sql)
+    {
+        db::Connection c;
+        c.open(QStringLiteral("lunar.dbm"), db::OpenMode::ReadOnly);
+        return c.query(sql, {}).rows;
+    }
+    static int rowsNamed(const QString& column, const QString& text)
+    {
+        return stored(QStringLiteral("SELECT count(*) FROM Luna WHERE %1 = '%2'").arg(column, text)).value(0).value(0).toInt();
+    }
+};
+
+TEST_F(LunarEditor, FillingBeginsNoEditAndAPhaseBoxDoes)
+{
+    TFrmLunarEdit* e = openEditor();
+    EXPECT_FALSE(e->ButtUloz->isEnabled());
+    EXPECT_TRUE(e->ButtSmaz->isEnabled());
+    EXPECT_FALSE(e->Edit1->text().isEmpty());
+    EXPECT_EQ(e->Grid1->model()->rowCount(), 76);
+    // The first shipped row: sowing tomatoes, waxing.
+    EXPECT_TRUE(e->CheckFaze->isChecked(3));
+    e->CheckFaze->item(3)->click();  // waxing off: the neighbours stay
+    EXPECT_TRUE(e->ButtUloz->isEnabled());
+    EXPECT_TRUE(e->ButtZrus->isEnabled());
+    EXPECT_TRUE(e->CheckFaze->isChecked(2));
+    EXPECT_TRUE(e->CheckFaze->isChecked(4));
+    e->CheckFaze->item(2)->click();
+    e->CheckFaze->item(4)->click();
+    e->CheckFaze->item(3)->click();  // waxing on: after new and before full moon too
+    EXPECT_TRUE(e->CheckFaze->isChecked(2));
+    EXPECT_TRUE(e->CheckFaze->isChecked(4));
+    e->CheckFaze->item(7)->click();  // waning on: after full and before new moon
+    EXPECT_TRUE(e->CheckFaze->isChecked(6));
+    EXPECT_TRUE(e->CheckFaze->isChecked(0));
+    e->ButtZrus->click();
+    EXPECT_FALSE(e->CheckFaze->isChecked(7));
+    EXPECT_FALSE(e->ButtUloz->isEnabled());
+    e->close();
+}
+
+TEST_F(LunarEditor, SaveRefusedWithItsMessageAndKeptInEditing)
+{
+    TFrmLunarEdit* e = openEditor();
+    e->ButtNova->click();
+    const struct {
+        const char* text;
+        bool phase, month;
+        int message;
+        QWidget* marked;
+    } cases[] = {
+        {"   ", true, true, 1324, nullptr},
+        {"Zalévání", false, true, 1325, e->CheckFaze},
+        {"Zalévání", true, false, 1326, e->CheckMesic},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        e->Edit1->setText(QString::fromUtf8(c.text));
+        for (int k = 0; k < 8; ++k) e->CheckFaze->setChecked(k, c.phase && k == 5);
+        for (int k = 0; k < 12; ++k) e->CheckMesic->setChecked(k, c.month);
+        EXPECT_FALSE(e->ButtUlozClick());
+        EXPECT_EQ(messages, QStringList{PhraseText(c.message)});
+        if (c.marked) EXPECT_TRUE(IsMarkedInvalid(c.marked));
+        EXPECT_TRUE(e->ButtUloz->isEnabled());
+    }
+    EXPECT_EQ(rowsNamed(QStringLiteral("TextCZ"), QStringLiteral("Zalévání")), 0);
+    // A click on a month box takes the month group's shadow away.
+    e->CheckMesic->item(0)->click();
+    EXPECT_FALSE(IsMarkedInvalid(e->CheckMesic));
+    e->close();
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Luna")).value(0).value(0).toInt(), 76);
+}
+
+TEST_F(LunarEditor, NewRowInSlovakHasOnlyItsSlovakTextAndAllMonths)
+{
+    UiLanguage = 1;
+    TFrmLunarEdit* e = openEditor();
+    EXPECT_EQ(e->LunarTextColumn, QStringLiteral("TextSK"));
+    e->ButtNova->click();
+    for (int k = 0; k < 12; ++k) EXPECT_TRUE(e->CheckMesic->isChecked(k) && e->CheckZnameni->isChecked(k));
+    e->Edit1->setText(QStringLiteral("Zber  <b>malín\n"));
+    e->CheckFaze->item(5)->click();
+    e->Button3->click();  // no sign: stored, never offered
+    e->ButtUloz->click();
+    const auto rows = stored(QStringLiteral("SELECT TextCZ, TextSK, TextEN, Tema, Faze6, Z1, M7 FROM Luna WHERE TextSK LIKE 'Zber %malín'"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0][0].isNull());
+    EXPECT_EQ(rows[0][1].toString(), QStringLiteral("Zber <b>malín"));
+    EXPECT_TRUE(rows[0][2].isNull());
+    EXPECT_EQ(rows[0][3].toInt(), 1);
+    EXPECT_EQ(rows[0][4].toInt(), 1);
+    EXPECT_EQ(rows[0][5].toInt(), 0);
+    EXPECT_EQ(rows[0][6].toInt(), 1);
+    EXPECT_EQ(e->Grid1->model()->rowCount(), 77);
+    e->close();
+    UiLanguage = 0;
+    e->show();
+    EXPECT_EQ(e->Grid1->model()->rowCount(), 76);
+    e->close();
+}
+
+TEST_F(LunarEditor, SearchIgnoresCaseAndFallsBackToTheWholeList)
+{
+    TFrmLunarEdit* e = openEditor();
+    e->SearchEdit->setText(QStringLiteral("ZELÍ"));
+    EXPECT_GE(e->Grid1->model()->rowCount(), 2);
+    EXPECT_LT(e->Grid1->model()->rowCount(), 76);
+    EXPECT_TRUE(e->Edit1->text().contains(QStringLiteral("zelí"), Qt::CaseInsensitive));
+    e->SearchEdit->setText(QStringLiteral("nic takového"));
+    EXPECT_EQ(e->Grid1->model()->rowCount(), 76);
+    e->SearchEdit->clear();
+    EXPECT_EQ(e->Grid1->model()->rowCount(), 76);
+    e->close();
+}
+
+TEST_F(LunarEditor, LeavingAChangedRowSavesItOrStaysWithTheMessage)
+{
+    TFrmLunarEdit* e = openEditor();
+    const QString first = e->Edit1->text();
+    e->Edit1->setText(first + QStringLiteral(" na jaře"));
+    emit e->Edit1->textEdited(e->Edit1->text());
+    e->Grid1RowChosen(1);
+    EXPECT_EQ(rowsNamed(QStringLiteral("TextCZ"), first + QStringLiteral(" na jaře")), 1);
+    EXPECT_FALSE(e->ButtUloz->isEnabled());
+    // A change the save refuses keeps the row.
+    const QString second = e->Edit1->text();
+    e->Button5->click();
+    messages.clear();
+    e->Grid1RowChosen(2);
+    EXPECT_EQ(messages, QStringList{PhraseText(1326)});
+    EXPECT_EQ(e->Edit1->text(), second);
+    EXPECT_TRUE(e->ButtUloz->isEnabled());
+    // Closing discards it.
+    e->close();
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Luna WHERE M1 = 1 OR M2 = 1 OR M3 = 1 OR M4 = 1 OR M5 = 1 OR M6 = 1 "
+                                    "OR M7 = 1 OR M8 = 1 OR M9 = 1 OR M10 = 1 OR M11 = 1 OR M12 = 1")).value(0).value(0).toInt(), 76);
+}
+
+TEST_F(LunarEditor, DeleteOnlyAfterYes)
+{
+    TFrmLunarEdit* e = openEditor();
+    const QString text = e->Edit1->text();
+    answer = kAnswerNo;
+    e->ButtSmaz->click();
+    EXPECT_EQ(messages.value(0), PhraseText(2276));
+    EXPECT_EQ(rowsNamed(QStringLiteral("TextCZ"), text), 1);
+    answer = kAnswerYes;
+    e->ButtSmaz->click();
+    EXPECT_EQ(rowsNamed(QStringLiteral("TextCZ"), text), 0);
+    EXPECT_EQ(e->Grid1->model()->rowCount(), 75);
+    e->close();
+}
+
+TEST_F(LunarEditor, ClosingRecomputesTheCalendar)
+{
+    TFrmLunar* w = open();
+    w->SpinMesic->setValue(2);
+    TFrmLunarEdit* e = openEditor();
+    e->close();
+    EXPECT_EQ(LunarMonth().Month, 2);
+    EXPECT_EQ(w->Grid1->rowCount(), 29);
 }
 
 }  // namespace
