@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
