@@ -13,10 +13,15 @@
 #include "forms/FrameTabUloz.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/Grid.h"
+#include "platform/shell/DesktopOpen.h"
+#include "platform/shell/SaveDialog.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/export/ExportTools.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -139,6 +144,41 @@ TEST_F(LunarWindow, SettingsWrittenAtOnceAndTheCalendarRecomputesOnClose)
     EXPECT_EQ(settings->SpinBox1->value(), 0);
     EXPECT_FALSE(settings->CheckNevhodne->isChecked(0));
     settings->close();
+}
+
+// The month saved through the export frame: the PDF read back by pdftotext
+// keeps the Czech texts and the symbols, the XLS by the spreadsheet reader;
+// the file is opened after saving through the shell.
+TEST_F(LunarWindow, MonthSavedAsPdfAndXls)
+{
+    TFrmLunar* w = open();
+    w->SpinMesic->setValue(12);
+    w->Button3->click();  // December 2024: new moon on the 1st
+    QString asked;
+    shell::SetSaveDialogHook([&](const shell::SaveRequest& r) {
+        asked = r.defaultExtension;
+        return QDir::current().filePath(QStringLiteral("mesic.") + r.defaultExtension);
+    });
+    QList<QUrl> opened;
+    shell::SetOpenRecorder([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    const QString pdf = w->FrameTabUloz1->Button2Click();
+    const QString xls = w->FrameTabUloz1->Button3Click();
+    shell::SetSaveDialogHook({});
+    shell::SetOpenRecorder({});
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_FALSE(xls.isEmpty());
+    EXPECT_EQ(asked, QStringLiteral("xls"));
+    EXPECT_EQ(opened.size(), 2);
+    QString text;
+    for (int page = 1; page <= testing::pdfPages(pdf); ++page) text += testing::pdfPageText(pdf, page);
+    for (const QString& expected : {PhraseText(1134) + QStringLiteral(": 12/2024"), QStringLiteral("1.12.2024"), QStringLiteral("Neděle"),
+                                    PhraseText(90) + QStringLiteral(" ☻"), QStringLiteral("↑"), PhraseText(1123)})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    const QJsonObject sheet = testing::readXls(xls, 40);
+    EXPECT_TRUE(QJsonDocument(sheet).toJson().contains("1.12.2024")) << QJsonDocument(sheet).toJson().left(400).toStdString();
 }
 
 // The activities editor over the shipped table.
