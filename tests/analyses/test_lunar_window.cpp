@@ -6,28 +6,29 @@
 #include "analyses/windows/LunarEditWindow.h"
 #include "analyses/windows/LunarWindow.h"
 #include "analyses/windows/RadioGroup.h"
-#include "forms/FieldMarks.h"
-#include "platform/db/Connection.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "forms/FieldMarks.h"
 #include "forms/FrameTabUloz.h"
-#include "platform/ui/CheckGroup.h"
-#include "platform/ui/Grid.h"
+#include "platform/db/Connection.h"
 #include "platform/shell/DesktopOpen.h"
 #include "platform/shell/SaveDialog.h"
+#include "platform/ui/CheckGroup.h"
+#include "platform/ui/Grid.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/export/ExportTools.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 
 namespace caelivo {
 namespace {
@@ -85,6 +86,25 @@ TEST_F(LunarWindow, MenuOpensTodaysMonthWithThreeColumns)
     w->SpinMesic->setValue(8);
     window->MenuItem10->trigger();
     EXPECT_EQ(w->SpinMesic->value(), 8);
+}
+
+// A day offering more activities than a row of 100 shows gets a taller row.
+TEST_F(LunarWindow, RowsGrowForLongCells)
+{
+    db::Connection c;
+    c.open(QStringLiteral("lunar.dbm"), db::OpenMode::ReadWrite);
+    for (int k = 0; k < 12; ++k)
+        c.exec(QStringLiteral("INSERT INTO Luna SELECT TextCZ || ' ' || ?, TextSK, TextEN, Tema, 0, 1, 1, 1, 1, 1, 1, 1, 1, "
+                              "1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 FROM Luna LIMIT 1"),
+               {k});
+    window->tables().TableLuna.openTable(window->tables().FDConnectionLunar, QStringLiteral("Luna"));
+    for (int k = 0; k <= 3; ++k) WriteSettingFlag(QStringLiteral("NeGarden%1").arg(k), false);
+    TFrmLunar* w = open();
+    const QFontMetrics fm(w->Grid1->font());
+    for (int r = 0; r < w->Grid1->rowCount(); ++r) {
+        EXPECT_GE(w->Grid1->rowHeight(r), 12 * fm.lineSpacing()) << r;
+        EXPECT_GT(w->Grid1->rowHeight(r), 100) << r;
+    }
 }
 
 TEST_F(LunarWindow, MonthButtonsStepAcrossYearsAndStopAtTheEnds)
