@@ -347,6 +347,27 @@ TEST_F(LunarEditor, LeavingAChangedRowSavesItOrStaysWithTheMessage)
                                     "OR M7 = 1 OR M8 = 1 OR M9 = 1 OR M10 = 1 OR M11 = 1 OR M12 = 1")).value(0).value(0).toInt(), 76);
 }
 
+// The file refuses the row: the user is told why and the edit stays.
+TEST_F(LunarEditor, RefusedPostKeepsTheEdit)
+{
+    TFrmLunarEdit* e = openEditor();
+    db::Connection c;
+    c.open(QStringLiteral("lunar.dbm"), db::OpenMode::ReadWrite);
+    c.exec(QStringLiteral("CREATE TRIGGER NoChange BEFORE UPDATE ON Luna BEGIN SELECT RAISE(ABORT, 'zamčeno'); END"));
+    const QString changed = e->Edit1->text() + QStringLiteral(" 2");
+    e->Edit1->setText(changed);
+    emit e->Edit1->textEdited(changed);
+    messages.clear();
+    e->ButtUloz->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(PhraseText(1610))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("zamčeno"))) << messages[0].toStdString();
+    EXPECT_EQ(e->Edit1->text(), changed);
+    EXPECT_TRUE(e->ButtUloz->isEnabled());
+    EXPECT_EQ(rowsNamed(QStringLiteral("TextCZ"), changed), 0);
+    e->close();
+}
+
 TEST_F(LunarEditor, DeleteOnlyAfterYes)
 {
     TFrmLunarEdit* e = openEditor();
