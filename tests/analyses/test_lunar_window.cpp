@@ -107,6 +107,17 @@ TEST_F(LunarWindow, RowsGrowForLongCells)
     }
 }
 
+TEST_F(LunarWindow, MenuOpensItInEveryChartMode)
+{
+    for (int mode = 0; mode <= 4; ++mode) {
+        ChartMode = byte(mode);
+        TFrmLunar* w = open();
+        EXPECT_TRUE(w->isVisible()) << mode;
+        EXPECT_EQ(w->Grid1->rowCount(), 31) << mode;
+        w->close();
+    }
+}
+
 TEST_F(LunarWindow, MonthButtonsStepAcrossYearsAndStopAtTheEnds)
 {
     TFrmLunar* w = open();
