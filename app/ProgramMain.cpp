@@ -5,6 +5,8 @@
 #include "analyses/windows/ConstellationWindow.h"
 #include "analyses/windows/DirectionsWindow.h"
 #include "analyses/windows/EphemerisWindow.h"
+#include "analyses/windows/LunarEditWindow.h"
+#include "analyses/windows/LunarWindow.h"
 #include "app/AnimationWindow.h"
 #include "interpretations/windows/InfoWindow.h"
 #include "app/MainWindow.h"
@@ -128,6 +130,9 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmTextyVykladu", [] { return new TFrmTextyVykladu(Form1); }},
         {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
+        {"TFrmLunar", [] { return new TFrmLunar(Form1); }},
+        {"TFrmLunarEdit", [] { return new TFrmLunarEdit(FrmLunar); }},
+        {"TFrmLunarNastav", [] { return new TFrmLunarNastav(FrmLunar); }},
     };
     return windows;
 }
