@@ -248,6 +248,7 @@ void TForm1::connectCommands()
     }
     buildKeyboardMenu();
     connectPersonsOpeners();
+    connectTableCommands();
 }
 
 }  // namespace caelivo

@@ -266,6 +266,10 @@ public:
     void CornerButton26Click();
     void CornerButton27Click();
     void CornerButton28Click();
+    // The position tables and the aspect grid (TableCommands.cpp), from the
+    // buttons of all three sections.
+    void CornerButton19Click();
+    void CornerButton23Click();
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();
@@ -522,6 +526,7 @@ private:
     void connectCommands();
     void buildKeyboardMenu();
     void connectPersonsOpeners();
+    void connectTableCommands();
     // FrmOsoby modally, then the pickers' lists read again.
     void showPersonsWindow();
     // The controls of the settings pop-ups, and their handlers' connections.

@@ -79,10 +79,7 @@ TEST_F(CommandsTest, BuiltCommandsAreEnabledOthersStayDisabled)
     }
     loadPerson(103);
     EXPECT_TRUE(window->CornerButton24->isEnabled());
-    for (const char* name : {"CornerButton19", "CornerButton21"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(window->control(QString::fromLatin1(name))->isEnabled());
-    }
+    EXPECT_FALSE(window->control(QStringLiteral("CornerButton21"))->isEnabled());
 }
 
 TEST_F(CommandsTest, CombinedChartIsTheMidpointMomentAndPlace)
