@@ -52,6 +52,18 @@ Axis axisOf(int slot, bool bodiesAndAsteroids, bool withCusps)
     return axis;
 }
 
+// Holds back the grid's repaints and size updates while a filler writes.
+class HeldUpdates {
+public:
+    explicit HeldUpdates(ui::Grid* grid) : grid_(grid) { grid_->beginUpdate(); }
+    ~HeldUpdates() { grid_->endUpdate(); }
+    HeldUpdates(const HeldUpdates&) = delete;
+    HeldUpdates& operator=(const HeldUpdates&) = delete;
+
+private:
+    ui::Grid* grid_;
+};
+
 // Sizes the grid and writes the headers: each axis's objects, then its
 // cusps when it has them, down column 0 and along row 0.
 void layOut(ui::Grid* g, const Axis& rows, const Axis& columns)
@@ -70,25 +82,29 @@ void layOut(ui::Grid* g, const Axis& rows, const Axis& columns)
         for (int k = 1; k <= kCuspCount; ++k) g->setCell(int(columns.entries.size()) + k, 0, CuspHeader(k));
 }
 
-void writeAspect(ui::Grid* g, int column, int row, const AspectCell& a)
+// The comment's fixed words ("Orb: ", ", Distance: "), read once per fill.
+struct CommentWords {
+    QString orb = QStringLiteral(", ") + PhraseText(311);
+    QString distance = QStringLiteral(", ") + PhraseText(312) + QStringLiteral(": ");
+};
+
+void writeAspect(ui::Grid* g, int column, int row, const AspectCell& a, const CommentWords& words)
 {
     if (a.Aspect < AspectList.low || a.Aspect > AspectList.high) return;
     const AspektySeznam& kind = AspectList[a.Aspect];
     const QString orb = FormatDegrees(a.Orb);
     g->setCell(column, row, kind.Zkratka + QStringLiteral(" (") + orb + QLatin1Char(')'));
-    g->setComment(column, row,
-                  kind.Nazev + QStringLiteral(", ") + PhraseText(311) + QStringLiteral(": ") + orb +
-                      QStringLiteral(", ") + PhraseText(312) + QStringLiteral(": ") + FormatDegrees(a.Distance));
+    g->setComment(column, row, kind.Nazev + words.orb + QStringLiteral(": ") + orb + words.distance + FormatDegrees(a.Distance));
     g->setCommentColor(column, row, kCommentColour);
 }
 
-void writeParallel(ui::Grid* g, int column, int row, const ParallelCell& p, const QString& separator)
+void writeParallel(ui::Grid* g, int column, int row, const ParallelCell& p, const QString& orbWords)
 {
     if (p.Kind < ParallelKinds.low || p.Kind > ParallelKinds.high) return;
     const Sirkove& kind = ParallelKinds[p.Kind];
     const QString value = FormatDegrees(p.Distance);
     g->setCell(column, row, kind.Zkratka + QStringLiteral(" (") + value + QLatin1Char(')'));
-    g->setComment(column, row, kind.Nazev + QStringLiteral(", ") + PhraseText(311) + separator + value);
+    g->setComment(column, row, kind.Nazev + orbWords + value);
     g->setCommentColor(column, row, kCommentColour);
 }
 
@@ -98,12 +114,14 @@ using ParallelGrid = std::remove_reference_t<decltype(DeclinationParallels[0])>;
 // shown slot itself, else the natal rows against the shown slot's columns.
 void fillParallels(ui::Grid* g, int rowSlot, int columnSlot, const ParallelGrid& cells, const QString& separator)
 {
+    const HeldUpdates held(g);
     const Axis rows = axisOf(rowSlot, true, false);
     const Axis columns = axisOf(columnSlot, true, false);
     layOut(g, rows, columns);
+    const QString orbWords = QStringLiteral(", ") + PhraseText(311) + separator;
     for (int i = 0; i < rows.entries.size(); ++i)
         for (int j = 0; j < columns.entries.size(); ++j)
-            writeParallel(g, j + 1, i + 1, cells[rows.entries[i]][columns.entries[j]], separator);
+            writeParallel(g, j + 1, i + 1, cells[rows.entries[i]][columns.entries[j]], orbWords);
 }
 
 }  // namespace
@@ -195,6 +213,7 @@ QString TFrmAspektyNat::FrameTabUloz1Button2Click()
 
 void TFrmAspektyNat::RadioTypAspektuRadioButtonChange(int index)
 {
+    const HeldUpdates held(GridAspekty);
     GridAspekty->clearCells();
     refill(index);
 }
@@ -205,30 +224,30 @@ void TFrmAspektyNat::refill(int kind)
     // the title names the chart the grid is filled from now.
     FrameTabUloz1->LabelJmeno->setText(ChartTitle());
     const bool two = IsTwoChartMode(ChartMode);
-    GridAspekty->beginUpdate();
     switch (kind) {
     case 1: two ? FillDeclinationAspectGridNatal() : FillDeclinationAspectGrid(); break;
     case 2: two ? FillLatitudeAspectGridNatal() : FillLatitudeAspectGrid(); break;
     default: two ? FillLongitudeAspectGridNatal() : FillLongitudeAspectGrid(); break;
     }
-    GridAspekty->endUpdate();
 }
 
 void TFrmAspektyNat::FillLongitudeAspectGrid()
 {
     const int c = ChartMode;
     ui::Grid* g = GridAspekty;
+    const HeldUpdates held(g);
     const Axis objects = axisOf(c, false, false);
     const Axis columns = axisOf(c, false, true);
     layOut(g, objects, columns);
     const auto& cells = AspectGrid[c];
+    const CommentWords words;
     const int n = int(objects.entries.size());
     for (int i = 0; i < n; ++i) {
         const int ei = objects.entries[i];
         for (int j = 0; j < n; ++j)
-            if (i != j) writeAspect(g, j + 1, i + 1, cells[ei][objects.entries[j]]);
+            if (i != j) writeAspect(g, j + 1, i + 1, cells[ei][objects.entries[j]], words);
         if (columns.cusps)
-            for (int k = 1; k <= kCuspCount; ++k) writeAspect(g, n + k, i + 1, cells[ei][kCuspEntry + k]);
+            for (int k = 1; k <= kCuspCount; ++k) writeAspect(g, n + k, i + 1, cells[ei][kCuspEntry + k], words);
     }
 }
 
@@ -236,27 +255,29 @@ void TFrmAspektyNat::FillLongitudeAspectGridNatal()
 {
     const int c = ChartMode;
     ui::Grid* g = GridAspekty;
+    const HeldUpdates held(g);
     const Axis rows = axisOf(kNatalSlot, false, true);
     const Axis columns = axisOf(c, false, true);
     layOut(g, rows, columns);
     // The cross grid of slot c: natal entry first, except in the block of
     // cusp against cusp, which is (cusp of slot c, natal cusp).
     const auto& cells = AspectGrid[c];
+    const CommentWords words;
     const int nRows = int(rows.entries.size());
     const int nColumns = int(columns.entries.size());
     for (int i = 0; i < nRows; ++i) {
         const int ei = rows.entries[i];
-        for (int j = 0; j < nColumns; ++j) writeAspect(g, j + 1, i + 1, cells[ei][columns.entries[j]]);
+        for (int j = 0; j < nColumns; ++j) writeAspect(g, j + 1, i + 1, cells[ei][columns.entries[j]], words);
         if (columns.cusps)
-            for (int l = 1; l <= kCuspCount; ++l) writeAspect(g, nColumns + l, i + 1, cells[ei][kCuspEntry + l]);
+            for (int l = 1; l <= kCuspCount; ++l) writeAspect(g, nColumns + l, i + 1, cells[ei][kCuspEntry + l], words);
     }
     if (!rows.cusps) return;
     for (int k = 1; k <= kCuspCount; ++k) {
         for (int j = 0; j < nColumns; ++j)
-            writeAspect(g, j + 1, nRows + k, cells[kCuspEntry + k][columns.entries[j]]);
+            writeAspect(g, j + 1, nRows + k, cells[kCuspEntry + k][columns.entries[j]], words);
         if (columns.cusps)
             for (int l = 1; l <= kCuspCount; ++l)
-                writeAspect(g, nColumns + l, nRows + k, cells[kCuspEntry + l][kCuspEntry + k]);
+                writeAspect(g, nColumns + l, nRows + k, cells[kCuspEntry + l][kCuspEntry + k], words);
     }
 }
 

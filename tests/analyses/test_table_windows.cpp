@@ -353,10 +353,16 @@ TEST_F(TableWindows, BadRecordsGiveEmptyCellsAndSpeedTakesTheLocaleSeparator)
     Houses[2][1].Vladce = 200;
     Persons[2].Dum = 17;
     Persons[3].Dum = 0;
+    // Entries of numbers that name no object, marked active, are skipped.
+    ObjectList[20].Cislo = 50;
+    ObjectList[21].Cislo = 400;
+    ObjectActive[2][20] = ObjectActive[2][21] = 1;
     SetFormatLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     TFrmPolohy* w = openPositions(2);
     ASSERT_TRUE(w);
     const ui::Grid* g = w->GridPLanety;
+    EXPECT_EQ(g->rowCount(), 13);
+    EXPECT_EQ(w->GridBody->rowCount(), 6);
     EXPECT_EQ(g->cell(7, 1), QString());
     EXPECT_EQ(g->cell(7, 2), QString());
     EXPECT_EQ(g->cell(1, 3), QString());
@@ -365,8 +371,9 @@ TEST_F(TableWindows, BadRecordsGiveEmptyCellsAndSpeedTakesTheLocaleSeparator)
     EXPECT_EQ(g->cell(5, 1), u"0,102"_qs);
     EXPECT_EQ(w->GridDomy->cell(2, 1), QString());
     EXPECT_EQ(w->LabelSystem->text(), PhraseText(155) + u": "_qs);
-    w->close();
-    ChartMode = 3;
+    TFrmAspektyNat* a = openAspects(2);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->GridAspekty->rowCount(), 18);
     w = openPositions(3);
     EXPECT_EQ(w->LabelSystem->text(), PhraseText(155) + u":  - "_qs);
 }
