@@ -29,6 +29,7 @@ namespace {
 
 const QColor kCommentColour = QColor::fromRgba(0xFF87CEEB);  // sky blue
 constexpr int kCuspCount = 12;
+constexpr int kNameColumnWidth = 170;
 constexpr int kCuspEntry = 30;  // cusp k of a grid sits at entry 30 + k
 
 // One axis of the grid: the object-list entries listed in a slot, in list
@@ -72,6 +73,7 @@ void layOut(ui::Grid* g, const Axis& rows, const Axis& columns)
     g->setColumnCount(0);
     g->setRowCount(rows.size() + 1);
     g->setColumnCount(columns.size() + 1);
+    g->setColumnWidth(0, kNameColumnWidth);  // a resize to nothing dropped it
     for (int i = 0; i < rows.entries.size(); ++i)
         g->setCell(0, i + 1, ObjectDisplayName(ObjectList[rows.entries[i]].Cislo));
     for (int j = 0; j < columns.entries.size(); ++j)
@@ -139,7 +141,6 @@ TFrmAspektyNat::TFrmAspektyNat(QWidget* owner) : QWidget(owner)
     GridAspekty->setReadOnly(true);
     GridAspekty->setColumnSizing(true);
     GridAspekty->setDefaultColumnWidth(86);
-    GridAspekty->setColumnWidth(0, 120);
     GridAspekty->setCellLayoutHook([](int column, int, ui::CellLayout& layout) {
         layout.alignment = (column == 0 ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
     });

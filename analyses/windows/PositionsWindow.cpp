@@ -72,8 +72,10 @@ TFrmPolohy::TFrmPolohy(QWidget* owner) : QWidget(owner)
     GridBody = makeGrid(TabItem3, "GridBody", 3);
     GridPLanety->setColumnWidth(0, 110);
     GridPLanety->setColumnWidth(2, 60);
-    GridPLanety->setColumnWidth(8, 160);
-    GridBody->setColumnWidth(0, 160);
+    GridPLanety->setColumnWidth(8, 170);
+    GridPLanety->setColumnWidth(9, 100);
+    GridDomy->setColumnWidth(3, 150);
+    GridBody->setColumnWidth(0, 170);
 
     auto* one = new QVBoxLayout(TabItem1);
     one->addWidget(GridPLanety);
@@ -94,7 +96,7 @@ TFrmPolohy::TFrmPolohy(QWidget* owner) : QWidget(owner)
     column->addWidget(FrameTabUloz1);
     column->addWidget(TabControl1, 1);
     column->addLayout(bottom);
-    resize(960, 560);
+    resize(1080, 560);
 
     GridPLanety->setCellLayoutHook([](int column, int row, ui::CellLayout& layout) {
         if (row == 0 || column == 2 || column == 6 || column == 7)
