@@ -250,6 +250,7 @@ void TForm1::connectCommands()
     buildExtraMenu();
     connectPersonsOpeners();
     connectAnalysesOpeners();
+    connectTableCommands();
 }
 
 }  // namespace caelivo

@@ -271,6 +271,10 @@ public:
     // anew at each click; the directions window (transit section) shown.
     void CornerButton21Click();
     void CornerButton25Click();
+    // The position tables and the aspect grid (TableCommands.cpp), from the
+    // buttons of all three sections.
+    void CornerButton19Click();
+    void CornerButton23Click();
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();
@@ -539,6 +543,7 @@ private:
     void localiseExtraMenu();
     void connectPersonsOpeners();
     void connectAnalysesOpeners();
+    void connectTableCommands();
     // FrmOsoby modally, then the pickers' lists read again.
     void showPersonsWindow();
     // The controls of the settings pop-ups, and their handlers' connections.

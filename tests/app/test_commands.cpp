@@ -70,19 +70,16 @@ double secondsBetween(const CalendarMoment& a, const CalendarMoment& b)
     return (JulianDayOf(a) - JulianDayOf(b)) * 86400;
 }
 
-TEST_F(CommandsTest, BuiltCommandsAreEnabledOthersStayDisabled)
+TEST_F(CommandsTest, BuiltCommandsAreEnabled)
 {
     for (const char* name : {"CornerButton13", "CornerButton14", "CornerButton15", "CornerButton6", "CornerButton24", "ButtClose",
-                             "CornerButton26", "CornerButton27", "CornerButton28", "CornerButton21", "CornerButton25"}) {
+                             "CornerButton26", "CornerButton27", "CornerButton28", "CornerButton19", "CornerButton21",
+                             "CornerButton23", "CornerButton25"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(IsUnbuilt(window->control(QString::fromLatin1(name))));
     }
     loadPerson(103);
     EXPECT_TRUE(window->CornerButton24->isEnabled());
-    for (const char* name : {"CornerButton19"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(window->control(QString::fromLatin1(name))->isEnabled());
-    }
 }
 
 TEST_F(CommandsTest, CombinedChartIsTheMidpointMomentAndPlace)
