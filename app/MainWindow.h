@@ -293,6 +293,7 @@ public:
     QAction* MenuItem9 = nullptr;
     // The extra menu of the top bar (ExtraMenu.cpp): calendars and tools.
     void Button7Click();
+    void MenuItem11Click();  // date calculator
     QMenu* PopupMenuExtra = nullptr;
     QAction* MenuItem10 = nullptr;  // lunar calendar
     QAction* MenuItem15 = nullptr;  // Sun window

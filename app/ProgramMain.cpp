@@ -1,6 +1,7 @@
 // app/ProgramMain.cpp - the program's entry.
 #include "app/ProgramMain.h"
 
+#include "analyses/windows/CalculatorWindow.h"
 #include "analyses/windows/AspectsOverPeriodWindow.h"
 #include "analyses/windows/ConstellationWindow.h"
 #include "analyses/windows/EphemerisWindow.h"
@@ -121,6 +122,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmAstroVyklad", [] { return new TFrmAstroVyklad(Form1); }},
         {"TFrmSada", [] { return new TFrmSada(Form1); }},
         {"TFrmSymbol", [] { return new TFrmSymbol(Form1); }},
+        {"TFrmKalkulacka", [] { return new TFrmKalkulacka(Form1); }},
         {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},
         {"TFrmAspektyObdobi", [] { return new TFrmAspektyObdobi(Form1); }},
         {"TFrmKonstelace", [] { return new TFrmKonstelace(Form1); }},
