@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 
 #include "analyses/windows/CalculatorWindow.h"
+#include "analyses/windows/SunWindow.h"
 #include "core/Phrases.h"
 #include "forms/Commands.h"
 #include "forms/HandlerGuard.h"
@@ -31,6 +32,8 @@ void TForm1::buildExtraMenu()
         i.item->setObjectName(QString::fromLatin1(i.name));
         i.item->setEnabled(false);
     }
+    MenuItem15->setEnabled(true);
+    connect(MenuItem15, &QAction::triggered, this, Guarded([this] { MenuItem15Click(); }));
     MenuItem11->setEnabled(true);
     connect(MenuItem11, &QAction::triggered, this, Guarded([this] { MenuItem11Click(); }));
     MarkBuilt(Button7);
@@ -61,6 +64,13 @@ void TForm1::MenuItem11Click()
     if (!FrmKalkulacka) return;
     if (FrmKalkulacka->isVisible()) FrmKalkulacka->close();
     FrmKalkulacka->show();
+}
+
+void TForm1::MenuItem15Click()
+{
+    if (!FrmSlunce) return;
+    if (FrmSlunce->isVisible()) FrmSlunce->close();
+    FrmSlunce->show();
 }
 
 }  // namespace caelivo

@@ -2,6 +2,7 @@
 #include "app/ProgramMain.h"
 
 #include "analyses/windows/CalculatorWindow.h"
+#include "analyses/windows/SunWindow.h"
 #include "analyses/windows/AspectsOverPeriodWindow.h"
 #include "analyses/windows/ConstellationWindow.h"
 #include "analyses/windows/EphemerisWindow.h"
@@ -122,6 +123,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmAstroVyklad", [] { return new TFrmAstroVyklad(Form1); }},
         {"TFrmSada", [] { return new TFrmSada(Form1); }},
         {"TFrmSymbol", [] { return new TFrmSymbol(Form1); }},
+        {"TFrmSlunce", [] { return new TFrmSlunce(Form1); }},
         {"TFrmKalkulacka", [] { return new TFrmKalkulacka(Form1); }},
         {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},
         {"TFrmAspektyObdobi", [] { return new TFrmAspektyObdobi(Form1); }},
