@@ -8,6 +8,8 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "core/SunRise.h"
+#include "drawing/ChartJpg.h"
+#include "forms/MessageBox.h"
 #include "forms/Clock.h"
 #include "forms/HandlerGuard.h"
 #include "forms/WidgetNames.h"
@@ -16,6 +18,8 @@
 #include "platform/canvas/QtCanvas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/shell/DesktopOpen.h"
+#include "platform/shell/SaveDialog.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/TimeEdit.h"
@@ -178,9 +182,7 @@ TFrmSlunce::TFrmSlunce(QWidget* parent) : QDialog(parent)
             });
     SearchEdit1->installEventFilter(this);
     Image1->resized = [this] { RunHandler([this] { Image1Resized(); }); };
-    // The JPG export of the diagram is not built yet.
-    Button3->setEnabled(false);
-    CheckJPGOpen->setEnabled(false);
+    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
 
     // FormCreate: a white bitmap of the control's size.
     Picture = QImage(Image1->size(), QImage::Format_ARGB32_Premultiplied);
@@ -440,6 +442,22 @@ void TFrmSlunce::SpeedButton3Click()
         TimeEdit1->setTime(TimeOfDateTime(now));
     }
     ComputeSunDay();
+}
+
+}  // namespace caelivo
+
+namespace caelivo {
+
+void TFrmSlunce::Button3Click()
+{
+    const QString file = shell::AskSaveFileName(this, QString(), QStringLiteral("jpg"), QStringLiteral("JPG"));
+    if (file.isEmpty()) return;  // cancelled: nothing saved
+    const QString failure = WriteJpgFile(Picture, file);
+    if (!failure.isEmpty()) {
+        ShowInformation(PhraseText(1600) + u' ' + QDir::toNativeSeparators(file) + u'\n' + failure);
+        return;
+    }
+    if (CheckJPGOpen->isChecked()) shell::OpenFile(file);
 }
 
 }  // namespace caelivo

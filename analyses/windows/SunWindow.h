@@ -73,6 +73,7 @@ public:
     void Image1Resized();
     void shiftDay(int days);
     void SpeedButton3Click();
+    void Button3Click();
 
     db::Dataset* TableMista() const { return table_.get(); }
 

@@ -7,11 +7,17 @@
 #include "core/Phrases.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/db/Dataset.h"
+#include "platform/shell/DesktopOpen.h"
+#include "platform/shell/SaveDialog.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -172,6 +178,53 @@ TEST(SunDiagram, CallsOfTheDiagram)
     EXPECT_FALSE(DrawSunDiagram(small, QSize(99, 400), day, 0.5, {}));
     EXPECT_FALSE(DrawSunDiagram(small, QSize(400, 99), day, 0.5, {}));
     EXPECT_TRUE(small.calls().empty());
+}
+
+}  // namespace
+}  // namespace caelivo
+
+namespace caelivo {
+namespace {
+
+// The diagram saved as JPG (read back by djpeg) and opened when asked; a
+// file that cannot be written is reported with its name and the reason.
+TEST_F(SunWindowTest, DiagramSavedAsJpg)
+{
+    open();
+    showPlaceOn(990101, QDate(2025, 6, 21));
+    QString asked;
+    shell::SetSaveDialogHook([&](const shell::SaveRequest& r) {
+        asked = r.defaultExtension;
+        return QDir::current().filePath(u"sun"_qs);
+    });
+    QStringList opened;
+    shell::SetOpenRecorder([&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    sun->CheckJPGOpen->setChecked(true);
+    QTest::mouseClick(sun->Button3, Qt::LeftButton);
+    const QString file = QDir::current().filePath(u"sun.jpg"_qs);
+    EXPECT_EQ(asked, u"jpg"_qs);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(opened, QStringList{file});
+    QProcess djpeg;
+    djpeg.start(u"djpeg"_qs, {u"-pnm"_qs, file});
+    ASSERT_TRUE(djpeg.waitForFinished(kHangMs));
+    const QByteArray header = djpeg.readAllStandardOutput().left(20);
+    EXPECT_TRUE(header.startsWith("P6")) << header.toStdString();
+    EXPECT_TRUE(header.contains(QByteArray::number(sun->Picture.width()) + ' ' + QByteArray::number(sun->Picture.height())));
+
+    // A folder that does not exist: the message names the file.
+    shell::SetSaveDialogHook([](const shell::SaveRequest&) { return QDir::current().filePath(u"no/such/dir/sun.jpg"_qs); });
+    messages.clear();
+    QTest::mouseClick(sun->Button3, Qt::LeftButton);
+    shell::SetSaveDialogHook({});
+    shell::SetOpenRecorder({});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.last().startsWith(PhraseText(1600))) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains(u"sun.jpg"_qs));
+    EXPECT_EQ(opened.size(), 1);
 }
 
 }  // namespace
