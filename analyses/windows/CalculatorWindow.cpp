@@ -90,7 +90,7 @@ TFrmKalkulacka::TFrmKalkulacka(QWidget* parent) : QDialog(parent)
     TabControl1->addTab(page2, QString());
 
     SpeedButton[0] = nullptr;
-    const char* const glyphs[11] = {"", "⌚", "⌚", "☉", "☉", "0", "0", "☉", "⌚", "0", "⇤"};
+    const char* const glyphs[11] = {"", "●", "●", "☉", "☉", "0", "0", "☉", "●", "0", "⇤"};
     for (int n = 1; n <= 10; ++n) SpeedButton[n] = speedButton(glyphs[n], n <= 6 ? page1 : page2, n);
 
     // First tab: two moments and their difference.

@@ -112,7 +112,7 @@ TFrmSlunce::TFrmSlunce(QWidget* parent) : QDialog(parent)
     SpeedButton3 = named(new QToolButton(this), "SpeedButton3");
     SpeedButton1->setText(QStringLiteral("▶"));
     SpeedButton2->setText(QStringLiteral("◀"));
-    SpeedButton3->setText(QStringLiteral("⌚"));
+    SpeedButton3->setText(QStringLiteral("●"));
     SearchEdit1 = named(new QLineEdit(this), "SearchEdit1");
     Grid1 = named(new QTableView(this), "Grid1");
     Grid1->horizontalHeader()->hide();
@@ -344,6 +344,8 @@ void TFrmSlunce::ComputeSunDay()
     const double zone = ZoneOffsetAt(state, CombineDateTime(d, t));
     Label3->setText(u"UT"_qs + FormatZoneOffset(zone));
     Day = caelivo::ComputeSunDay(d, t, lat, lon, zone);
+    // The list shows the place computed.
+    model_->selectCurrent(Grid1);
 
     const auto cell = [this](int r, const QString& text) { GridVychod->item(r, 1)->setText(text); };
     if (Day.polar == 0) {

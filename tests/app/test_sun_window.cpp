@@ -2,6 +2,7 @@
 // chart's place and moment, polar day and night, the time changing only the
 // altitude and the marker, day steps, the place search; and its diagram as
 // drawing calls.
+#include "analyses/windows/CalculatorWindow.h"
 #include "analyses/windows/SunDiagram.h"
 #include "analyses/windows/SunWindow.h"
 #include "core/Phrases.h"
@@ -14,6 +15,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QProcess>
@@ -225,6 +227,45 @@ TEST_F(SunWindowTest, DiagramSavedAsJpg)
     EXPECT_TRUE(messages.last().startsWith(PhraseText(1600))) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().contains(u"sun.jpg"_qs));
     EXPECT_EQ(opened.size(), 1);
+}
+
+}  // namespace
+}  // namespace caelivo
+
+namespace caelivo {
+namespace {
+
+// Pictures of both windows for a look by eye, written only when
+// CAELIVO_SCREENSHOTS names a folder.
+TEST_F(SunWindowTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOTS not set";
+    open();
+    const struct {
+        const char* file;
+        int place;
+        QDate date;
+        QTime time;
+    } shots[] = {
+        {"sun_testov_june.png", 990101, QDate(2025, 6, 21), QTime(15, 30)},
+        {"sun_polar_june.png", 990103, QDate(2025, 6, 21), QTime(23, 0)},
+        {"sun_polar_december.png", 990103, QDate(2025, 12, 21), QTime(10, 40)},
+    };
+    for (const auto& s : shots) {
+        showPlaceOn(s.place, s.date, s.time);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(sun->grab().save(folder + u'/' + QString::fromLatin1(s.file)));
+    }
+    auto* calc = new TFrmKalkulacka(window);
+    window->MenuItem11->trigger();
+    calc->DateEdit1->setDate(QDate(2000, 1, 1));
+    calc->DateEdit2->setDate(QDate(2024, 5, 1));
+    EXPECT_TRUE(calc->grab().save(folder + u"/calculator_difference.png"_qs));
+    calc->TabControl1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(calc->grab().save(folder + u"/calculator_shift.png"_qs));
+    delete calc;
 }
 
 }  // namespace
