@@ -5,11 +5,13 @@
 #include "analyses/windows/CalculatorWindow.h"
 #include "analyses/windows/RadioGroup.h"
 #include "core/Phrases.h"
+#include "core/Settings.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/TimeEdit.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,6 +234,28 @@ TEST_F(CalculatorTest, CzechRows)
     calc->TimeEdit2->setTime(QTime(0, 0));
     EXPECT_EQ(row(2), u"8\u00a0784,0000000"_qs);
     EXPECT_EQ(calc->Grid1->item(1, 0)->text(), PhraseText(1476) + u":   "_qs);
+}
+
+}  // namespace
+}  // namespace caelivo
+
+namespace caelivo {
+namespace {
+
+// The position is kept in the settings when the window closes and used at
+// the next showing; a position on no screen comes back onto the screen.
+TEST_F(CalculatorTest, PositionKeptInTheSettings)
+{
+    open();
+    calc->move(120, 90);
+    calc->close();
+    EXPECT_EQ(ReadSettingInt(u"KalkulLeft"_qs, -1), calc->x());
+    EXPECT_EQ(ReadSettingInt(u"KalkulTop"_qs, -1), calc->y());
+    WriteSetting(u"KalkulLeft"_qs, u"-20000"_qs);
+    WriteSetting(u"KalkulTop"_qs, u"not a number"_qs);
+    open();
+    const QRect screen = calc->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(calc->pos())) << calc->x() << "," << calc->y();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "analyses/windows/SunDiagram.h"
 #include "analyses/windows/SunWindow.h"
 #include "core/Phrases.h"
+#include "core/Settings.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/db/Dataset.h"
 #include "platform/shell/DesktopOpen.h"
@@ -266,6 +267,41 @@ TEST_F(SunWindowTest, Screenshots)
     QCoreApplication::processEvents();
     EXPECT_TRUE(calc->grab().save(folder + u"/calculator_shift.png"_qs));
     delete calc;
+}
+
+}  // namespace
+}  // namespace caelivo
+
+namespace caelivo {
+namespace {
+
+// Size, position and the open-after-saving box kept in the settings; a year
+// typed past 3000 comes back to 3000, a 29 February to the 28th.
+TEST_F(SunWindowTest, SettingsAndTypedYears)
+{
+    open();
+    sun->resize(800, 650);
+    sun->CheckJPGOpen->setChecked(false);
+    sun->close();
+    EXPECT_EQ(ReadSettingInt(u"SlunceWidth"_qs, -1), 800);
+    EXPECT_EQ(ReadSettingInt(u"SlunceHeight"_qs, -1), 650);
+    EXPECT_FALSE(ReadSettingFlag(u"SlunceJPG"_qs, true));
+    open();
+    EXPECT_EQ(sun->size(), QSize(800, 650));
+    EXPECT_FALSE(sun->CheckJPGOpen->isChecked());
+
+    const struct {
+        const char* typed;
+        QDate expected;
+    } cases[] = {{"15/06/3100", QDate(3000, 6, 15)}, {"29/02/3200", QDate(3000, 2, 28)}};
+    for (const auto& c : cases) {
+        sun->DateEdit1->setFocus();
+        sun->DateEdit1->selectAll();
+        QTest::keyClicks(sun->DateEdit1, QString::fromLatin1(c.typed));
+        QTest::keyClick(sun->DateEdit1, Qt::Key_Return);
+        EXPECT_EQ(sun->DateEdit1->date(), c.expected) << c.typed;
+        EXPECT_TRUE(sun->GridVychod->item(1, 1)->text().contains(u':')) << c.typed;
+    }
 }
 
 }  // namespace
