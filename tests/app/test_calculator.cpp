@@ -11,6 +11,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
@@ -256,6 +257,36 @@ TEST_F(CalculatorTest, PositionKeptInTheSettings)
     open();
     const QRect screen = calc->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(calc->pos())) << calc->x() << "," << calc->y();
+}
+
+}  // namespace
+}  // namespace caelivo
+
+namespace caelivo {
+namespace {
+
+// The extra menu: its items in order with their captions, the calculator's
+// and the Sun window's enabled, the others waiting for their windows.
+TEST_F(CalculatorTest, ExtraMenuItems)
+{
+    const QList<QAction*> items = window->PopupMenuExtra->actions();
+    const struct {
+        const char* name;
+        int phrase;
+        bool enabled;
+    } expected[] = {{"MenuItem10", 1134, false}, {"MenuItem15", 833, true}, {"MenuItem11", 1471, true},
+                    {"MenuItem12", 1490, false}, {"MenuItem13", 1496, false}};
+    ASSERT_EQ(items.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(items[i]->text(), PhraseText(expected[i].phrase)) << expected[i].name;
+        EXPECT_EQ(items[i]->isEnabled(), expected[i].enabled) << expected[i].name;
+    }
+    // Button7 pops the menu up under itself.
+    QTest::mouseClick(window->Button7, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->PopupMenuExtra->isVisible(); }, kHangMs));
+    EXPECT_GE(window->PopupMenuExtra->y(), window->Button7->mapToGlobal(QPoint(0, 0)).y());
+    window->PopupMenuExtra->hide();
 }
 
 }  // namespace

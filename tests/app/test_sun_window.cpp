@@ -306,3 +306,20 @@ TEST_F(SunWindowTest, SettingsAndTypedYears)
 
 }  // namespace
 }  // namespace caelivo
+
+namespace caelivo {
+namespace {
+
+// A chart without a place: today, the present time and the here-and-now
+// place.
+TEST_F(SunWindowTest, ChartWithoutPlaceOpensOnNowHere)
+{
+    loadPerson(103);
+    Persons[ChartMode].MistoID = -1;
+    open();
+    EXPECT_EQ(sun->DateEdit1->date(), QDate(2024, 5, 1));
+    EXPECT_EQ(sun->TableMista()->value(u"ID"_qs).toLongLong(), Persons[0].MistoID);
+}
+
+}  // namespace
+}  // namespace caelivo
