@@ -242,6 +242,11 @@ TEST_F(SunWindowTest, Screenshots)
 {
     const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
     if (folder.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOTS not set";
+    // CAELIVO_SCREENSHOT_LANGUAGE: 0 Czech, 1 Slovak, 2 English (default).
+    UiLanguage = byte(qEnvironmentVariableIntValue("CAELIVO_SCREENSHOT_LANGUAGE") % 3);
+    if (qEnvironmentVariableIsEmpty("CAELIVO_SCREENSHOT_LANGUAGE")) UiLanguage = 2;
+    window->ApplyLanguage();
+    window->LocaliseMainForm();
     open();
     const struct {
         const char* file;
