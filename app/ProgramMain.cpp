@@ -1,6 +1,8 @@
 // app/ProgramMain.cpp - the program's entry.
 #include "app/ProgramMain.h"
 
+#include "analyses/windows/CalculatorWindow.h"
+#include "analyses/windows/SunWindow.h"
 #include "analyses/windows/AspectsOverPeriodWindow.h"
 #include "analyses/windows/ConstellationWindow.h"
 #include "analyses/windows/DirectionsWindow.h"
@@ -126,8 +128,10 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmAstroVyklad", [] { return new TFrmAstroVyklad(Form1); }},
         {"TFrmSada", [] { return new TFrmSada(Form1); }},
         {"TFrmSymbol", [] { return new TFrmSymbol(Form1); }},
-        {"TFrmVyklady", [] { return new TFrmVyklady(Form1); }},
+        {"TFrmVyklady", [] { return FrmVyklady = new TFrmVyklady(Form1); }},
         {"TFrmTextyVykladu", [] { return new TFrmTextyVykladu(Form1); }},
+        {"TFrmSlunce", [] { return new TFrmSlunce(Form1); }},
+        {"TFrmKalkulacka", [] { return new TFrmKalkulacka(Form1); }},
         {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
         {"TFrmLunar", [] { return new TFrmLunar(Form1); }},

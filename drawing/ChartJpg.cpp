@@ -17,9 +17,7 @@ WhiteBackground::~WhiteBackground()
     RedrawChart();
 }
 
-namespace {
-
-QString writeJpg(const QImage& image, const QString& file)
+QString WriteJpgFile(const QImage& image, const QString& file)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return QStringLiteral("The chart picture is empty.");
@@ -34,16 +32,14 @@ QString writeJpg(const QImage& image, const QString& file)
     return {};
 }
 
-}  // namespace
-
 QString SaveChartJpg(const QString& file, bool onWhite)
 {
     if (onWhite) {
         const WhiteBackground white;
-        return writeJpg(Image1().bitmap(), file);
+        return WriteJpgFile(Image1().bitmap(), file);
     }
     RedrawChart();
-    return writeJpg(Image1().bitmap(), file);
+    return WriteJpgFile(Image1().bitmap(), file);
 }
 
 }  // namespace caelivo
