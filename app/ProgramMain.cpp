@@ -2,6 +2,7 @@
 #include "app/ProgramMain.h"
 
 #include "analyses/windows/AspectsOverPeriodWindow.h"
+#include "analyses/windows/BioWindow.h"
 #include "analyses/windows/ConstellationWindow.h"
 #include "analyses/windows/EphemerisWindow.h"
 #include "app/AnimationWindow.h"
@@ -126,6 +127,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmKonstelace", [] { return new TFrmKonstelace(Form1); }},
         {"TFrmEfemeridy", [] { return new TFrmEfemeridy(Form1); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
+        {"TFrmBio", [] { return new TFrmBio(Form1); }},
     };
     return windows;
 }

@@ -19,9 +19,7 @@ WhiteBackground::~WhiteBackground()
     RedrawChart();
 }
 
-namespace {
-
-QString writeJpg(const QImage& image, const QString& file)
+QString WriteJpg(const QImage& image, const QString& file)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return QCoreApplication::translate("ChartJpg", "The chart picture is empty.");
@@ -36,16 +34,14 @@ QString writeJpg(const QImage& image, const QString& file)
     return {};
 }
 
-}  // namespace
-
 QString SaveChartJpg(const QString& file, bool onWhite)
 {
     if (onWhite) {
         const WhiteBackground white;
-        return writeJpg(Image1().bitmap(), file);
+        return WriteJpg(Image1().bitmap(), file);
     }
     RedrawChart();
-    return writeJpg(Image1().bitmap(), file);
+    return WriteJpg(Image1().bitmap(), file);
 }
 
 }  // namespace caelivo

@@ -5,6 +5,7 @@
 
 #include "drawing/DrawingSettings.h"
 
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,11 @@ public:
 private:
     std::optional<PictureOnWhite> white_{std::in_place};
 };
+
+// Writes any picture as JPG to `file`, all or nothing (an old file stays
+// when writing fails). Returns "" on success, else the reason in words; a
+// picture without pixels is not written.
+QString WriteJpg(const QImage& image, const QString& file);
 
 // Draws the chart picture (on white when `onWhite`) and writes it as JPG to
 // `file`, all or nothing (an old file stays when writing fails). Returns ""
