@@ -248,6 +248,7 @@ void TForm1::connectCommands()
         connect(icon, &QAction::triggered, this, Guarded([this] { FramePravy1ImageControl1Click(); }));
     }
     buildKeyboardMenu();
+    buildExtraMenu();
     connectPersonsOpeners();
 }
 

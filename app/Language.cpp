@@ -385,6 +385,7 @@ void TForm1::LocaliseMainForm()
             apply(target(owner, c.control), c.property, text);
     };
     for (const Caption& c : kWindowCaptions) run(c, c.owner);
+    localiseExtraMenu();
     for (const Caption& c : kFrameCaptions) {
         run(c, Owner::Frame1);
         run(c, Owner::Frame2);

@@ -25,6 +25,7 @@
 
 class QButtonGroup;
 class QAction;
+class QMenu;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -293,6 +294,14 @@ public:
     QAction* MenuItem7 = nullptr;
     QAction* MenuItem8 = nullptr;
     QAction* MenuItem9 = nullptr;
+    // The extra menu of the top bar (ExtraMenu.cpp): calendars and tools.
+    void Button7Click();
+    QMenu* PopupMenuExtra = nullptr;
+    QAction* MenuItem10 = nullptr;  // lunar calendar
+    QAction* MenuItem15 = nullptr;  // Sun window
+    QAction* MenuItem11 = nullptr;  // date calculator
+    QAction* MenuItem12 = nullptr;  // birthday finder
+    QAction* MenuItem13 = nullptr;  // picture of the day
     // The natal person a combined chart in slot 2 replaced (-1 and below:
     // none stored), and that slot as it was.
     std::int64_t CombinedNatalId = -1;
@@ -524,6 +533,8 @@ private:
     void connectHandlers();
     void connectCommands();
     void buildKeyboardMenu();
+    void buildExtraMenu();
+    void localiseExtraMenu();
     void connectPersonsOpeners();
     // FrmOsoby modally, then the pickers' lists read again.
     void showPersonsWindow();

@@ -1,0 +1,55 @@
+// app/ExtraMenu.cpp - the extra menu of the top bar: calendars and tools.
+//
+// Button7 pops the menu up under itself. Items whose window is not built yet
+// stay disabled; each window's opener enables its item.
+#include "app/MainWindow.h"
+
+#include "core/Phrases.h"
+#include "forms/Commands.h"
+#include "forms/HandlerGuard.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+namespace caelivo {
+
+void TForm1::buildExtraMenu()
+{
+    PopupMenuExtra = new QMenu(this);
+    PopupMenuExtra->setObjectName(QStringLiteral("PopupMenuExtra"));
+    const struct {
+        QAction*& item;
+        const char* name;
+    } items[] = {
+        {MenuItem10, "MenuItem10"}, {MenuItem15, "MenuItem15"}, {MenuItem11, "MenuItem11"},
+        {MenuItem12, "MenuItem12"}, {MenuItem13, "MenuItem13"},
+    };
+    for (const auto& i : items) {
+        i.item = PopupMenuExtra->addAction(QString());
+        i.item->setObjectName(QString::fromLatin1(i.name));
+        i.item->setEnabled(false);
+    }
+    MarkBuilt(Button7);
+    connect(Button7, &QPushButton::clicked, this, Guarded([this] { Button7Click(); }));
+}
+
+void TForm1::localiseExtraMenu()
+{
+    if (!PopupMenuExtra) return;
+    const struct {
+        QAction* item;
+        int phrase;
+    } captions[] = {
+        {MenuItem10, 1134}, {MenuItem15, 833}, {MenuItem11, 1471}, {MenuItem12, 1490}, {MenuItem13, 1496},
+    };
+    for (const auto& c : captions) c.item->setText(PhraseText(c.phrase));
+}
+
+void TForm1::Button7Click()
+{
+    // Under the button, centred on it.
+    PopupMenuExtra->popup(Button7->mapToGlobal(QPoint(Button7->width() / 2, Button7->height())));
+}
+
+}  // namespace caelivo
