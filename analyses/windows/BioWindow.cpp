@@ -11,6 +11,7 @@
 #include "forms/HandlerGuard.h"
 #include "forms/MessageBox.h"
 #include "forms/SaveTogether.h"
+#include "forms/WindowGeometry.h"
 #include "forms/WidgetNames.h"
 #include "platform/canvas/QtCanvas.h"
 #include "platform/shell/DesktopOpen.h"
@@ -21,13 +22,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -239,21 +238,20 @@ void LocaliseBioForm(TFrmBio* w)
     w->DateEdit1->setDateFormat(FormatLocale(), ShortDateFormat());
 }
 
+const WindowGeometryKeys& BioGeometryKeys()
+{
+    static const WindowGeometryKeys keys{QStringLiteral("BioTop"), QStringLiteral("BioLeft"),
+                                         QStringLiteral("BioWidth"), QStringLiteral("BioHeight"), 1, 1, 913, 574};
+    return keys;
+}
+
 void TFrmBio::placeWindow()
 {
-    QRect stored(settingInt("BioLeft", 1), settingInt("BioTop", 1), settingInt("BioWidth", 913),
-                 settingInt("BioHeight", 574));
-    stored.setWidth(std::max(stored.width(), 200));
-    stored.setHeight(std::max(stored.height(), 150));
-    // A window stored on a screen that is gone comes back onto the first one.
-    const QScreen* screen = QGuiApplication::screenAt(stored.topLeft());
-    if (!screen && QGuiApplication::primaryScreen()) {
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        stored.moveTopLeft(area.topLeft());
-    }
-    setGeometry(stored);
-    Splitter1->setSizes({settingInt("PanelLeft", 300), std::max(stored.width() - settingInt("PanelLeft", 300), 100)});
-    Splitter2->setSizes({settingInt("PanelRight", 370), std::max(stored.height() - settingInt("PanelRight", 370), 60)});
+    ApplyWindowGeometry(this, BioGeometryKeys());
+    const int left = settingInt("PanelLeft", 300);
+    const int chart = settingInt("PanelRight", 370);
+    Splitter1->setSizes({left, std::max(width() - left, 100)});
+    Splitter2->setSizes({chart, std::max(height() - chart, 60)});
 }
 
 void TFrmBio::FormShow()
@@ -422,14 +420,15 @@ void TFrmBio::ButtJPGClick()
 
 void TFrmBio::FormClose()
 {
-    const QRect g = geometry();
+    // The geometry and both panel sizes in one save.
+    const WindowGeometryKeys& keys = BioGeometryKeys();
     const QList<int> across = Splitter1->sizes();
     const QList<int> down = Splitter2->sizes();
     SaveTogether([&] {
-        WriteSetting(QStringLiteral("BioWidth"), QString::number(g.width()));
-        WriteSetting(QStringLiteral("BioHeight"), QString::number(g.height()));
-        WriteSetting(QStringLiteral("BioTop"), QString::number(g.top()));
-        WriteSetting(QStringLiteral("BioLeft"), QString::number(g.left()));
+        WriteSetting(keys.width, QString::number(width()));
+        WriteSetting(keys.height, QString::number(height()));
+        WriteSetting(keys.top, QString::number(y()));
+        WriteSetting(keys.left, QString::number(x()));
         if (!across.isEmpty()) WriteSetting(QStringLiteral("PanelLeft"), QString::number(across.front()));
         if (!down.isEmpty()) WriteSetting(QStringLiteral("PanelRight"), QString::number(down.front()));
     });

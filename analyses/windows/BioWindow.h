@@ -119,6 +119,11 @@ private:
 
 inline TFrmBio* FrmBio = nullptr;
 
+struct WindowGeometryKeys;
+// The settings that keep the window's frame: BioTop, BioLeft, BioWidth,
+// BioHeight (defaults 1, 1, 913, 574).
+const WindowGeometryKeys& BioGeometryKeys();
+
 void LocaliseBioForm(TFrmBio* window);
 
 }  // namespace caelivo
