@@ -129,6 +129,7 @@ TFrmBio::TFrmBio(QWidget* parent) : QWidget(parent)
     Label1 = named(new QLabel(controls), "Label1");
     DateEdit1 = named(new ui::DateEdit(controls), "DateEdit1");
     DateEdit1->setYearRange(MinYear, MaxYear);
+    DateEdit1->setMinimumWidth(110);
     ButtPred = named(new QPushButton(controls), "ButtPred");
     ButtNext = named(new QPushButton(controls), "ButtNext");
     Label2 = named(new QLabel(controls), "Label2");
@@ -286,10 +287,6 @@ void TFrmBio::setStartDate(const QDate& date)
 
 void TFrmBio::DateEdit1Change()
 {
-    if (birth_.isValid() && DateEdit1->date().isValid() && DateEdit1->date() < birth_) {
-        const QSignalBlocker quiet(DateEdit1);
-        DateEdit1->setDate(birth_);
-    }
     ComputeBiorhythms();
 }
 
@@ -344,6 +341,11 @@ void TFrmBio::TabBioSelectCell(int row)
 
 void TFrmBio::ComputeBiorhythms()
 {
+    // Every computation starts at the birth date at the earliest.
+    if (birth_.isValid() && DateEdit1->date().isValid() && DateEdit1->date() < birth_) {
+        const QSignalBlocker quiet(DateEdit1);
+        DateEdit1->setDate(birth_);
+    }
     const QDate start = DateEdit1->date();
     const long lived = birth_.isValid() && start.isValid() ? BioDaysLived(birth_, start) : 0;
     run_ = caelivo::ComputeBiorhythms(std::max(lived, 0L), SpinBox1->value());

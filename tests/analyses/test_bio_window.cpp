@@ -7,6 +7,7 @@
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "forms/LanguageBroadcast.h"
 #include "forms/FrameTabUloz.h"
 #include "platform/shell/DesktopOpen.h"
 #include "platform/shell/SaveDialog.h"
@@ -270,6 +271,26 @@ TEST_F(BioWindowTest, PictureSavesAsJpgAndTableAsPdf)
     EXPECT_TRUE(text.contains(PhraseText(186))) << text.toStdString();
     EXPECT_TRUE(text.contains(FormatShortDate(QDate(2024, 5, 1))));
     EXPECT_TRUE(text.contains(u"!!!"_qs) || text.contains(u"+"_qs));
+}
+
+TEST_F(BioWindowTest, LanguageSwitchRenamesTheOpenWindow)
+{
+    start();
+    loadPerson(103);
+    TFrmBio* bio = open();
+    QStringList captions;
+    for (int language : {2, 0}) {
+        UiLanguage = byte(language);
+        window->ApplyLanguage();
+        BroadcastLanguageChange(window);
+        captions << bio->CyklusItems[0]->text();
+        EXPECT_EQ(bio->CyklusItems[0]->text(), PhraseText(2272));
+        EXPECT_EQ(bio->Label1->text(), PhraseText(2270) + u':');
+        EXPECT_EQ(bio->TabBio->cell(1, 0), PhraseText(186));
+        EXPECT_EQ(bio->TabBio->cell(2, 0), PhraseText(2272).left(2) + u'.');
+        EXPECT_EQ(bio->TabBio->cell(0, 1), FormatShortDate(bio->DateEdit1->date()));
+    }
+    EXPECT_NE(captions[0], captions[1]);
 }
 
 }  // namespace
