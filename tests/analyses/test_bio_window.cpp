@@ -2,7 +2,7 @@
 // the table of the slot's person, the start date kept at or after birth,
 // the day steps and the drag on the picture, the stored day count, cycles
 // and geometry (read back with sqlite3's own reader), and the saved picture
-// (decoded by djpeg) and table (read by pdftotext).
+// (decoded by djpeg) and table (read by pdftotext and the XLS reader).
 #include "analyses/windows/BioWindow.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
@@ -14,8 +14,11 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/export/ExportTools.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -218,7 +221,7 @@ TEST_F(BioWindowTest, DraggingThePictureMovesTheStartByWholeDays)
     EXPECT_EQ(bio->DateEdit1->date(), expected);
 }
 
-TEST_F(BioWindowTest, PictureSavesAsJpgAndTableAsPdf)
+TEST_F(BioWindowTest, PictureAndTableSaveToFiles)
 {
     start();
     loadPerson(103);
@@ -227,7 +230,7 @@ TEST_F(BioWindowTest, PictureSavesAsJpgAndTableAsPdf)
     runPostedLayouts();
     QString answer;
     shell::SetSaveDialogHook([&](const shell::SaveRequest& r) {
-        EXPECT_TRUE(r.defaultExtension == u"jpg" || r.defaultExtension == u"pdf");
+        EXPECT_TRUE(QStringList({u"jpg"_qs, u"pdf"_qs, u"xls"_qs}).contains(r.defaultExtension.toLower()));
         return answer;
     });
     QStringList opened;
@@ -271,6 +274,15 @@ TEST_F(BioWindowTest, PictureSavesAsJpgAndTableAsPdf)
     EXPECT_TRUE(text.contains(PhraseText(186))) << text.toStdString();
     EXPECT_TRUE(text.contains(FormatShortDate(QDate(2024, 5, 1))));
     EXPECT_TRUE(text.contains(u"!!!"_qs) || text.contains(u"+"_qs));
+
+    // The spreadsheet holds the same cells as the table.
+    answer = dir.filePath(u"bio.xls"_qs);
+    bio->FrameTabUloz1->Button3Click();
+    const QJsonObject book = caelivo::testing::readXls(answer, 40);
+    const QJsonArray rows = book[u"sheets"][0][u"rows"].toArray();
+    ASSERT_EQ(rows.size(), 31) << QJsonDocument(book).toJson().toStdString();
+    for (int r : {0, 1, 30})
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(rows[r][c].toVariant().toString(), bio->TabBio->cell(c, r)) << r << ' ' << c;
 }
 
 TEST_F(BioWindowTest, LanguageSwitchRenamesTheOpenWindow)
