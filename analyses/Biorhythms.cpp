@@ -1,6 +1,8 @@
 // analyses/Biorhythms.cpp - the biorhythm cycles of a run of days.
 #include "analyses/Biorhythms.h"
 
+#include "core/DateCodec.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -27,9 +29,8 @@ int BioDayCountOf(const QString& stored)
 
 long BioDaysLived(const QDate& birth, const QDate& start)
 {
-    // Julian day numbers count whole days through the calendar reform and
-    // 1899-12-30 alike.
-    return long(birth.daysTo(start));
+    // Day numbers of the codec count whole days on both sides of 1899-12-30.
+    return DayNumberOf(start.year(), start.month(), start.day()) - DayNumberOf(birth.year(), birth.month(), birth.day());
 }
 
 BioRun ComputeBiorhythms(long daysLived, int dayCount)

@@ -39,7 +39,8 @@ struct BioRun {
 int BioDayCountOf(const QString& stored);
 
 // Whole days from the birth date to the start date, on either side of
-// 1899-12-30; negative when the start lies before the birth.
+// 1899-12-30; negative when the start lies before the birth. Both dates lie
+// in the years 1 to 9999 (DateRangeError otherwise).
 long BioDaysLived(const QDate& birth, const QDate& start);
 
 // Fills values and states for a run that starts `daysLived` days after birth

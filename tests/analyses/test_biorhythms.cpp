@@ -4,7 +4,6 @@
 // picture's figures on a recording canvas.
 #include "analyses/Biorhythms.h"
 #include "analyses/windows/BioChart.h"
-#include "core/DateCodec.h"
 #include "platform/canvas/RecordingCanvas.h"
 
 #include <QDate>
@@ -99,7 +98,7 @@ TEST(Biorhythms, DayCountFromTheSettings)
     EXPECT_EQ(ComputeBiorhythms(5, 0).dayCount, kBioMinDays);
 }
 
-TEST(Biorhythms, DaysLivedAgreeWithTheDateCodecOnBothSidesOf1899)
+TEST(Biorhythms, DaysLivedOnBothSidesOf1899)
 {
     const struct {
         QDate birth, start;
@@ -111,8 +110,8 @@ TEST(Biorhythms, DaysLivedAgreeWithTheDateCodecOnBothSidesOf1899)
         {QDate(2000, 2, 29), QDate(2000, 2, 29)},
     };
     for (const auto& c : cases) {
-        const long expected = DayNumberOf(c.start.year(), c.start.month(), c.start.day()) -
-                              DayNumberOf(c.birth.year(), c.birth.month(), c.birth.day());
+        // Qt's Julian day numbers as the independent count.
+        const long expected = long(c.start.toJulianDay() - c.birth.toJulianDay());
         EXPECT_EQ(BioDaysLived(c.birth, c.start), expected) << c.birth.toString().toStdString();
     }
 }
