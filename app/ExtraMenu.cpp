@@ -4,6 +4,8 @@
 // stay disabled; each window's opener enables its item.
 #include "app/MainWindow.h"
 
+#include "analyses/windows/CalculatorWindow.h"
+#include "analyses/windows/SunWindow.h"
 #include "core/Phrases.h"
 #include "forms/Commands.h"
 #include "forms/HandlerGuard.h"
@@ -30,6 +32,10 @@ void TForm1::buildExtraMenu()
         i.item->setObjectName(QString::fromLatin1(i.name));
         i.item->setEnabled(false);
     }
+    MenuItem15->setEnabled(true);
+    connect(MenuItem15, &QAction::triggered, this, Guarded([this] { MenuItem15Click(); }));
+    MenuItem11->setEnabled(true);
+    connect(MenuItem11, &QAction::triggered, this, Guarded([this] { MenuItem11Click(); }));
     MarkBuilt(Button7);
     connect(Button7, &QPushButton::clicked, this, Guarded([this] { Button7Click(); }));
 }
@@ -50,6 +56,21 @@ void TForm1::Button7Click()
 {
     // Under the button, centred on it.
     PopupMenuExtra->popup(Button7->mapToGlobal(QPoint(Button7->width() / 2, Button7->height())));
+}
+
+// A window shown again is closed first, so every opening shows it afresh.
+void TForm1::MenuItem11Click()
+{
+    if (!FrmKalkulacka) return;
+    if (FrmKalkulacka->isVisible()) FrmKalkulacka->close();
+    FrmKalkulacka->show();
+}
+
+void TForm1::MenuItem15Click()
+{
+    if (!FrmSlunce) return;
+    if (FrmSlunce->isVisible()) FrmSlunce->close();
+    FrmSlunce->show();
 }
 
 }  // namespace caelivo

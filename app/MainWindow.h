@@ -296,6 +296,8 @@ public:
     QAction* MenuItem9 = nullptr;
     // The extra menu of the top bar (ExtraMenu.cpp): calendars and tools.
     void Button7Click();
+    void MenuItem11Click();  // date calculator
+    void MenuItem15Click();  // Sun window
     QMenu* PopupMenuExtra = nullptr;
     QAction* MenuItem10 = nullptr;  // lunar calendar
     QAction* MenuItem15 = nullptr;  // Sun window

@@ -1,6 +1,8 @@
 // app/ProgramMain.cpp - the program's entry.
 #include "app/ProgramMain.h"
 
+#include "analyses/windows/CalculatorWindow.h"
+#include "analyses/windows/SunWindow.h"
 #include "analyses/windows/AspectsOverPeriodWindow.h"
 #include "analyses/windows/BioWindow.h"
 #include "analyses/windows/ConstellationWindow.h"
@@ -122,6 +124,8 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmAstroVyklad", [] { return new TFrmAstroVyklad(Form1); }},
         {"TFrmSada", [] { return new TFrmSada(Form1); }},
         {"TFrmSymbol", [] { return new TFrmSymbol(Form1); }},
+        {"TFrmSlunce", [] { return new TFrmSlunce(Form1); }},
+        {"TFrmKalkulacka", [] { return new TFrmKalkulacka(Form1); }},
         {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},
         {"TFrmAspektyObdobi", [] { return new TFrmAspektyObdobi(Form1); }},
         {"TFrmKonstelace", [] { return new TFrmKonstelace(Form1); }},

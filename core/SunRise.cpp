@@ -36,7 +36,27 @@ double CosHourAngle(double altitude, double phi, double delta)
     return (std::sin(altitude * kRad) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
 }
 
+// Equation of time in seconds (apparent minus mean solar time, low
+// precision) at `jd`.
+double EquationOfTimeSeconds(double jd)
+{
+    const double T = CenturiesSinceJ2000(jd);
+    const double L = WrapAngle(280.5 + 36000.8 * T, 0, 360, 360) * kRad;
+    return (592 - T) * std::sin(2 * L) - (13 * T + 103) * std::sin(L) - (448 - 4 * T) * std::cos(L);
+}
+
 }  // namespace
+
+double SolarTransit(double date, double lon, double zone)
+{
+    const double midnight = DateTimeToJulianDay(DatePart(date)) - zone / 24;
+    // The equation of time near the transit itself: it moves up to half a
+    // minute a day.
+    const double mean = 12 - lon / 15 + zone;
+    const double t = mean - EquationOfTimeSeconds(midnight + mean / 24) / 3600;
+    const double wrapped = std::fmod(t, 24.0);
+    return wrapped < 0 ? wrapped + 24 : wrapped;
+}
 
 void SunRiseSet(double date, double lon, double lat, double zone, double altitude, bool quiet)
 {
@@ -45,11 +65,7 @@ void SunRiseSet(double date, double lon, double lat, double zone, double altitud
     const double j = DateTimeToJulianDay(DatePart(date)) - zone / 24;
     const double delta = SunDeclination(j);
 
-    // Equation of time in seconds (low precision).
-    const double T = CenturiesSinceJ2000(j);
-    const double L = WrapAngle(280.5 + 36000.8 * T, 0, 360, 360) * kRad;
-    const double E = (592 - T) * std::sin(2 * L) - (13 * T + 103) * std::sin(L) - (448 - 4 * T) * std::cos(L);
-    const double u = E * kPi / 43200;
+    const double u = EquationOfTimeSeconds(j) * kPi / 43200;
 
     const double phi = lat * kRad;
     const double c = CosHourAngle(altitude, phi, delta);

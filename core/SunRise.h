@@ -17,6 +17,12 @@ namespace caelivo {
 // length and transit as they were.
 void SunRiseSet(double date, double lon, double lat, double zone, double altitude, bool quiet);
 
+// The local time (hours, 0 <= t < 24) of the Sun's transit on the local
+// calendar date `date` at east longitude `lon` in zone `zone`: mean noon of
+// the longitude less the equation of time. It does not depend on the
+// latitude, so it is found in polar day and night too.
+double SolarTransit(double date, double lon, double zone);
+
 // The Sun's apparent altitude in degrees, with refraction above -50', at the
 // local moment `moment` (a date-time number) in zone `zone`.
 double SunAltitude(double moment, double lat, double lon, double zone);

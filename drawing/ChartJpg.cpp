@@ -19,7 +19,7 @@ WhiteBackground::~WhiteBackground()
     RedrawChart();
 }
 
-QString WriteJpg(const QImage& image, const QString& file)
+QString WriteJpgFile(const QImage& image, const QString& file)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return QCoreApplication::translate("ChartJpg", "The chart picture is empty.");
@@ -38,10 +38,10 @@ QString SaveChartJpg(const QString& file, bool onWhite)
 {
     if (onWhite) {
         const WhiteBackground white;
-        return WriteJpg(Image1().bitmap(), file);
+        return WriteJpgFile(Image1().bitmap(), file);
     }
     RedrawChart();
-    return WriteJpg(Image1().bitmap(), file);
+    return WriteJpgFile(Image1().bitmap(), file);
 }
 
 }  // namespace caelivo

@@ -27,10 +27,10 @@ private:
     std::optional<PictureOnWhite> white_{std::in_place};
 };
 
-// Writes any picture as JPG to `file`, all or nothing (an old file stays
-// when writing fails). Returns "" on success, else the reason in words; a
-// picture without pixels is not written.
-QString WriteJpg(const QImage& image, const QString& file);
+// Writes a picture as JPG to `file`, all or nothing (an old file stays when
+// writing fails). Returns "" on success, else the reason in words; a picture
+// without pixels is not written.
+QString WriteJpgFile(const QImage& image, const QString& file);
 
 // Draws the chart picture (on white when `onWhite`) and writes it as JPG to
 // `file`, all or nothing (an old file stays when writing fails). Returns ""

@@ -412,7 +412,7 @@ void TFrmBio::ButtJPGClick()
 {
     const QString file = shell::AskSaveFileName(this, QString(), QStringLiteral("jpg"), QStringLiteral("JPG"));
     if (file.isEmpty()) return;
-    const QString failure = WriteJpg(ImgBio->bitmap, file);
+    const QString failure = WriteJpgFile(ImgBio->bitmap, file);
     if (!failure.isEmpty()) {
         ShowInformation(PhraseText(1600) + u' ' + file + QStringLiteral("\n") + failure);
         return;

@@ -120,3 +120,52 @@ TEST(SunAltitudeAgainstLibrary, ThroughTheDay)
     }
     std::printf("Sun altitude worst %.4f deg\n", worst);
 }
+
+// The transit against the library's meridian transit (SE_CALC_MTRANSIT),
+// at every latitude, polar day and night included: within a minute.
+TEST(SunRiseAgainstLibrary, TransitAtEveryLatitude)
+{
+    const struct {
+        const char* what;
+        double lat, lon, zone;
+    } places[] = {
+        {"Praha", 50.08, 14.42, 1}, {"Sydney", -33.87, 151.21, 10}, {"Quito", -0.22, -78.51, -5},
+        {"Tromso", 69.65, 18.96, 1}, {"Longyearbyen", 78.22, 15.65, 2}, {"date line", 10, 179.5, 12},
+        {"west of zone", 40, -100, -5},
+    };
+    Library lib;
+    ResetCoreState();
+    for (const auto& p : places) {
+        double worst = 0;
+        for (long day = DayNumberOf(2024, 1, 1); day <= DayNumberOf(2025, 12, 31); day += 5) {
+            const double hours = SolarTransit(static_cast<double>(day), p.lon, p.zone);
+            ASSERT_GE(hours, 0) << p.what;
+            ASSERT_LT(hours, 24) << p.what;
+            const double midnight = LocalToJulianDay(static_cast<double>(day), p.zone);
+            double geopos[3] = {p.lon, p.lat, 0};
+            double t = 0;
+            char err[AS_MAXCH] = "";
+            // From an hour before local midnight, so a transit just after
+            // midnight is not missed; the transit nearest ours is compared.
+            ASSERT_EQ(swe_rise_trans(midnight - 1.0 / 24, SE_SUN, nullptr, SEFLG_SWIEPH, SE_CALC_MTRANSIT, geopos, 0, 0, &t, err), 0)
+                << err;
+            double minutes = (midnight + hours / 24 - t) * 1440;
+            if (std::fabs(minutes) > 720) minutes -= std::copysign(1440.0, minutes);
+            worst = std::max(worst, std::fabs(minutes));
+            ASSERT_LE(std::fabs(minutes), 1.0) << p.what << " day " << day;
+        }
+        std::printf("transit %s: worst %.3f min\n", p.what, worst);
+    }
+}
+
+// A place far from its zone's meridian: the transit wraps into the day.
+TEST(SunRiseAgainstLibrary, TransitWrapsIntoTheDay)
+{
+    ResetCoreState();
+    const double day = static_cast<double>(DayNumberOf(2024, 6, 1));
+    // 179.5 degrees west kept at zone +12: noon falls a day later, near 24 h.
+    const double t = SolarTransit(day, -179.5, 12);
+    EXPECT_GE(t, 0);
+    EXPECT_LT(t, 24);
+    EXPECT_NEAR(t, std::fmod(12 + 179.5 / 15 + 12, 24.0), 0.05);
+}
