@@ -8,6 +8,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "forms/LanguageBroadcast.h"
+#include "forms/Commands.h"
 #include "forms/FrameTabUloz.h"
 #include "platform/shell/DesktopOpen.h"
 #include "platform/shell/SaveDialog.h"
@@ -69,6 +70,7 @@ TEST_F(BioWindowTest, OpenerShowsTheTableOfTheNatalPerson)
 {
     start();
     loadPerson(101);  // Anna Novak, 10 May 1850, a man in the seed
+    EXPECT_FALSE(IsUnbuilt(opener()));
     ASSERT_TRUE(opener()->isEnabled());
     QTest::mouseClick(opener(), Qt::LeftButton);
     ASSERT_TRUE(FrmBio && FrmBio->isVisible());
