@@ -104,7 +104,7 @@ TFrmBio::TFrmBio(QWidget* parent) : QWidget(parent)
     TabBio->setDefaultColumnWidth(40);
     TabBio->setColumnWidth(0, 80);
     TabBio->setColumnWidth(1, 60);
-    TabBio->setColumnWidth(5, 60);
+    TabBio->setColumnWidth(5, 80);
     TabBio->setCellLayoutHook([this](int column, int row, ui::CellLayout& layout) {
         layout.alignment = (column == 0 && row > 0 ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
         if (row == 0) return;
