@@ -238,6 +238,7 @@ void TForm1::connectCommands()
     command(section("CornerButton27"), &TForm1::CornerButton27Click);
     command(section("CornerButton28"), &TForm1::CornerButton28Click);
     command(ButtClose, &TForm1::ButtCloseClick);
+    command(CornerButtonBio, &TForm1::CornerButtonBioClick);
 
     // The edit icon inside each frame's name field.
     const QIcon pencil = pencilIcon();

@@ -275,6 +275,9 @@ public:
     // buttons of all three sections.
     void CornerButton19Click();
     void CornerButton23Click();
+    // Biorhythms (BioCommand.cpp): closed first when open, so that its
+    // geometry is stored, then shown again modeless for the slot on display.
+    void CornerButtonBioClick();
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();

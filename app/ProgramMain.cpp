@@ -4,6 +4,7 @@
 #include "analyses/windows/CalculatorWindow.h"
 #include "analyses/windows/SunWindow.h"
 #include "analyses/windows/AspectsOverPeriodWindow.h"
+#include "analyses/windows/BioWindow.h"
 #include "analyses/windows/ConstellationWindow.h"
 #include "analyses/windows/DirectionsWindow.h"
 #include "analyses/windows/EphemerisWindow.h"
@@ -137,6 +138,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmLunar", [] { return new TFrmLunar(Form1); }},
         {"TFrmLunarEdit", [] { return new TFrmLunarEdit(FrmLunar); }},
         {"TFrmLunarNastav", [] { return new TFrmLunarNastav(FrmLunar); }},
+        {"TFrmBio", [] { return new TFrmBio(Form1); }},
     };
     return windows;
 }
