@@ -15,12 +15,30 @@
 #include "core/TimeSearch.h"
 #include "people/ZoneOffset.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace caelivo {
 namespace {
 
 constexpr int kEntries = 30;
+
+// The most a body's geocentric longitude moves in a day, with a fifth to
+// spare (sidereal longitudes included); 0 for objects without a bound here.
+double FastestDailyMotion(int object)
+{
+    // Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto.
+    static constexpr double kDegreesPerDay[10] = {1.02, 15.4, 2.21, 1.26, 0.80, 0.25, 0.14, 0.07, 0.04, 0.04};
+    if (object < 1 || object > 10) return 0;
+    return kDegreesPerDay[object - 1] * 1.2;
+}
+
+// The shorter arc between two longitudes, 0 to 180 degrees.
+double ArcDistance(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180 ? 360 - d : d;
+}
 
 QString siderealNote(bool sider)
 {
@@ -109,8 +127,22 @@ private:
         const double t1 = WrapAngle(natal + angle, 0, 360, 360);
         const double t2 = (a.aspect == 1 || a.aspect == 5) ? -1 : WrapAngle(natal - angle, 0, 360, 360);
 
+        const double fastest = FastestDailyMotion(a.transit);
         double y = sampleLongitude(a.transit, startJd_, sider_);
         for (int t = 1; t <= days_; ++t) {
+            // Far from both targets the body cannot reach either before the
+            // day it could first get there: those days' samples are skipped,
+            // which finds exactly what sampling every day finds.
+            if (fastest > 0) {
+                const double distance = std::min(ArcDistance(y, t1), t2 < 0 ? 360.0 : ArcDistance(y, t2));
+                const int unreachable = std::min(int(distance / fastest) - 1, days_ - t);
+                if (unreachable > 0) {
+                    for (int skipped = t; skipped < t + unreachable; ++skipped)
+                        if (!step(skipped)) return;
+                    t += unreachable;
+                    y = sampleLongitude(a.transit, startJd_ + t - 1, sider_);
+                }
+            }
             if (!step(t)) return;
             const double previous = y;
             const double jd = startJd_ + t;

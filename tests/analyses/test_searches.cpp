@@ -218,6 +218,47 @@ TEST_F(Searches, AspectSearchReadsEveryKindOfNatalObject)
     }
 }
 
+// The aspect search skips days on which the body cannot yet reach its
+// targets; it must find exactly the moments a scan of every day's noon
+// finds, for fast and slow bodies, retrograde loops and one or two targets.
+TEST_F(Searches, AspectSearchFindsWhatEveryDaysSampleFinds)
+{
+    natalAt(1990, 6, 15, 12, 0);
+    ConstellationRequest r;
+    r.period = {1, 2000, 12, 2011};
+    r.kind = ConstellationKind::Aspect;
+    r.natalObject = 1;
+    const double natal = LongitudeOf(1, 2);
+    for (const auto& [body, aspect] : {std::pair{1, 1}, std::pair{2, 4}, std::pair{3, 3}, std::pair{5, 5}, std::pair{7, 3},
+                                       std::pair{8, 4}, std::pair{10, 5}}) {
+        SCOPED_TRACE(::testing::Message() << "body " << body << ", aspect " << aspect);
+        r.transitObject = body;
+        r.aspect = aspect;
+        const double angle = AspectList[aspect].Uhel;
+        std::vector<double> targets{WrapAngle(natal + angle, 0, 360, 360)};
+        if (aspect != 1 && aspect != 5) targets.push_back(WrapAngle(natal - angle, 0, 360, 360));
+        std::vector<double> expected;
+        const double start = ConstellationStartJd(r.period);
+        double y = ObjectLongitudeAt(body, start);
+        for (int t = 1; t <= DayCount(r.period); ++t) {
+            const double previous = y;
+            y = ObjectLongitudeAt(body, start + t);
+            for (double target : targets) {
+                if (!InArc(y, previous, target)) continue;
+                const double e = FindLongitudeTime(start + t, target, body);
+                if (e != -1) expected.push_back(e);
+                break;
+            }
+        }
+        const ResultTable found = SearchConstellation(r);
+        std::vector<double> got;
+        for (int row = 1; row < found.rowCount(); ++row) got.push_back(julianDay(found, 2, row));
+        ASSERT_EQ(got.size(), expected.size());
+        ASSERT_FALSE(expected.empty());
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-6) << i;
+    }
+}
+
 TEST_F(Searches, ConstellationListsOfferNatalObjectsOfTheNatalSlot)
 {
     natalAt(1990, 6, 15, 12, 0);
