@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "core/ChartModel.h"
 #include "core/CoreInit.h"
+#include "core/DateCodec.h"
 #include "drawing/DrawingState.h"
 #include "forms/MessageBox.h"
 #include "forms/StartupMessages.h"
@@ -62,7 +63,34 @@ struct MainWindowSession : WorkingDirectory {
         window->show();
         if (settle) QApplication::processEvents();
     }
+
+    // The benchmark person (AddBenchPerson) as the natal chart, then with
+    // `transit` the transit chart shown over it.
+    void showBenchPerson(bool transit)
+    {
+        if (!window->tables().TableOsoby().locate(u"ID"_qs, kBenchPersonId)) qFatal("the person is missing");
+        window->Button1Click();
+        if (transit) window->Label5Click();
+        if (ChartMode != (transit ? 4 : 2)) qFatal("the chart of the benchmark person is not shown");
+    }
+    static constexpr int kBenchPersonId = 4242;
 };
+
+// The benchmark person in personal.dbm: born 1975-04-12 14:30 at Praha.
+inline void InsertBenchPerson(db::Connection& personal)
+{
+    personal.exec(u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) values (?, 'Bench', 1, ?, 479, 1, 0)"_qs,
+                  {MainWindowSession::kBenchPersonId, EncodeDateTime(CalendarMoment{1975, 4, 12, 14, 30, 0, 0})});
+}
+
+// The shipped files with the benchmark person added.
+inline void AddBenchPerson(const QString& folder)
+{
+    BuildShippedFiles(folder);
+    db::Connection c;
+    c.open(folder + u"/personal.dbm"_qs, db::OpenMode::ReadWrite);
+    InsertBenchPerson(c);
+}
 
 // personal.dbm with 10,000 persons (IDs 1001 to 11000) and 50,000 events
 // (five a person), as a user's grows.

@@ -27,7 +27,6 @@ using namespace caelivo;
 
 namespace {
 
-constexpr int kPersonId = 4242;
 
 // Rule rows with keys drawn from a fixed seed: objects 1..20 and the cusps,
 // signs, houses and aspects mostly 0 as in real sets.
@@ -50,17 +49,14 @@ struct Session : bench::MainWindowSession {
     explicit Session(int rules) : bench::MainWindowSession([rules](const QString& folder) { fill(folder, rules); })
     {
         start();
-        if (!window->tables().TableOsoby().locate(u"ID"_qs, kPersonId)) qFatal("the person is missing");
-        window->Button1Click();
-        if (ChartMode != 2) qFatal("the natal chart is not shown");
+        showBenchPerson(false);
     }
     static void fill(const QString& folder, int rules)
     {
         bench::BuildShippedFiles(folder);
         db::Connection personal;
         personal.open(folder + u"/personal.dbm"_qs, db::OpenMode::ReadWrite);
-        personal.exec(u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) values (?, 'Bench', 1, ?, 479, 1, 0)"_qs,
-                      {kPersonId, EncodeDateTime(CalendarMoment{1975, 4, 12, 14, 30, 0, 0})});
+        bench::InsertBenchPerson(personal);
         db::Connection texty;
         texty.open(folder + u"/texty.dbm"_qs, db::OpenMode::ReadWrite);
         addRules(texty, rules);

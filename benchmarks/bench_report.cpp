@@ -32,7 +32,6 @@ using namespace caelivo;
 
 namespace {
 
-constexpr int kPersonId = 4242;
 
 // Rule rows: a partner and a transit text for objects 1 to 15 in every
 // natal house, then rows with random keys drawn from the values a chart
@@ -143,17 +142,14 @@ struct Session : bench::MainWindowSession {
     {
         start();
         report = new TFrmTextyVykladu(window.get());
-        if (!window->tables().TableOsoby().locate(u"ID"_qs, kPersonId)) qFatal("the person is missing");
-        window->Button1Click();
-        if (ChartMode != 2) qFatal("the natal chart is not shown");
+        showBenchPerson(false);
     }
     static void fill(const QString& folder)
     {
         bench::BuildShippedFiles(folder);
         db::Connection c;
         c.open(folder + u"/personal.dbm"_qs, db::OpenMode::ReadWrite);
-        c.exec(u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) values (?, 'Bench', 1, ?, 479, 1, 0)"_qs,
-               {kPersonId, EncodeDateTime(CalendarMoment{1975, 4, 12, 14, 30, 0, 0})});
+        bench::InsertBenchPerson(c);
         db::Connection texty;
         texty.open(folder + u"/texty.dbm"_qs, db::OpenMode::ReadWrite);
         addRules(texty, 2300, 11);

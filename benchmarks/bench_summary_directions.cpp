@@ -27,26 +27,13 @@ using namespace caelivo;
 
 namespace {
 
-constexpr int kPersonId = 4242;
-constexpr int kPrague = 479;
 
 struct Session : bench::MainWindowSession {
-    Session() : bench::MainWindowSession(addPerson)
+    Session() : bench::MainWindowSession(bench::AddBenchPerson)
     {
         start();
-        if (!window->tables().TableOsoby().locate(u"ID"_qs, kPersonId)) qFatal("the person is missing");
-        window->Button1Click();
-        window->Label5Click();
-        if (ChartMode != 4) qFatal("the transit chart is not shown");
+        showBenchPerson(true);
         directions = new TFrmDirekce(window.get());
-    }
-    static void addPerson(const QString& folder)
-    {
-        bench::BuildShippedFiles(folder);
-        db::Connection c;
-        c.open(folder + u"/personal.dbm"_qs, db::OpenMode::ReadWrite);
-        c.exec(u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) values (?, 'Bench', 1, ?, ?, 1, 0)"_qs,
-               {kPersonId, EncodeDateTime(CalendarMoment{1975, 4, 12, 14, 30, 0, 0}), kPrague});
     }
     QPushButton* button(const char* name) const
     {
