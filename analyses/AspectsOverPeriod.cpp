@@ -60,12 +60,7 @@ void prepareSlot(const AspectsOverPeriodRequest& request)
     const Clovek& transit = Persons[4];
     slot.ID = -1;
     slot.CasNeznamy = 1;
-    slot.Dum = transit.Dum;
-    slot.MistoID = transit.MistoID;
-    slot.MistoNazev = transit.MistoNazev;
-    slot.MistoSirka = transit.MistoSirka;
-    slot.MistoDelka = transit.MistoDelka;
-    slot.stat = transit.stat;
+    CopySlotPlace(slot, transit);
     HousesKnown[kSlot] = 0;
     for (int k = 1; k <= 20; ++k) AspectVisible[kSlot][k] = AspectVisible[4][k];
 }

@@ -371,12 +371,7 @@ void TForm1::InitTransitSlot()
     transit.ID = 0;
     transit.Sex = 0;
     transit.CasNeznamy = 0;
-    transit.Dum = natal.Dum;
-    transit.MistoID = natal.MistoID;
-    transit.MistoNazev = natal.MistoNazev;
-    transit.MistoSirka = natal.MistoSirka;
-    transit.MistoDelka = natal.MistoDelka;
-    transit.stat = natal.stat;
+    CopySlotPlace(transit, natal);
     transit.Jmeno = PhraseText(534) + QStringLiteral(": ") + natal.Jmeno;
     // Now on the clock of the natal place.
     SetSlotUniversal(transit, UniversalNow());

@@ -69,6 +69,18 @@ struct Clovek {
     std::int32_t stat = 0;       // Stat.ID whose time rules give Zona
 };
 
+// A chart slot takes another's place: its row, name, coordinates, state and
+// house system. The moment and the person stay.
+inline void CopySlotPlace(Clovek& to, const Clovek& from)
+{
+    to.Dum = from.Dum;
+    to.MistoID = from.MistoID;
+    to.MistoNazev = from.MistoNazev;
+    to.MistoSirka = from.MistoSirka;
+    to.MistoDelka = from.MistoDelka;
+    to.stat = from.stat;
+}
+
 struct AspektySeznam {
     QString Nazev;
     byte Uhel = 0;               // whole degrees

@@ -193,12 +193,7 @@ void TFrmTabulka::openEphemerisMoment(double jd)
     natal.ID = -3;
     natal.Sex = 2;
     natal.CasNeznamy = 0;
-    natal.Dum = here.Dum;
-    natal.MistoID = here.MistoID;
-    natal.MistoNazev = here.MistoNazev;
-    natal.MistoSirka = here.MistoSirka;
-    natal.MistoDelka = here.MistoDelka;
-    natal.stat = here.stat;
+    CopySlotPlace(natal, here);
     SetSlotUniversal(natal, JulianDayToDateTime(jd));
     HousesKnown[2] = 1;
     if (Charts) Charts->showNatalMode();
@@ -224,12 +219,7 @@ void TFrmTabulka::openTransitMoment(double jd)
         transit.Cas = 0.5;
         SetSlotMoment(transit);
     } else {
-        transit.stat = natal.stat;
-        transit.Dum = natal.Dum;
-        transit.MistoID = natal.MistoID;
-        transit.MistoNazev = natal.MistoNazev;
-        transit.MistoSirka = natal.MistoSirka;
-        transit.MistoDelka = natal.MistoDelka;
+        CopySlotPlace(transit, natal);
         SetSlotUniversal(transit, JulianDayToDateTime(jd));
     }
     transit.Jmeno = PhraseText(534) + QStringLiteral(": ") + natal.Jmeno;
