@@ -4,10 +4,12 @@
 //
 // The source folder holds schema.sql (CREATE TABLE statements) and one
 // <Table>.tsv per table that ships rows: UTF-8, first line the column names,
-// fields separated by tabs, an empty field stored as NULL. Every column is
-// declared INTEGER, REAL or TEXT, and each field is stored by that type:
-// numbers must parse whole, texts are kept as written but may hold no ASCII
-// quote (the texts use typographic quotes) and no control character.
+// fields separated by tabs, an empty field stored as NULL. A table's rows may
+// be split over several files, <Table>.<part>.tsv, loaded in file-name order.
+// Every column is declared INTEGER, REAL or TEXT, and each field is stored by
+// that type: numbers must parse whole; texts may hold no ASCII quote (the
+// texts use typographic quotes) and no control character, and a backslash
+// starts an escape: \n is a line break, \\ a backslash, anything else a fault.
 //
 // The file is written as <output>.part inside one transaction, checked with
 // PRAGMA integrity_check and renamed over <output> only when every step
@@ -283,6 +285,35 @@ std::string textFault(std::string_view text)
     return {};
 }
 
+// A text field with its escapes resolved: \n becomes a line break and \\ a
+// backslash. Any other backslash is a fault, returned in `fault`.
+std::string unescapeText(std::string_view text, std::string& fault)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (i + 1 == text.size()) {
+            fault = "backslash at the end of a text; write \\\\ for a backslash";
+            return {};
+        }
+        const char next = text[++i];
+        if (next == 'n') {
+            out += '\n';
+        } else if (next == '\\') {
+            out += '\\';
+        } else {
+            fault = std::string("unknown escape \\") + next +
+                    " in a text; only \\n (line break) and \\\\ (backslash) are known";
+            return {};
+        }
+    }
+    return out;
+}
+
 // Splits a TSV file into its lines; the final line break is optional.
 std::vector<std::string_view> splitLines(std::string_view content, const fs::path& file)
 {
@@ -309,7 +340,9 @@ std::vector<std::string_view> splitLines(std::string_view content, const fs::pat
 
 void insertRows(sqlite3* db, const fs::path& file)
 {
-    const std::string table = file.stem().string();
+    // RodarED.A.tsv loads into table RodarED: the name up to the first dot.
+    const std::string fileName = file.filename().string();
+    const std::string table = fileName.substr(0, fileName.find('.'));
     const auto tables = userTables(db);
     if (std::find(tables.begin(), tables.end(), table) == tables.end())
         fail(file, 1, "schema.sql creates no table " + table);
@@ -366,12 +399,17 @@ void insertRows(sqlite3* db, const fs::path& file)
                 sqlite3_bind_double(insert.get(), index, value);
                 break;
             }
-            case ColumnType::Text:
+            case ColumnType::Text: {
                 if (const auto why = textFault(field); !why.empty())
                     fail(file, line, why);
-                sqlite3_bind_text(insert.get(), index, field.data(), int(field.size()),
+                std::string why;
+                const std::string text = unescapeText(field, why);
+                if (!why.empty())
+                    fail(file, line, why);
+                sqlite3_bind_text(insert.get(), index, text.data(), int(text.size()),
                                   SQLITE_TRANSIENT);
                 break;
+            }
             }
         }
         if (sqlite3_step(insert.get()) != SQLITE_DONE)
@@ -394,7 +432,9 @@ std::vector<fs::path> rowFiles(const fs::path& source)
         if (name.starts_with(".") || name == "schema.sql")
             continue;
         if (entry.path().extension() != ".tsv" || !entry.is_regular_file())
-            fail(entry.path(), 0, "unexpected file; a source folder holds schema.sql and <Table>.tsv files");
+            fail(entry.path(), 0,
+                 "unexpected file; a source folder holds schema.sql and <Table>.tsv or "
+                 "<Table>.<part>.tsv files");
         files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());

@@ -565,6 +565,27 @@ TEST_F(Mkdbm, StoresEachFieldByItsColumnTypeInFileOrder)
               }));
 }
 
+// Texts keep their line breaks through the \n escape, and a table's rows may
+// come from several files, <Table>.<part>.tsv, loaded in file-name order.
+TEST_F(Mkdbm, ResolvesEscapesAndLoadsATablesPartsInNameOrder)
+{
+    writeSource("schema.sql", kNamesSchema);
+    writeSource("Names.B.tsv", "ID\tName\n3\tthird\n");
+    writeSource("Names.A.tsv", "ID\tName\n1\tfirst line\\nsecond line\n2\tC:\\\\Temp\\\\\n");
+    writeSource("Names.tsv", "ID\tName\n0\twhole\n");
+
+    const auto r = runMkdbm(source(), output());
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    Db db(output());
+    EXPECT_EQ(db.rows("SELECT ID, Name FROM Names"),
+              (std::vector<std::vector<std::string>>{
+                  {"1", "first line\nsecond line"},
+                  {"2", "C:\\Temp\\"},
+                  {"3", "third"},
+                  {"0", "whole"},
+              }));
+}
+
 struct BadSource {
     const char* name;
     const char* schema;  // nullptr: the Names table
@@ -593,6 +614,10 @@ const BadSource kBadSources[] = {
     {"MemoColumn", "CREATE TABLE Notes (\n  ID INTEGER,\n  text memo\n);\n", "Notes.tsv", "ID\n1\n",
      "schema.sql:1: column text of table Notes is declared 'MEMO'"},
     {"StrayFile", nullptr, "Names.csv", "ID,Name\n", "Names.csv: unexpected file"},
+    {"UnknownEscape", nullptr, "Names.tsv", "ID\tName\tWeight\n1\tC:\\Temp\t1\n", "Names.tsv:2: unknown escape \\T"},
+    {"BackslashAtTheEnd", nullptr, "Names.A.tsv", "ID\tName\tWeight\n1\tAnna\\\t1\n",
+     "Names.A.tsv:2: backslash at the end of a text"},
+    {"PartOfAnUnknownTable", nullptr, "Others.A.tsv", "ID\n1\n", "Others.A.tsv:1: schema.sql creates no table Others"},
 };
 
 void PrintTo(const BadSource& c, std::ostream* os) { *os << c.name; }
