@@ -6,7 +6,8 @@ pkgs=(build-essential cmake ninja-build ccache pkg-config
       googletest libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation2 fonts-dejavu-core poppler-utils xvfb xauth
       libswe-dev swe-basic-data swe-standard-data tzdata iso-codes libjpeg-turbo-progs
-      qt6-translations-l10n unrtf libreoffice-writer-nogui python3-xlrd libreoffice-calc-nogui proj-bin)
+      qt6-translations-l10n unrtf libreoffice-writer-nogui python3-xlrd libreoffice-calc-nogui proj-bin
+      hunspell hunspell-cs hunspell-sk hunspell-en-gb)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
