@@ -200,9 +200,10 @@ void setDignities(int slot, int body, FixedArray<byte, 1, 13>& f)
         f[Detriment] = contains(d.detriment, sign);
     }
     f[Triplicity] = contains(d.triplicity, sign);
-    f[Decan] = body <= 7 ? DecanRulers[std::min(int(lon / 10.0), 35)] == body : rulesOuterDecan(body, lon);
-    f[Face] = rulesFace(body, lon);
-    f[Term] = inOwnTerm(body, lon);
+    const LongitudeRulers rulers = RulersOfLongitude(lon);
+    f[Decan] = rulers.decan == body || rulers.decanOuter == body;
+    f[Face] = rulers.face == body;
+    f[Term] = rulers.term == body;
     f[Peregrine] = !(f[Domicile] || f[Exaltation] || f[Detriment] || f[Fall] || f[Reception] || f[Decan] || f[Face]);
 }
 
@@ -270,6 +271,21 @@ bool validSlot(int slot)
 }
 
 }  // namespace
+
+LongitudeRulers RulersOfLongitude(double lon)
+{
+    LongitudeRulers r;
+    if (!std::isfinite(lon)) return r;
+    if (!(lon >= 0.0 && lon < 360.0)) lon = NormalizeDegrees(lon);
+    r.decan = DecanRulers[std::clamp(int(lon / 10.0), 0, 35)];
+    for (int body = 8; body <= 10; ++body)
+        if (rulesOuterDecan(body, lon)) r.decanOuter = static_cast<byte>(body);
+    for (int body = 1; body <= 7; ++body) {
+        if (r.face == 0 && rulesFace(body, lon)) r.face = static_cast<byte>(body);
+        if (r.term == 0 && inOwnTerm(body, lon)) r.term = static_cast<byte>(body);
+    }
+    return r;
+}
 
 void CalcDignities(int slot)
 {

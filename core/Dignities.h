@@ -41,6 +41,20 @@ inline constexpr byte DecanRulers[36] = {
     4, 7, 3,  5, 6, 2,  6, 5, 1,  7, 4, 3,  7, 3, 4,  6, 2, 5,
 };
 
+// The bodies that rule the decan, the face and the term in which a longitude
+// lies. The decan's ruler is the one DecanRulers names; Uranus, Neptune and
+// Pluto each share three decans with it. Faces follow the Chaldean order,
+// terms belong to Mercury .. Saturn. The longitude is brought into 0..360
+// first (360 is 0 Aries); one that is not finite has no rulers (all 0).
+struct LongitudeRulers {
+    byte decan = 0;       // body 1..7
+    byte decanOuter = 0;  // body 8..10 sharing the decan, 0 when none does
+    byte face = 0;        // body 1..7
+    byte term = 0;        // body 3..7
+    bool operator==(const LongitudeRulers&) const = default;
+};
+LongitudeRulers RulersOfLongitude(double lon);
+
 // DignityFlags[slot] and PL.Sila of the ten bodies: the names of the set
 // flags (phrases 996..1005; a reception adds the partner's name) joined by
 // ", ", in the current language.

@@ -271,3 +271,46 @@ TEST(DignityPhrases, ShippedInEveryLanguage)
 }
 
 }  // namespace
+
+// The rulers of a longitude at the edges of decans, faces and terms.
+TEST(LongitudeRulers, EdgesOfDecansFacesAndTerms)
+{
+    const struct {
+        double lon;
+        LongitudeRulers rulers;  // decan, outer decan ruler, face, term
+    } cases[] = {
+        {0, {Mars, Pluto, Mars, Jupiter}},
+        {5.999, {Mars, Pluto, Mars, Jupiter}},
+        {6, {Mars, Pluto, Mars, Venus}},
+        {10, {Sun, 0, Sun, Venus}},
+        {85, {Saturn, Uranus, Sun, Saturn}},
+        {359.5, {Mars, 0, Mars, Saturn}},
+        {360, {Mars, Pluto, Mars, Jupiter}},
+        {-0.5, {Mars, 0, Mars, Saturn}},
+        {725, {Mars, Pluto, Mars, Jupiter}},
+        {kNaN, {}},
+    };
+    for (const auto& c : cases) {
+        const LongitudeRulers r = RulersOfLongitude(c.lon);
+        EXPECT_EQ(r, c.rulers) << c.lon << ": " << int(r.decan) << ' ' << int(r.decanOuter) << ' ' << int(r.face)
+                               << ' ' << int(r.term);
+    }
+}
+
+// The dignity flags of decan, face and term name exactly the rulers of the
+// body's longitude, at every half degree.
+TEST_F(Dignities, FlagsAgreeWithTheRulersOfTheLongitude)
+{
+    for (int half = 0; half < 720; ++half) {
+        const double lon = half / 2.0;
+        for (int b = Sun; b <= Pluto; ++b) BodyPositions[3][b].delka = lon;
+        CalcDignities(3);
+        const LongitudeRulers r = RulersOfLongitude(lon);
+        ASSERT_NE(r.decan * r.face * r.term, 0) << lon;
+        for (int b = Sun; b <= Pluto; ++b) {
+            ASSERT_EQ(DignityFlags[3][b][Decan], b == r.decan || b == r.decanOuter) << lon << " body " << b;
+            ASSERT_EQ(DignityFlags[3][b][Face], b == r.face) << lon << " body " << b;
+            ASSERT_EQ(DignityFlags[3][b][Term], b == r.term) << lon << " body " << b;
+        }
+    }
+}
