@@ -162,17 +162,25 @@ std::optional<CalendarMoment> BirthMomentUT(const Clovek& person)
 
 std::optional<long> ChineseNewYearDay(int year)
 {
+    return ChineseNewYearDay(year, Elongation, [](double jd) { return FindMoonPhaseTime(jd, 0); });
+}
+
+std::optional<long> ChineseNewYearDay(int year, const std::function<double(double)>& elongation,
+                                      const std::function<double(double)>& newMoonMinute)
+{
     const double start = JulianDayOf(CalendarMoment{year, 1, 21, 8, 0, 0, 0});
-    double previous = Elongation(start);
+    double previous = elongation(start);
+    // A new moon follows within 30 days; the bound keeps a probe that never
+    // shows one from running on.
     for (int q = 1; q <= kNewYearSearchDays; ++q) {
-        const double elongation = Elongation(start + q);
-        if (InArc(elongation, previous, 0)) {
-            const double newMoon = FindMoonPhaseTime(start + q, 0);
+        const double next = elongation(start + q);
+        if (InArc(next, previous, 0)) {
+            const double newMoon = newMoonMinute(start + q);
             if (newMoon == -1) return std::nullopt;
             const CalendarMoment m = CalendarOfJulianDay(newMoon);
             return DayNumberOf(m.year, m.month, m.day);
         }
-        previous = elongation;
+        previous = next;
     }
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace caelivo {
@@ -47,6 +48,11 @@ std::optional<CalendarMoment> BirthMomentUT(const Clovek& person);
 // `year`, cut to its whole universal day; searched at most 40 days ahead.
 // Nothing when no crossing is seen or the minute search fails.
 std::optional<long> ChineseNewYearDay(int year);
+// The same search over given probes: the Moon-Sun elongation (degrees) at a
+// Julian day, and the minute search of the new moon from a Julian day (-1
+// when it finds none).
+std::optional<long> ChineseNewYearDay(int year, const std::function<double(double jd)>& elongation,
+                                      const std::function<double(double jd)>& newMoonMinute);
 
 // Branch of the solar month of a month and day.
 int ComputeMonthPillar(int month, int day);

@@ -410,3 +410,27 @@ TEST(Tattva, StoredChoicesReadSafely)
     EXPECT_EQ(FormatTattvaStart(1.0), u"00:00");
     EXPECT_EQ(FormatTattvaStart(0.25 + 1.0 / 60), u"06:24");
 }
+
+TEST(FourPillars, NewYearSearchIsBounded)
+{
+    // No crossing ever: forty days are sampled after the start, then nothing.
+    int samples = 0;
+    const auto still = [&](double) {
+        ++samples;
+        return 90.0;
+    };
+    int minuteSearches = 0;
+    const auto minute = [&](double jd) {
+        ++minuteSearches;
+        return jd;
+    };
+    EXPECT_FALSE(ChineseNewYearDay(2000, still, minute));
+    EXPECT_EQ(samples, 41);
+    EXPECT_EQ(minuteSearches, 0);
+    // A crossing whose minute search fails.
+    const auto turning = [](double jd) { return std::fmod(12.19 * (jd - 2451545.0) + 3600.0, 360.0); };
+    EXPECT_FALSE(ChineseNewYearDay(2000, turning, [](double) { return -1.0; }));
+    // The day of the minute found, in universal time.
+    const double found = JulianDayOf(CalendarMoment{2000, 2, 5, 23, 59, 0, 0});
+    EXPECT_EQ(ChineseNewYearDay(2000, turning, [&](double) { return found; }), dayNumber(2000, 2, 5));
+}

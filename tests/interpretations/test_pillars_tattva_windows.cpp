@@ -317,6 +317,16 @@ TEST_F(OtherSystemsTest, PillarGridsSaveAsPdfAndXls)
             EXPECT_EQ(rows[r][c].toString(), w->Adv1->cell(c, r)) << r << ' ' << c;
     EXPECT_TRUE(rows[2][1].toString().contains(u'ě'));  // Země
     EXPECT_TRUE(rows[8][3].toString().contains(u'\u2193'));
+    // A folder that does not exist: the export layer's message, no file.
+    opened.clear();
+    messages.clear();
+    answer = dir.filePath(u"chybi/kmeny.xls"_qs);
+    EXPECT_TRUE(w->FrameTabUloz2->Button3Click().isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.back().startsWith(PhraseText(2241))) << messages.back().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(answer));
+
     answer = dir.filePath(u"kmeny.xls"_qs);
     ASSERT_EQ(w->FrameTabUloz2->Button3Click(), answer);
     const QJsonArray stems = caelivo::testing::readXls(answer, 20)[u"sheets"][0][u"rows"].toArray();
