@@ -434,3 +434,21 @@ TEST(FourPillars, NewYearSearchIsBounded)
     const double found = JulianDayOf(CalendarMoment{2000, 2, 5, 23, 59, 0, 0});
     EXPECT_EQ(ChineseNewYearDay(2000, turning, [&](double) { return found; }), dayNumber(2000, 2, 5));
 }
+
+TEST(Tattva, BirthDaysBeforeThe1899Epoch)
+{
+    // Date-time numbers before 30 December 1899 subtract the time of day;
+    // the day and the time are read apart all the same.
+    for (const CalendarMoment m : {CalendarMoment{1850, 3, 1, 18, 0, 0, 0}, CalendarMoment{1, 6, 1, 18, 0, 0, 0}}) {
+        Clovek c = person(EncodeDateTime(m), 1);
+        c.MistoSirka = 50;
+        c.MistoDelka = 14;
+        SunRiseSet(c.Datum, c.MistoDelka, c.MistoSirka, c.Zona, 0, false);
+        const double rise = SunRiseSetResult.rise;
+        TattvaPeriods t;
+        ASSERT_EQ(ComputeTattvaPeriods(c, false, t), TattvaStatus::Ok) << m.year;
+        EXPECT_NEAR(t.TattvaStarts[1] * 24, rise, 1e-6) << m.year;
+        // 18:00 lies (18 - rise) hours after sunrise: 2.5 periods an hour.
+        EXPECT_EQ(t.BirthPeriod, int((18 - rise) * 2.5) + 1) << m.year;
+    }
+}
