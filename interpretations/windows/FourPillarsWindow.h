@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -43,7 +44,8 @@ public:
     QPushButton* Button1;          // close
 
     // Captions, title, export boxes, then both grids computed and filled.
-    // SilentAbort (after its message) when the birth cannot be computed.
+    // When the birth cannot be computed (the opener checks it first) the
+    // reason is shown and the window closes.
     void FormShow();
     void Button1Click();
 
