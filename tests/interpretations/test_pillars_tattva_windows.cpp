@@ -495,6 +495,16 @@ TEST_F(OtherSystemsTest, Screenshots)
     QCoreApplication::processEvents();
     EXPECT_TRUE(FrmTibet->grab().save(folder + u"/pillars.png"_qs));
     EXPECT_TRUE(FrmTattvy->grab().save(folder + u"/tattva.png"_qs));
+    // The saved grids as well, to be looked at as pages.
+    QString answer;
+    shell::SetSaveDialogHook([&](const shell::SaveRequest&) { return answer; });
+    shell::SetOpenRecorder([](const QUrl&) { return true; });
+    answer = folder + u"/pillars.pdf"_qs;
+    EXPECT_EQ(FrmTibet->FrameTabUloz1->Button2Click(), answer);
+    answer = folder + u"/stems.pdf"_qs;
+    EXPECT_EQ(FrmTibet->FrameTabUloz2->Button2Click(), answer);
+    answer = folder + u"/tattva.pdf"_qs;
+    EXPECT_EQ(FrmTattvy->FrameTabUloz1->Button2Click(), answer);
 }
 
 }  // namespace
