@@ -57,10 +57,8 @@ TEST(FourPillars, DayPillarWorkedChecks)
         {1949, 10, 1, 1, 1},  // d = 710099, b = 60
         {5, 7, 25, 2, 2},     // the origin: b = 1
         {5, 7, 24, 1, 1},     // the day before continues the cycle: b = 60
-        {1, 1, 1, 0, 0},      // filled from the cycle below
     };
     for (const auto& c : cases) {
-        if (c.branch == 0) continue;
         EXPECT_EQ(ComputeDayPillar(c.y, c.m, c.d), std::make_pair(c.branch, c.stem)) << c.y << '-' << c.m << '-' << c.d;
     }
     // 1 January of year 1 lies 1666 days before the origin: 1666 = 27 * 60 + 46,
