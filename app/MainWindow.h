@@ -278,6 +278,12 @@ public:
     // Biorhythms (BioCommand.cpp): closed first when open, so that its
     // geometry is stored, then shown again modeless for the slot on display.
     void CornerButtonBioClick();
+    // The four pillars (CornerButton35) and the tattva periods (CornerButton36,
+    // CornerButton37) of the chart on display (OtherSystemsCommands.cpp):
+    // refused with a message when the slot lacks what they need, else made
+    // anew at each click.
+    void CornerButton35Click();
+    void CornerButton36Click();
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();
@@ -549,6 +555,7 @@ private:
     void connectPersonsOpeners();
     void connectAnalysesOpeners();
     void connectTableCommands();
+    void connectOtherSystemsCommands();
     // FrmOsoby modally, then the pickers' lists read again.
     void showPersonsWindow();
     // The controls of the settings pop-ups, and their handlers' connections.
