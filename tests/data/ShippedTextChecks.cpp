@@ -125,8 +125,10 @@ bool namesBody(const QStringList& words, const QString& name, int language)
     QString stem = name;
     static const QString vowels = u"aeiouyáéíóúýě"_qs;
     if (language != 2 && stem.size() >= 5 && vowels.contains(stem.back())) stem.chop(1);
+    static const QRegularExpression possessive(u"[’']s$"_qs);
     for (const QString& w : words) {
-        if (language == 2 ? w == name : (w.startsWith(stem) && w.size() <= stem.size() + 3)) return true;
+        if (language == 2 ? QString(w).remove(possessive) == name : (w.startsWith(stem) && w.size() <= stem.size() + 3))
+            return true;
     }
     return false;
 }
