@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace caelivo::texty {
 namespace {
@@ -125,8 +126,10 @@ bool namesBody(const QStringList& words, const QString& name, int language)
     QString stem = name;
     static const QString vowels = u"aeiouyáéíóúýě"_qs;
     if (language != 2 && stem.size() >= 5 && vowels.contains(stem.back())) stem.chop(1);
+    static const QRegularExpression possessive(u"[’']s$"_qs);
     for (const QString& w : words) {
-        if (language == 2 ? w == name : (w.startsWith(stem) && w.size() <= stem.size() + 3)) return true;
+        if (language == 2 ? QString(w).remove(possessive) == name : (w.startsWith(stem) && w.size() <= stem.size() + 3))
+            return true;
     }
     return false;
 }
@@ -351,20 +354,25 @@ QStringList CheckAlikeTexts(const ShippedTexts& t)
             sizes[i] = int(grams.size());
             for (const QString& g : grams) textsOf[g].push_back(i);
         }
-        std::map<std::pair<int, int>, int> shared;
+        // Shared sequences per pair of texts, the pair as (first << 32 | second).
+        std::unordered_map<quint64, int> shared;
         for (const auto& list : std::as_const(textsOf)) {
             if (list.size() < 2 || list.size() > kCommon) continue;
             for (size_t a = 0; a < list.size(); ++a)
-                for (size_t b = a + 1; b < list.size(); ++b) ++shared[{list[a], list[b]}];
+                for (size_t b = a + 1; b < list.size(); ++b) ++shared[quint64(list[a]) << 32 | quint64(list[b])];
         }
+        QStringList alike;
         for (const auto& [pair, n] : shared) {
-            const int smaller = std::min(sizes[pair.first], sizes[pair.second]);
+            const int first = int(pair >> 32), second = int(pair & 0xffffffffu);
+            const int smaller = std::min(sizes[first], sizes[second]);
             if (smaller > 0 && n * 5 >= smaller * 3)
-                faults << QStringLiteral("%1: alike %2 (%3 of %4 three-word sequences shared)")
-                              .arg(units[pair.second].where, units[pair.first].where)
-                              .arg(n)
-                              .arg(smaller);
+                alike << QStringLiteral("%1: alike %2 (%3 of %4 three-word sequences shared)")
+                             .arg(units[second].where, units[first].where)
+                             .arg(n)
+                             .arg(smaller);
         }
+        alike.sort();
+        faults << alike;
     }
     return faults;
 }

@@ -299,7 +299,7 @@ TEST(TextChecks, RulersOfTheDegreeNamedExactlyAndEqualWithinTheRun)
     }
     EXPECT_TRUE(CheckDegreeRulers(t, phrases()).isEmpty()) << report(CheckDegreeRulers(t, phrases()));
     t.symbols[4].notes[0] = cz + u" Jiný."_qs;
-    for (int d = 6; d <= 9; ++d) t.symbols[d].notes[2] = u"Mars and Venus, and Saturn too."_qs;  // Pluto missing, Saturn extra
+    for (int d = 6; d <= 9; ++d) t.symbols[d].notes[2] = u"Mars and Venus’s, and Saturn’s too."_qs;  // Pluto missing, Saturn extra
     const QStringList f = CheckDegreeRulers(t, phrases());
     EXPECT_EQ(f.size(), 3) << report(f);
     EXPECT_TRUE(anyContains(f, {"Symbol.G.tsv, Typ 2, Uhel 4, NoteCZ: differs from Uhel 0"})) << report(f);
