@@ -278,6 +278,10 @@ public:
     // Biorhythms (BioCommand.cpp): closed first when open, so that its
     // geometry is stored, then shown again modeless for the slot on display.
     void CornerButtonBioClick();
+    // Numerology (NumerologyCommands.cpp): the window for the chart on
+    // display, made anew and shown modeless; the text editor modally.
+    void CornerButton30Click();
+    void CornerButton34Click();
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();
@@ -549,6 +553,7 @@ private:
     void connectPersonsOpeners();
     void connectAnalysesOpeners();
     void connectTableCommands();
+    void connectNumerologyCommands();
     // FrmOsoby modally, then the pickers' lists read again.
     void showPersonsWindow();
     // The controls of the settings pop-ups, and their handlers' connections.
