@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -169,9 +170,13 @@ void TFrmNumVyklad::changeEvent(QEvent* event)
 
 bool TFrmNumVyklad::eventFilter(QObject* watched, QEvent* event)
 {
-    // Leaving a field takes its red mark away.
-    if (event->type() == QEvent::FocusOut && (watched == Edit1 || watched == Memo1))
-        ClearInvalid(static_cast<QWidget*>(watched));
+    // Leaving a field takes its red mark away; the message that tells why it
+    // is marked takes the focus to another window, which is no leaving.
+    if (event->type() == QEvent::FocusOut && (watched == Edit1 || watched == Memo1)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ClearInvalid(static_cast<QWidget*>(watched));
+    }
     return QDialog::eventFilter(watched, event);
 }
 
