@@ -153,6 +153,9 @@ TEST_F(NumerologyWindowTest, TheReportIsOfTheChartOnDisplay)
     EXPECT_TRUE(text.contains(PhraseText(151) + u": Millennium"_qs));
     EXPECT_FALSE(text.contains(u"Anna"_qs));
     EXPECT_EQ(VibrationNumber, 4);
+    // The shipped texts of the vibration and of a digit count (two ones).
+    EXPECT_TRUE(text.contains(PhraseText(166) + u" 4\n"_qs));
+    EXPECT_TRUE(text.contains(PhraseText(434) + u" 1: 2x\n"_qs));
     // Asked again, it is built anew.
     report->RTF1->clear();
     w->Button2->click();
@@ -290,6 +293,34 @@ TEST_F(NumerologyEditorTest, ALargeTextWithCarriageReturnsIsKeptWhenOnlyTheTitle
     editor->Button1->click();
     EXPECT_EQ(stored("Titul", 2, 9, 8).toString(), u"Bigger"_qs);
     EXPECT_EQ(stored("Text", 2, 9, 8).toString(), big);
+}
+
+// Pictures of the window and the editor when CAELIVO_SCREENSHOTS names a
+// folder; CAELIVO_SCREENSHOT_LANGUAGE: 0 Czech, 1 Slovak, 2 English (default).
+TEST_F(NumerologyWindowTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOTS not set";
+    UiLanguage = byte(qEnvironmentVariableIntValue("CAELIVO_SCREENSHOT_LANGUAGE") % 3);
+    if (qEnvironmentVariableIsEmpty("CAELIVO_SCREENSHOT_LANGUAGE")) UiLanguage = 2;
+    window->ApplyLanguage();
+    window->LocaliseMainForm();
+    loadPerson(101);
+    TFrmNumera* w = openNumerology();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kHangMs));
+    EXPECT_TRUE(w->grab().save(folder + u"/numerology.png"_qs));
+    report = new TFrmTextyVykladu(window);
+    w->Button2->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report, kHangMs));
+    EXPECT_TRUE(report->grab().save(folder + u"/numerology_report.png"_qs));
+    editor = new TFrmNumVyklad(window);
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, kHangMs));
+    editor->RadioTyp1Item1->setChecked(true);
+    editor->ComboCislo->setCurrentIndex(4);
+    editor->ComboKrat->setCurrentIndex(2);
+    EXPECT_TRUE(editor->grab().save(folder + u"/numerology_editor.png"_qs));
 }
 
 }  // namespace
