@@ -223,6 +223,8 @@ TEST_F(ReportFixture, NumerologyAndOtherModes)
     DigitCounts[1] = 3;
     DigitCounts[4] = 2;
     for (int n = 1; n <= 6; ++n) LineNumbers[n] = byte(n + 1);
+    // Only these rows, not the shipped texts.
+    texts.FDConnectionTexty.exec(u"DELETE FROM Numera"_qs);
     texts.FDConnectionTexty.exec(u"INSERT INTO Numera (Typ, Cislo, Krat, TitulEN, TextEn) VALUES "
                                  "(1, 5, 0, 'Five', 'Vibration five'), (1, 1, 0, 'One', 'Vibration one'), "
                                  "(2, 1, 3, 'One thrice', 'Ones'), (2, 1, 4, 'One four times', 'Ones'), "
