@@ -127,6 +127,7 @@ bool ComputeNumerology(double datum)
 
 int WeekdayOf(double datum)
 {
+    if (!std::isfinite(datum) || std::fabs(datum) > 1e7) return 0;
     // Day 0 of the date-time numbers, 1899-12-30, was a Saturday.
     const long long day = static_cast<long long>(DatePart(datum));
     const long long r = ((day % 7) + 7) % 7;  // 0 Saturday, 1 Sunday, ...
@@ -136,6 +137,7 @@ int WeekdayOf(double datum)
 PlanetaryHour PlanetaryHourAt(int weekday, double hours, const SunRiseSetTimes& sun)
 {
     PlanetaryHour h;
+    if (weekday < 1 || weekday > 7 || !std::isfinite(hours)) return h;
     if (!(sun.rise >= 0)) {
         // No rise that day: polar day, polar night, or no value at all.
         h.kind = sun.length == 24 ? PlanetaryHour::Kind::PolarDay

@@ -50,7 +50,8 @@ bool IsNumerologyDate(double datum);
 // and returns false.
 bool ComputeNumerology(double datum);
 
-// Day of the week of a date-time number: 1 Sunday to 7 Saturday.
+// Day of the week of a date-time number: 1 Sunday to 7 Saturday; 0 for a
+// value that is no date.
 int WeekdayOf(double datum);
 
 // The planetary hour at a local time of day.
@@ -69,7 +70,8 @@ struct PlanetaryHour {
 // NoRise. Times are compared in whole milliseconds. A time before
 // sunrise belongs to the previous weekday's planetary day: it is its day
 // hour while it is not later than that day's sunset (sunset after
-// midnight), otherwise its night hour.
+// midnight), otherwise its night hour. A weekday outside 1 to 7 or a time
+// that is no number gives UnknownTime.
 PlanetaryHour PlanetaryHourAt(int weekday, double hours, const SunRiseSetTimes& sun);
 
 // The planetary hour of the birth time of a chart slot: sunrise and sunset

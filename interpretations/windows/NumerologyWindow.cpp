@@ -207,9 +207,9 @@ void TFrmNumera::FormShow()
     FrameNumeraVibrace->LabelPocet->setText(QString::number(VibrationNumber));
 
     const int w = WeekdayOf(person.Datum);
-    FrameNumeraTyden->LabelPocet->setText(QString::number(w));
-    LabelDenTyden->setText(PhraseText(1106 + w));
-    LabelVladce->setText(ObjectNames[DayRuler[std::size_t(w)]]);
+    FrameNumeraTyden->LabelPocet->setText(w ? QString::number(w) : QString());
+    LabelDenTyden->setText(w ? PhraseText(1106 + w) : QString());
+    LabelVladce->setText(w ? ObjectNames[DayRuler[std::size_t(w)]] : QString());
     fillHour();
 }
 

@@ -201,6 +201,11 @@ TEST(PlanetaryHour, NoSunrise)
     EXPECT_EQ(PlanetaryHourAt(1, 12, {-1, -1, 24, 0}).kind, Kind::PolarDay);
     EXPECT_EQ(PlanetaryHourAt(1, 12, {-2, -2, 0, 0}).kind, Kind::PolarNight);
     EXPECT_EQ(PlanetaryHourAt(1, 12, {std::nan(""), 0, 10, 0}).kind, Kind::NoRise);
+    // Values that are no weekday or no time.
+    EXPECT_EQ(PlanetaryHourAt(0, 12, {6, 18, 12, 12}).kind, Kind::UnknownTime);
+    EXPECT_EQ(PlanetaryHourAt(8, 12, {6, 18, 12, 12}).kind, Kind::UnknownTime);
+    EXPECT_EQ(PlanetaryHourAt(1, std::nan(""), {6, 18, 12, 12}).kind, Kind::UnknownTime);
+    EXPECT_EQ(WeekdayOf(std::nan("")), 0);
 }
 
 class PlanetaryHourPlaces : public ::testing::Test {
