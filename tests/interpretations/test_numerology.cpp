@@ -277,9 +277,18 @@ TEST(NumerologyTexts, EveryDateFindsItsTextsInThreeLanguages)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ASSERT_EQ(testing::copyDataFiles(dir.path(), {QStringLiteral("texty")}), "");
-    db::Connection texty;
+    ASSERT_EQ(testing::copyDataFiles(dir.path(), {QStringLiteral("texty"), QStringLiteral("program")}), "");
+    db::Connection texty, program;
     texty.open(dir.filePath(QStringLiteral("texty.dbm")), db::OpenMode::ReadOnly);
+    program.open(dir.filePath(QStringLiteral("program.dbm")), db::OpenMode::ReadOnly);
+    // The editor's titles of a new text: phrase 166 and the number, or
+    // phrase 434, the digit, the count and "x".
+    const auto phrase = [&](int id) {
+        return program.query(QStringLiteral("SELECT CZ, SK, EN FROM Fraze WHERE ID = ?"), {id}).rows.value(0);
+    };
+    const auto vibrationWord = phrase(166), digitWord = phrase(434);
+    ASSERT_EQ(vibrationWord.size(), 3);
+    ASSERT_EQ(digitWord.size(), 3);
     const auto rows = texty.query(QStringLiteral(
         "SELECT Typ, Cislo, Krat, TitulCZ, TitulSK, TitulEN, TextCZ, TextSK, TextEn FROM Numera")).rows;
 
@@ -292,6 +301,12 @@ TEST(NumerologyTexts, EveryDateFindsItsTextsInThreeLanguages)
         QSet<QPair<int, int>>& keys = typ == 1 ? vibrations : digits;
         EXPECT_FALSE(keys.contains(key)) << "duplicate key " << typ << ' ' << cislo << ' ' << krat;
         keys.insert(key);
+        for (int l = 0; l < 3; ++l) {
+            const QString title = typ == 1 ? vibrationWord[l].toString() + u' ' + QString::number(cislo)
+                                           : digitWord[l].toString() + u' ' + QString::number(cislo) +
+                                                 QStringLiteral(": ") + QString::number(krat) + u'x';
+            EXPECT_EQ(r[3 + l].toString(), title);
+        }
         for (int c = 3; c <= 8; ++c) EXPECT_FALSE(r[c].toString().trimmed().isEmpty()) << typ << ' ' << cislo << ' ' << krat << " column " << c;
         for (int c = 6; c <= 8; ++c) {
             const QString text = r[c].toString();
