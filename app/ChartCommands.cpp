@@ -253,6 +253,7 @@ void TForm1::connectCommands()
     connectAnalysesOpeners();
     connectTableCommands();
     connectOtherSystemsCommands();
+    connectNumerologyCommands();
 }
 
 }  // namespace caelivo

@@ -284,6 +284,10 @@ public:
     // anew at each click.
     void CornerButton35Click();
     void CornerButton36Click();
+    // Numerology (NumerologyCommands.cpp): the window for the chart on
+    // display, made anew and shown modeless; the text editor modally.
+    void CornerButton30Click();
+    void CornerButton34Click();
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();
@@ -556,6 +560,7 @@ private:
     void connectAnalysesOpeners();
     void connectTableCommands();
     void connectOtherSystemsCommands();
+    void connectNumerologyCommands();
     // FrmOsoby modally, then the pickers' lists read again.
     void showPersonsWindow();
     // The controls of the settings pop-ups, and their handlers' connections.

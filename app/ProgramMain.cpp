@@ -12,6 +12,7 @@
 #include "analyses/windows/LunarWindow.h"
 #include "app/AnimationWindow.h"
 #include "interpretations/windows/InfoWindow.h"
+#include "interpretations/windows/NumerologyEditorWindow.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "drawing/windows/ObjectChoiceWindow.h"
@@ -131,6 +132,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmSymbol", [] { return new TFrmSymbol(Form1); }},
         {"TFrmVyklady", [] { return FrmVyklady = new TFrmVyklady(Form1); }},
         {"TFrmTextyVykladu", [] { return new TFrmTextyVykladu(Form1); }},
+        {"TFrmNumVyklad", [] { return new TFrmNumVyklad(Form1); }},
         {"TFrmSlunce", [] { return new TFrmSlunce(Form1); }},
         {"TFrmKalkulacka", [] { return new TFrmKalkulacka(Form1); }},
         {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "interpretations/CeltTree.h"
 #include "interpretations/ChartItems.h"
+#include "interpretations/Numerology.h"
 #include "interpretations/ReportValues.h"
 #include "interpretations/RuleLookup.h"
 
@@ -362,6 +363,9 @@ namespace {
 
 void buildNumerology(ReportSink& out, const ReportServices& s)
 {
+    // The numbers of the chart whose header is printed, even when the chart
+    // changed since the numerology window last filled them.
+    ComputeNumerology(Persons[ChartMode].Datum);
     line(out, RunKind::Title, PhraseText(557));
     lineBreak(out);
     pump(s);

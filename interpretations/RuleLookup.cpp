@@ -211,7 +211,11 @@ std::optional<NumerologyText> findNumera(const db::Dataset& numera, int typ, int
     numera.forEachStoredRecord([&](const db::Record& r) {
         if (found || keyOf(valueOf(r, fTyp)) != typ || keyOf(valueOf(r, fCislo)) != cislo) return;
         if (krat >= 0 && keyOf(valueOf(r, fKrat)) != krat) return;
-        found = NumerologyText{textOf(r, fTitle), textOf(r, fText)};
+        // A row without a text in this language says nothing: a later row
+        // of the same key may.
+        QString text = textOf(r, fText);
+        if (text.isEmpty()) return;
+        found = NumerologyText{textOf(r, fTitle), std::move(text)};
     });
     return found;
 }

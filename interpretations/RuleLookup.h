@@ -93,8 +93,8 @@ struct NumerologyText {
 };
 
 // Numerology texts from TableNumera in the language columns titleColumn
-// (TitulColumn) and textColumn (TextColumn): the first row, in the table's
-// order, of vibration number v (Typ 1, Cislo v) or of digit b occurring k
+// (TitulColumn) and textColumn (TextColumn): the first row with a text in
+// that language, in the table's order, of vibration number v (Typ 1, Cislo v) or of digit b occurring k
 // times (Typ 2, Cislo b, Krat k).
 std::optional<NumerologyText> FindVibrationText(const db::Dataset& numera, int v, const QString& titleColumn,
                                                 const QString& textColumn);

@@ -290,8 +290,9 @@ TEST_F(DataFiles, FrazeBlocksStartAndEndWhereTheNumbersSay)
     EXPECT_EQ(db.value("SELECT EN FROM Fraze WHERE ID = 921"), "Equal houses from the ascending node");
 }
 
-// Shipped texts use typographic quotes and hold no tab, line break or blank
-// at either end: a slip in a hand-edited row file shows up here.
+// Shipped texts use typographic quotes and hold no tab, carriage return or
+// blank or line break at either end: a slip in a hand-edited row file shows
+// up here. A line break inside a text parts its paragraphs.
 TEST_F(DataFiles, EveryShippedTextIsClean)
 {
     ASSERT_EQ(buildDataFiles(dir_.path()), "");
@@ -306,10 +307,10 @@ TEST_F(DataFiles, EveryShippedTextIsClean)
                                "\" IS NOT NULL")) {
                     SCOPED_TRACE(name.toStdString() + " " + table + "." + column + ": " + text);
                     ++texts;
-                    EXPECT_EQ(text.find_first_of("'\"\t\r\n"), std::string::npos);
+                    EXPECT_EQ(text.find_first_of("'\"\t\r"), std::string::npos);
                     EXPECT_FALSE(text.empty());
-                    EXPECT_NE(text.front(), ' ');
-                    EXPECT_NE(text.back(), ' ');
+                    EXPECT_EQ(std::string(" \n").find(text.front()), std::string::npos);
+                    EXPECT_EQ(std::string(" \n").find(text.back()), std::string::npos);
                 }
             }
         }

@@ -253,6 +253,8 @@ TEST_F(RulesFixture, NumerologyTexts)
     const struct { int typ, cislo, krat; const char* title; } rows[] = {
         {1, 7, 0, "vibration 7"}, {2, 4, 0, "four none"}, {2, 4, 2, "four twice"}, {1, 7, 0, "vibration 7 again"},
     };
+    // Only these rows, not the shipped texts.
+    texty.exec(QStringLiteral("DELETE FROM Numera"));
     for (const auto& r : rows)
         texty.exec(QStringLiteral("INSERT INTO Numera (Typ, Cislo, Krat, TitulEN, TextEn) VALUES (?,?,?,?,?)"),
                    {r.typ, r.cislo, r.krat, QString::fromLatin1(r.title), QStringLiteral("text")});
@@ -269,4 +271,24 @@ TEST_F(RulesFixture, NumerologyTexts)
     EXPECT_EQ(FindDigitText(numera, 4, 2, title, text)->Titul, "four twice");
     EXPECT_FALSE(FindDigitText(numera, 4, 1, title, text));
     EXPECT_FALSE(FindVibrationText(numera, 4, title, text));
+}
+
+// Damaged rows: no text in the language, or keys that are no numbers. The
+// first row of the key with a text is found, and nothing else.
+TEST_F(RulesFixture, NumerologyTextsPastDamagedRows)
+{
+    texty.exec(QStringLiteral("DELETE FROM Numera"));
+    texty.exec(QStringLiteral("INSERT INTO Numera (Typ, Cislo, Krat, TitulEN, TextEn) VALUES "
+                              "(1, 3, 0, 'no text', NULL), (1, 3, 0, 'empty text', ''), (1, 'three', 0, 'bad key', 'x'), "
+                              "(2, 3, NULL, 'no count', 'x'), (1, 3, 0, 'vibration 3', 'text 3'), (1, 3, 0, 'later', 'y')"));
+    db::Dataset numera;
+    numera.setOrder(QStringLiteral("Cislo;Krat"));
+    numera.openTable(texty, QStringLiteral("Numera"));
+    const QString title = QStringLiteral("TitulEN"), text = QStringLiteral("TextEn");
+    const auto found = FindVibrationText(numera, 3, title, text);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Titul, "vibration 3");
+    EXPECT_EQ(found->Text, "text 3");
+    EXPECT_FALSE(FindDigitText(numera, 3, 0, title, text));
+    EXPECT_FALSE(FindVibrationText(numera, 0, title, text));
 }

@@ -215,23 +215,33 @@ TEST_F(ReportFixture, UncheckedSystemsLeaveOutTheSymbolism)
 TEST_F(ReportFixture, NumerologyAndOtherModes)
 {
     ChartMode = 2;
+    // Numbers left by a window that showed another chart: the report prints
+    // those of the chart whose header it prints, 15 May 1970 (digits
+    // 1551970, sums 28 and 10: vibration 1; ones 4, twos 1, fives 2, sevens,
+    // eights and nines 1).
     VibrationNumber = 5;
     DigitCounts[1] = 3;
-    DigitCounts[4] = 0;
+    DigitCounts[4] = 2;
     for (int n = 1; n <= 6; ++n) LineNumbers[n] = byte(n + 1);
+    // Only these rows, not the shipped texts.
+    texts.FDConnectionTexty.exec(u"DELETE FROM Numera"_qs);
     texts.FDConnectionTexty.exec(u"INSERT INTO Numera (Typ, Cislo, Krat, TitulEN, TextEn) VALUES "
-                                 "(1, 5, 0, 'Five', 'Vibration five'), (2, 1, 3, 'One thrice', 'Ones'), "
-                                 "(2, 4, 0, 'No fours', 'Fours'), (2, 4, 1, 'One four', 'x')"_qs);
+                                 "(1, 5, 0, 'Five', 'Vibration five'), (1, 1, 0, 'One', 'Vibration one'), "
+                                 "(2, 1, 3, 'One thrice', 'Ones'), (2, 1, 4, 'One four times', 'Ones'), "
+                                 "(2, 4, 0, 'No fours', 'Fours'), (2, 4, 2, 'Two fours', 'x')"_qs);
     texts.TableNumera.refresh();
     const RecordingSink r = build(kNumerologyReport);
     const QString note = u'(' + p(168) + u"=0, "_qs + p(169) + u"=9)"_qs;
     EXPECT_TRUE(r.contains({{RunKind::Title, p(557)}, kBreak, kBreak, data(u"Name: Anna"_qs), kBreak,
                             data(p(253) + u": 15/05/1970"_qs), kBreak, kRule, item(p(167)), kBreak,
-                            {RunKind::Note, note}, kBreak, body(p(170) + u": 2"_qs), kBreak}));
-    EXPECT_TRUE(r.contains({item(p(173)), kBreak, {RunKind::Note, note}, kBreak, body(p(174) + u": 5"_qs), kBreak,
-                            body(p(175) + u": 6"_qs), kBreak, body(p(176) + u": 7"_qs), kBreak, kRule,
-                            item(u"Five"_qs)}));
-    EXPECT_EQ(r.texts(RunKind::ItemHeading).mid(2), QStringList({u"Five"_qs, u"One thrice"_qs, u"No fours"_qs}));
+                            {RunKind::Note, note}, kBreak, body(p(170) + u": 9"_qs), kBreak,
+                            body(p(171) + u": 2"_qs), kBreak, body(p(172) + u": 2"_qs), kBreak}));
+    EXPECT_TRUE(r.contains({item(p(173)), kBreak, {RunKind::Note, note}, kBreak, body(p(174) + u": 6"_qs), kBreak,
+                            body(p(175) + u": 1"_qs), kBreak, body(p(176) + u": 6"_qs), kBreak, kRule,
+                            item(u"One"_qs)}));
+    EXPECT_EQ(r.texts(RunKind::ItemHeading).mid(2), QStringList({u"One"_qs, u"One four times"_qs, u"No fours"_qs}));
+    EXPECT_EQ(VibrationNumber, 1);
+    EXPECT_EQ(DigitCounts[4], 0);
 
     EXPECT_TRUE(build(0).runs.empty());
     EXPECT_TRUE(build(7).runs.empty());
