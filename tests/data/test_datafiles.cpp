@@ -365,7 +365,8 @@ TEST_P(LanguageColumns, HoldATextInEveryRowAndNoForeignOrMisusedCharacter)
 INSTANTIATE_TEST_SUITE_P(ShippedTexts, LanguageColumns, ::testing::ValuesIn(kLanguageColumns),
                          [](const auto& info) { return std::string(info.param.table) + "_" + info.param.column; });
 
-TEST_F(DataFiles, SadyRegistersTheThreeLanguageSetsWithEmptyRuleTables)
+// Each set's rule table exists; the rows shipped in it all carry a text.
+TEST_F(DataFiles, SadyRegistersTheThreeLanguageSetsWithTheirRuleTables)
 {
     Db db(built("texty"));
     const auto sets = db.rows("SELECT Tbl, Nazev, Popis FROM Sady");
@@ -376,7 +377,9 @@ TEST_F(DataFiles, SadyRegistersTheThreeLanguageSetsWithEmptyRuleTables)
         EXPECT_EQ(sets[i][0], expected[i]);
         EXPECT_NE(sets[i][1], kNull);
         EXPECT_NE(sets[i][2], kNull);
-        EXPECT_EQ(db.value(std::string("SELECT count(*) FROM \"") + expected[i] + "\""), "0");
+        EXPECT_EQ(db.value(std::string("SELECT count(*) FROM \"") + expected[i] +
+                           "\" WHERE Vyklad IS NULL OR Vyklad = ''"),
+                  "0");
     }
 }
 
