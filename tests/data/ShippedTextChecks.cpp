@@ -1,13 +1,18 @@
 // tests/data/ShippedTextChecks.cpp - the checks of the shipped texts.
 #include "tests/data/ShippedTextChecks.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace caelivo::texty {
 namespace {
@@ -133,7 +138,73 @@ bool namesBody(const QStringList& words, const QString& name, int language)
     return false;
 }
 
+QString columnText(sqlite3_stmt* s, int i)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+    return p ? QString::fromUtf8(p) : QString();
+}
+
+// Runs a query and hands every row to `row`; false with a message when it fails.
+template <class Row>
+bool query(sqlite3* db, const QByteArray& sql, Row row, QString* error)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) row(s);
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) *error = QString::fromUtf8(sqlite3_errmsg(db));
+    return rc == SQLITE_DONE;
+}
+
 }  // namespace
+
+bool ReadShippedTexts(const QString& dbPath, const QString& sourcesDir, ShippedTexts* t, QString* error)
+{
+    *t = {};
+    const QStringList present = QDir(sourcesDir).entryList({u"*.tsv"_qs}, QDir::Files);
+    for (char b = kFirstBlock; b <= kLastBlock; ++b)
+        for (const QString& name : BlockFileNames(b))
+            if (present.contains(name)) t->files[b - kFirstBlock] << name;
+    sqlite3* db = nullptr;
+    if (!QFile::exists(dbPath) ||
+        sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        *error = dbPath + u": cannot be opened"_qs;
+        sqlite3_close_v2(db);
+        return false;
+    }
+    bool ok = true;
+    for (int language = 0; language < kLanguages && ok; ++language)
+        ok = query(
+            db,
+            "SELECT Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2, Titul, Vyklad FROM " +
+                kRuleTables[language].toUtf8() + " ORDER BY rowid",
+            [&](sqlite3_stmt* st) {
+                RuleText r;
+                for (int i = 0; i < 8; ++i) r.key[i] = sqlite3_column_int(st, i);
+                r.title = columnText(st, 8);
+                r.text = columnText(st, 9);
+                t->rules[language].push_back(r);
+            },
+            error);
+    if (ok)
+        ok = query(
+            db, "SELECT Typ, Uhel, NoteCZ, NoteSK, NoteEN FROM Symbol ORDER BY rowid",
+            [&](sqlite3_stmt* st) {
+                SymbolText s;
+                s.system = sqlite3_column_int(st, 0);
+                s.degree = sqlite3_column_int(st, 1);
+                for (int i = 0; i < kLanguages; ++i) s.notes[i] = columnText(st, 2 + i);
+                t->symbols.push_back(s);
+            },
+            error);
+    sqlite3_close_v2(db);
+    if (!ok) *error = dbPath + u": "_qs + *error;
+    return ok;
+}
 
 QStringList Words(const QString& text)
 {
@@ -353,20 +424,25 @@ QStringList CheckAlikeTexts(const ShippedTexts& t)
             sizes[i] = int(grams.size());
             for (const QString& g : grams) textsOf[g].push_back(i);
         }
-        std::map<std::pair<int, int>, int> shared;
+        // Shared sequences per pair of texts, the pair as (first << 32 | second).
+        std::unordered_map<quint64, int> shared;
         for (const auto& list : std::as_const(textsOf)) {
             if (list.size() < 2 || list.size() > kCommon) continue;
             for (size_t a = 0; a < list.size(); ++a)
-                for (size_t b = a + 1; b < list.size(); ++b) ++shared[{list[a], list[b]}];
+                for (size_t b = a + 1; b < list.size(); ++b) ++shared[quint64(list[a]) << 32 | quint64(list[b])];
         }
+        QStringList alike;
         for (const auto& [pair, n] : shared) {
-            const int smaller = std::min(sizes[pair.first], sizes[pair.second]);
+            const int first = int(pair >> 32), second = int(pair & 0xffffffffu);
+            const int smaller = std::min(sizes[first], sizes[second]);
             if (smaller > 0 && n * 5 >= smaller * 3)
-                faults << QStringLiteral("%1: alike %2 (%3 of %4 three-word sequences shared)")
-                              .arg(units[pair.second].where, units[pair.first].where)
-                              .arg(n)
-                              .arg(smaller);
+                alike << QStringLiteral("%1: alike %2 (%3 of %4 three-word sequences shared)")
+                             .arg(units[second].where, units[first].where)
+                             .arg(n)
+                             .arg(smaller);
         }
+        alike.sort();
+        faults << alike;
     }
     return faults;
 }

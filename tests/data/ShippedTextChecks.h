@@ -38,6 +38,11 @@ struct ShippedTexts {
     bool present(char block) const { return !files[block - kFirstBlock].isEmpty(); }
 };
 
+// Reads the rule tables and table Symbol of a built texty.dbm, and which
+// block files are among the sources in `sourcesDir` (data/texty). False with
+// a message when the file cannot be read.
+bool ReadShippedTexts(const QString& dbPath, const QString& sourcesDir, ShippedTexts* t, QString* error);
+
 // The allowed words of each language (hunspell does not know them).
 using Allowlists = std::array<QSet<QString>, kLanguages>;
 

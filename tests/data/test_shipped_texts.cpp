@@ -12,7 +12,6 @@
 #include "tests/fixtures/DataFiles.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -28,28 +27,6 @@ using caelivo::testing::buildDataFiles;
 using caelivo::testing::dataSourcesDir;
 
 // ---- reading what the build ships ---------------------------------------------
-
-QString columnText(sqlite3_stmt* s, int i)
-{
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-    return p ? QString::fromUtf8(p) : QString();
-}
-
-// Runs a query and hands every row to `row`; false with a message when it fails.
-template <class Row>
-bool query(sqlite3* db, const char* sql, Row row, QString* error)
-{
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
-        *error = QString::fromUtf8(sqlite3_errmsg(db));
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) row(s);
-    sqlite3_finalize(s);
-    if (rc != SQLITE_DONE) *error = QString::fromUtf8(sqlite3_errmsg(db));
-    return rc == SQLITE_DONE;
-}
 
 struct ShippedData {
     ShippedTexts texts;
@@ -74,12 +51,6 @@ QSet<QString> readAllowlist(const QString& path, QString* error)
 std::unique_ptr<ShippedData> readShipped()
 {
     auto s = std::make_unique<ShippedData>();
-    const QDir sources(dataSourcesDir() + u"/texty"_qs);
-    const QStringList present = sources.entryList({u"*.tsv"_qs}, QDir::Files);
-    for (char b = kFirstBlock; b <= kLastBlock; ++b)
-        for (const QString& name : BlockFileNames(b))
-            if (present.contains(name)) s->texts.files[b - kFirstBlock] << name;
-
     if (!s->phrases.load(dataSourcesDir() + u"/program/Fraze.tsv"_qs, &s->error)) return s;
     static const char* const kAllow[kLanguages] = {"cs", "sk", "en"};
     for (int language = 0; language < kLanguages; ++language) {
@@ -88,43 +59,10 @@ std::unique_ptr<ShippedData> readShipped()
             &s->error);
         if (!s->error.isEmpty()) return s;
     }
-
     QTemporaryDir dir;
     s->error = buildDataFiles(dir.path(), {u"texty"_qs});
-    if (!s->error.isEmpty()) return s;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(dir.filePath(u"texty.dbm"_qs)).constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK) {
-        s->error = u"texty.dbm does not open"_qs;
-        sqlite3_close_v2(db);
-        return s;
-    }
-    for (int language = 0; language < kLanguages && s->error.isEmpty(); ++language) {
-        const QByteArray sql = "SELECT Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2, Titul, Vyklad FROM " +
-                               kRuleTables[language].toUtf8() + " ORDER BY rowid";
-        query(
-            db, sql.constData(),
-            [&](sqlite3_stmt* st) {
-                RuleText r;
-                for (int i = 0; i < 8; ++i) r.key[i] = sqlite3_column_int(st, i);
-                r.title = columnText(st, 8);
-                r.text = columnText(st, 9);
-                s->texts.rules[language].push_back(r);
-            },
-            &s->error);
-    }
     if (s->error.isEmpty())
-        query(
-            db, "SELECT Typ, Uhel, NoteCZ, NoteSK, NoteEN FROM Symbol ORDER BY rowid",
-            [&](sqlite3_stmt* st) {
-                SymbolText t;
-                t.system = sqlite3_column_int(st, 0);
-                t.degree = sqlite3_column_int(st, 1);
-                for (int i = 0; i < kLanguages; ++i) t.notes[i] = columnText(st, 2 + i);
-                s->texts.symbols.push_back(t);
-            },
-            &s->error);
-    sqlite3_close_v2(db);
+        ReadShippedTexts(dir.filePath(u"texty.dbm"_qs), dataSourcesDir() + u"/texty"_qs, &s->texts, &s->error);
     return s;
 }
 

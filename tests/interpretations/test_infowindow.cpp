@@ -252,6 +252,8 @@ TEST_F(InfoWindowTest, PartnerItemsAgainstTheNatalChart)
 TEST_F(InfoWindowTest, DegreeSymbolismOfTheWholeDegreeReducedIntoTheCircle)
 {
     startWithNatal();
+    // Only these degree texts, whatever the shipped file holds.
+    window->tables().FDConnectionTexty.exec(u"delete from Symbol"_qs);
     window->tables().FDConnectionTexty.exec(
         u"insert into Symbol values (1, 0, 'první', 'prvý', 'first'), (1, 0, 'druhý', 'druhý', 'second'),"
         " (3, 0, 'třetí', 'tretí', 'third'), (2, 0, '', '', '')"_qs);

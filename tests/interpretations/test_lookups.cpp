@@ -226,6 +226,8 @@ TEST_F(RulesFixture, DegreeSymbolism)
         {null, 5, "null", "null"},
         {3, 44, null, "no czech"},
     };
+    // The case's own rows only, whatever degree texts the shipped file holds.
+    texty.exec(QStringLiteral("DELETE FROM Symbol"));
     for (const auto& r : rows)
         texty.exec(QStringLiteral("INSERT INTO Symbol (Typ, Uhel, NoteCZ, NoteEN) VALUES (?,?,?,?)"),
                    {r.typ, r.uhel, r.cz, r.en});

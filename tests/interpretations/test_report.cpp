@@ -51,6 +51,8 @@ TEST_F(ReportFixture, NatalReportWithEverySection)
     rule(k({1, 31, 1, 0, 0, 0, 0, 0}), u"Ascendant in Aries"_qs);
     rule(k({1, 31, 0, 0, 0, 0, 0, 0}), u"Ascendant anywhere"_qs);
     reopenRules();
+    // Only these degree texts, whatever the shipped file holds.
+    texts.FDConnectionTexty.exec(u"DELETE FROM Symbol"_qs);
     texts.FDConnectionTexty.exec(u"INSERT INTO Symbol (Typ, Uhel, NoteEN) VALUES (1, 15, 'Degree fifteen'), "
                                  "(2, 359, 'Last degree')"_qs);
     texts.TableSymbol.refresh();

@@ -377,6 +377,8 @@ TEST_F(SetsTest, DeletingARuleReachesTheFileAtOnce)
 
 TEST_F(SetsTest, SymbolRowsExistOnlyWhileSomeLanguageHoldsAText)
 {
+    // Only these rows, whatever degree texts the shipped file holds.
+    sql("texty.dbm", u"delete from Symbol"_qs);
     sql("texty.dbm", u"insert into Symbol values (1, 10, 'česky', 'slovensky', 'english'), (1, 11, NULL, NULL, NULL)"_qs);
     start();
     auto* f = new TFrmSymbol(window);

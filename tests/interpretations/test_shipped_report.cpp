@@ -12,11 +12,15 @@
 #include "interpretations/ReportBuilder.h"
 #include "interpretations/ReportDocument.h"
 #include "interpretations/ReportValues.h"
+#include "interpretations/windows/RuleEditorWindow.h"
+#include "interpretations/windows/SetDialog.h"
 #include "platform/richtext/TextExport.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tools/texty/TextyBlocks.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QRadioButton>
 #include <QProcess>
 #include <QTextDocument>
 
@@ -225,6 +229,49 @@ TEST_F(ShippedReport, PartnerChart)
         }
         EXPECT_GT(keys.size(), 7u);
         expectTitles(keys, language);
+    }
+}
+
+// The skeleton tool's titles are those the rule editor suggests when its
+// boxes are set to the key, in each language: a key of every row shape of
+// every block, with cusps, points and both angles.
+TEST_F(ShippedReport, SkeletonTitlesAreTheRuleEditorsTitles)
+{
+    const RuleKey keys[] = {
+        {1, 1, 5, 0, 0, 0, 0, 0},   {1, 10, 0, 12, 0, 0, 0, 0}, {1, 31, 1, 0, 0, 0, 0, 0},  {1, 40, 10, 0, 0, 0, 0, 0},
+        {1, 35, 7, 0, 0, 0, 0, 0},  {1, 11, 0, 4, 0, 0, 0, 0},  {1, 17, 8, 0, 0, 0, 0, 0},  {1, 2, 0, 0, 3, 9, 0, 0},
+        {1, 4, 0, 0, 5, 13, 0, 0},  {1, 7, 0, 0, 2, 15, 0, 0},  {3, 5, 0, 0, 0, 0, 0, 7},   {3, 10, 0, 0, 4, 15, 0, 0},
+        {3, 8, 0, 0, 1, 13, 0, 0},  {2, 1, 0, 0, 0, 0, 0, 11},  {2, 7, 0, 0, 5, 3, 0, 0},
+    };
+    new TFrmSada(window);
+    auto* e = new TFrmAstroVyklad(window);
+    // The boxes list the entries holding an object, then the twelve cusps.
+    const auto position = [](int item) {
+        int pos = 0;
+        for (int i = 1; i <= 30; ++i)
+            if (ObjectList[i].Cislo > 0) {
+                ++pos;
+                if (ObjectList[i].Cislo == item) return pos;
+            }
+        return item > 30 ? pos + item - 30 : -1;
+    };
+    for (int language : {0, 1, 2}) {
+        switchTo(language);
+        e->show();
+        for (const RuleKey& key : keys) {
+            QRadioButton* kind[] = {e->RadioTyp0, e->RadioTyp1, e->RadioTyp2};
+            kind[key[0] - 1]->click();
+            e->ComboPlaneta1->setCurrentIndex(position(key[1]));
+            e->ComboZnameni1->setCurrentIndex(key[2]);
+            e->ComboDum1->setCurrentIndex(key[3]);
+            e->ComboAspekt->setCurrentIndex(key[4]);
+            e->ComboPlaneta2->setCurrentIndex(key[5] ? position(key[5]) : 0);
+            e->ComboZnameni2->setCurrentIndex(key[6]);
+            e->ComboDum2->setCurrentIndex(key[7]);
+            EXPECT_EQ(texty::RuleTitle(key, PhraseText), e->BuildDefaultTitle())
+                << "language " << language << ", " << texty::KeyText(key).toStdString();
+        }
+        e->reject();
     }
 }
 
