@@ -269,7 +269,7 @@ QString V3FilePath(const QString& folder, const QString& name)
     // whatever case it was copied with.
     const QDir dir(folder);
     if (QFileInfo::exists(dir.filePath(name))) return dir.filePath(name);
-    const QStringList all = dir.entryList(QDir::Files);
+    const QStringList all = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& f : all)
         if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
     return dir.filePath(name);

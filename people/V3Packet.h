@@ -113,7 +113,7 @@ struct V3Progress {
     }
 };
 
-// The path of file `name` in `folder`, its name matched without letter case
+// The path of file or folder `name` in `folder`, matched without letter case
 // (version 3 ran where names have none); folder + "/" + name when absent.
 QString V3FilePath(const QString& folder, const QString& name);
 // Whether `folder` holds persons.xml, mista.xml and stat.xml.
