@@ -390,7 +390,9 @@ V3Progress TFrmVerze3::progress()
 void TFrmVerze3::Button2Click()
 {
     if (ConversionBusy) return;
-    if (!CheckOsoby->isChecked() && !CheckAstro->isChecked() && !CheckNumera->isChecked()) {
+    // A box in a disabled section counts as not ticked.
+    const bool numerology = CheckNumera->isChecked() && Panel3->isEnabled();
+    if (!CheckOsoby->isChecked() && !CheckAstro->isChecked() && !numerology) {
         ShowInformation(PhraseText(1419));
         return;
     }
@@ -407,7 +409,7 @@ void TFrmVerze3::Button2Click()
                     const QString file = CheckGroupAstro->itemText(i);
                     sets.emplace_back(file, Verze3TextRoutines.readSet(QDir(V3SetsFolder).filePath(file)));
                 }
-        if (CheckNumera->isChecked() && Panel3->isEnabled())
+        if (CheckNumera->isChecked())
             numera = Verze3TextRoutines.readNumerology(V3FilePath(V3DataFolder, QStringLiteral("numera.xml")));
     } catch (const V3FileError& e) {
         ShowInformation(PhraseText(2350).arg(e.file(), e.cause()));
@@ -419,11 +421,12 @@ void TFrmVerze3::Button2Click()
     const QString copies = work.filePath(kBackupFolder);
     try {
         if (!work.mkpath(kBackupFolder)) throw DbError(QStringLiteral("the folder cannot be made"));
-        for (const char* file : {"personal.dbm", "texty.dbm"}) {
-            db::Connection source;
-            source.open(work.filePath(QString::fromLatin1(file)), db::OpenMode::ReadOnly);
-            source.backupTo(QDir(copies).filePath(QString::fromLatin1(file)));
-        }
+        // Through the program's own connections: a second connection to a
+        // file in write-ahead mode would only see what is folded in.
+        db::Connection* personal = PeopleTables.FDConnectionPesrsonal;
+        if (!personal || !personal->isOpen()) throw DbError(QStringLiteral("personal.dbm is not open"));
+        personal->backupTo(QDir(copies).filePath(QStringLiteral("personal.dbm")));
+        Verze3TextRoutines.backupTexty(QDir(copies).filePath(QStringLiteral("texty.dbm")));
     } catch (const std::exception& e) {
         setBusy(false);
         ShowInformation(PhraseText(2351).arg(QDir::toNativeSeparators(copies), causeOf(e)));
