@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
+#include <QUtf8StringView>
 #include <QXmlStreamReader>
+
+#include <array>
 
 namespace caelivo {
 
@@ -20,27 +22,39 @@ QString words(const char* text)
     return QString::fromUtf8(text);
 }
 
-// The bytes as UTF-8 (a byte-order mark dropped); nullopt when they are not
-// valid UTF-8.
-std::optional<QString> fromUtf8(const QByteArray& bytes)
+bool isUtf8(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text;
+    return QUtf8StringView(bytes.constData(), bytes.size()).isValidUtf8();
 }
 
-QString decodeCp1250(const QByteArray& bytes)
+QByteArray withoutByteOrderMark(const QByteArray& bytes)
 {
-    QString text;
-    text.resize(bytes.size());
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = b < 0x80 ? QChar(b) : richtext::DecodeCodePageByte(1250, b);
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+}
+
+// Windows-1250 bytes re-encoded as UTF-8.
+QByteArray cp1250ToUtf8(const QByteArray& bytes)
+{
+    // The UTF-8 form of bytes 0x80 to 0xFF, made once.
+    static const auto table = [] {
+        std::array<QByteArray, 128> t;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            t[b - 0x80] = QString(richtext::DecodeCodePageByte(1250, static_cast<unsigned char>(b))).toUtf8();
+        return t;
+    }();
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    const char* run = bytes.constData();
+    const char* const end = run + bytes.size();
+    for (const char* p = run; p < end; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        if (b < 0x80) continue;
+        out.append(run, p - run);
+        out.append(table[b - 0x80]);
+        run = p + 1;
     }
-    return text;
+    out.append(run, end - run);
+    return out;
 }
 
 // The encoding named by the XML declaration at the start, lower case; empty
@@ -55,69 +69,76 @@ QString declaredEncoding(const QByteArray& bytes)
     return m.hasMatch() ? m.captured(1).trimmed().toLower() : QString();
 }
 
-// Prepares decoded text for the XML reader: the declaration is dropped (the
-// text is decoded already), a document type declaration is refused before
-// anything could expand it, and raw line breaks and tabs inside attribute
-// values become character references, which XML keeps (it would turn raw ones
-// into spaces).
-QString prepareForReader(const QString& text, QString* error)
+// The file's text as UTF-8: by the declaration, else as it is when valid
+// UTF-8, else from Windows-1250. An encoding not known leaves `error` set.
+QByteArray utf8Text(const QByteArray& bytes, QString* error)
+{
+    const QString declared = declaredEncoding(bytes);
+    if (declared.isEmpty()) return isUtf8(bytes) ? withoutByteOrderMark(bytes) : cp1250ToUtf8(bytes);
+    if (declared == u"utf-8" || declared == u"utf8") {
+        if (isUtf8(bytes)) return withoutByteOrderMark(bytes);
+        *error = words("the file is declared UTF-8 but holds bytes that are not UTF-8");
+        return {};
+    }
+    if (declared == u"windows-1250" || declared == u"cp1250" || declared == u"x-cp1250") return cp1250ToUtf8(bytes);
+    *error = words("the text encoding %1 is not supported").arg(declared);
+    return {};
+}
+
+// Prepares the UTF-8 text for the XML reader: the declaration is dropped (the
+// text is UTF-8 now, whatever it declared), a document type declaration is
+// refused before anything could expand it, and raw line breaks and tabs
+// inside attribute values become character references, which XML keeps (it
+// would turn raw ones into spaces). Markup is ASCII, so bytes suffice.
+QByteArray prepareForReader(const QByteArray& text, QString* error)
 {
     qsizetype from = 0;
-    if (text.startsWith(QStringLiteral("<?xml"))) {
-        const qsizetype end = text.indexOf(QStringLiteral("?>"));
+    if (text.startsWith("<?xml")) {
+        const qsizetype end = text.indexOf("?>");
         from = end < 0 ? text.size() : end + 2;
     }
-    QString out;
+    QByteArray out;
     out.reserve(text.size() - from + 64);
     enum class State { Content, Tag, Value } state = State::Content;
-    QChar quote;
-    const QChar* p = text.constData() + from;
-    const QChar* const end = text.constData() + text.size();
-    auto skipTo = [&](QStringView closing) {
-        const qsizetype at = QStringView(p, end).indexOf(closing);
-        const QChar* stop = at < 0 ? end : p + at + closing.size();
-        out.append(p, stop - p);
-        p = stop;
+    char quote = 0;
+    const char* p = text.constData() + from;
+    const char* const end = text.constData() + text.size();
+    const char* run = p;  // start of the text not yet copied
+    auto skipTo = [&](QByteArrayView closing) {
+        const qsizetype at = QByteArrayView(p, end).indexOf(closing);
+        p = at < 0 ? end : p + at + closing.size();
     };
     while (p < end) {
-        const QChar c = *p;
+        const char c = *p;
         if (state == State::Content) {
-            if (c == u'<') {
-                const QStringView rest(p, end);
-                if (rest.startsWith(u"<!--")) { skipTo(u"-->"); continue; }
-                if (rest.startsWith(u"<![CDATA[")) { skipTo(u"]]>"); continue; }
-                if (rest.startsWith(u"<?")) { skipTo(u"?>"); continue; }
-                if (rest.startsWith(u"<!")) {
+            if (c == '<') {
+                const QByteArrayView rest(p, end);
+                if (rest.startsWith("<!--")) { skipTo("-->"); continue; }
+                if (rest.startsWith("<![CDATA[")) { skipTo("]]>"); continue; }
+                if (rest.startsWith("<?")) { skipTo("?>"); continue; }
+                if (rest.startsWith("<!")) {
                     *error = words("a document type declaration is not accepted");
                     return {};
                 }
                 state = State::Tag;
             }
-            out.append(c);
         } else if (state == State::Tag) {
-            if (c == u'"' || c == u'\'') {
+            if (c == '"' || c == '\'') {
                 state = State::Value;
                 quote = c;
-            } else if (c == u'>') {
+            } else if (c == '>') {
                 state = State::Content;
             }
-            out.append(c);
-        } else {
-            if (c == quote) {
-                state = State::Tag;
-                out.append(c);
-            } else if (c == u'\n') {
-                out.append(QStringLiteral("&#10;"));
-            } else if (c == u'\r') {
-                out.append(QStringLiteral("&#13;"));
-            } else if (c == u'\t') {
-                out.append(QStringLiteral("&#9;"));
-            } else {
-                out.append(c);
-            }
+        } else if (c == quote) {
+            state = State::Tag;
+        } else if (c == '\n' || c == '\r' || c == '\t') {
+            out.append(run, p - run);
+            out.append(c == '\n' ? "&#10;" : c == '\r' ? "&#13;" : "&#9;");
+            run = p + 1;
         }
         ++p;
     }
+    out.append(run, end - run);
     return out;
 }
 
@@ -159,30 +180,12 @@ bool readTime(QStringView s, qsizetype from, CalendarMoment* m)
 
 }  // namespace
 
-QString DecodeV3Text(const QByteArray& bytes, QString* error)
-{
-    const QString declared = declaredEncoding(bytes);
-    if (declared.isEmpty()) {
-        if (std::optional<QString> text = fromUtf8(bytes)) return *text;
-        return decodeCp1250(bytes);
-    }
-    if (declared == u"utf-8" || declared == u"utf8") {
-        if (std::optional<QString> text = fromUtf8(bytes)) return *text;
-        *error = words("the file is declared UTF-8 but holds bytes that are not UTF-8");
-        return {};
-    }
-    if (declared == u"windows-1250" || declared == u"cp1250" || declared == u"x-cp1250")
-        return decodeCp1250(bytes);
-    *error = words("the text encoding %1 is not supported").arg(declared);
-    return {};
-}
-
 // Builds a packet from the XML reader's tokens (a friend of V3Packet).
 class V3PacketParser {
 public:
     explicit V3PacketParser(V3Packet& packet) : p_(packet) {}
 
-    void run(const QString& text)
+    void run(const QByteArray& text)
     {
         QXmlStreamReader xml(text);
         int depth = 0;
@@ -254,10 +257,19 @@ private:
         }
         QList<QString>& row = modifies ? p_.rows_[original] : p_.rows_.last();
         for (const QXmlStreamAttribute& a : attributes) {
-            const auto it = p_.index_.constFind(a.name().toString().toLower());
-            if (it != p_.index_.constEnd()) row[*it] = normalisedBreaks(a.value());
+            const int f = fieldOf(a.name());
+            if (f >= 0) row[f] = normalisedBreaks(a.value());
         }
         return state == 1 ? int(p_.rows_.size()) - 1 : -1;
+    }
+
+    // The field an attribute names: the fields are few, so a scan without
+    // letter case beats making a lower-case key for every value.
+    int fieldOf(QStringView name) const
+    {
+        for (int f = 0; f < p_.fields_.size(); ++f)
+            if (name.compare(p_.fields_[f], Qt::CaseInsensitive) == 0) return f;
+        return -1;
     }
 
     V3Packet& p_;
@@ -304,9 +316,9 @@ V3Packet V3Packet::parse(const QByteArray& bytes, const QString& fileName)
     if (bytes.size() > kV3PacketCap)
         throw V3FileError(fileName, words("the file is larger than %1 MB").arg(kV3PacketCap / (1024 * 1024)));
     QString error;
-    const QString text = DecodeV3Text(bytes, &error);
+    const QByteArray text = utf8Text(bytes, &error);
     if (!error.isEmpty()) throw V3FileError(fileName, error);
-    const QString prepared = prepareForReader(text, &error);
+    const QByteArray prepared = prepareForReader(text, &error);
     if (!error.isEmpty()) throw V3FileError(fileName, error);
     V3PacketParser(packet).run(prepared);
     if (packet.fields_.isEmpty()) throw V3FileError(fileName, words("the packet lists no fields"));

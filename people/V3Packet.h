@@ -119,9 +119,4 @@ QString V3FilePath(const QString& folder, const QString& name);
 // Whether `folder` holds persons.xml, mista.xml and stat.xml.
 bool IsV3Folder(const QString& folder);
 
-// Decodes a version-3 file's bytes as the reader does: by the declaration,
-// else UTF-8 when valid, else Windows-1250. An encoding the reader does not
-// know leaves `error` set.
-QString DecodeV3Text(const QByteArray& bytes, QString* error);
-
 }  // namespace caelivo

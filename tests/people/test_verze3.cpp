@@ -443,5 +443,27 @@ TEST_F(Verze3Test, TheSettingsButtonAsksBeforeARepeat)
     EXPECT_TRUE(FrmVerze3.isNull()) << "the window is freed when it closes";
 }
 
+// CAELIVO_SCREENSHOTS names a folder: the window pointed at the fixture
+// folder, and after a conversion; CAELIVO_SCREENSHOT_LANGUAGE 0 Czech,
+// 1 Slovak, 2 English (default).
+TEST_F(Verze3Test, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOTS not set";
+    start();
+    UiLanguage = byte(qEnvironmentVariableIntValue("CAELIVO_SCREENSHOT_LANGUAGE") % 3);
+    if (qEnvironmentVariableIsEmpty("CAELIVO_SCREENSHOT_LANGUAGE")) UiLanguage = 2;
+    window->ApplyLanguage();
+    window->LocaliseMainForm();
+    TFrmVerze3* w = openWindow(true);
+    checkAllSets(w);
+    w->CheckNumera->setChecked(true);
+    const QString language = QString::number(UiLanguage);
+    EXPECT_TRUE(w->grab().save(folder + u"/verze3-"_qs + language + u".png"_qs));
+    w->CheckGroupAstro->item(0)->click();
+    w->Button2Click();
+    EXPECT_TRUE(w->grab().save(folder + u"/verze3-done-"_qs + language + u".png"_qs));
+}
+
 }  // namespace
 }  // namespace caelivo
