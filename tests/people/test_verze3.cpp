@@ -459,6 +459,8 @@ TEST_F(Verze3Test, Screenshots)
     checkAllSets(w);
     w->CheckNumera->setChecked(true);
     const QString language = QString::number(UiLanguage);
+    QCoreApplication::processEvents();
+    runPostedLayouts();
     EXPECT_TRUE(w->grab().save(folder + u"/verze3-"_qs + language + u".png"_qs));
     w->CheckGroupAstro->item(0)->click();
     w->Button2Click();
