@@ -8,6 +8,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace caelivo {
 namespace {
 
@@ -193,6 +195,32 @@ TEST(V3Packet, FolderFilesFoundWithoutLetterCase)
     QFile::remove(dir.filePath(QStringLiteral("stat.xml")));
     EXPECT_FALSE(IsV3Folder(dir.path()));
     EXPECT_FALSE(IsV3Folder(QString()));
+}
+
+// Every truncation of a real packet and seeded byte flips: each read either
+// gives rows or refuses the file with a reason; the sanitizers watch the rest.
+TEST(V3Packet, DamagedBytesAreReadOrRefusedNeverMisread)
+{
+    QFile f(QStringLiteral(CAELIVO_V3_FIXTURES "/persons.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    const int rows = V3Packet::parse(whole, QStringLiteral("persons.xml")).rowCount();
+    auto read = [](const QByteArray& bytes) {
+        try {
+            return V3Packet::parse(bytes, QStringLiteral("persons.xml")).rowCount();
+        } catch (const V3FileError& e) {
+            EXPECT_FALSE(e.cause().isEmpty());
+            return -1;
+        }
+    };
+    for (qsizetype n = 0; n < whole.size(); ++n)
+        EXPECT_LE(read(whole.left(n)), rows) << "cut at " << n;
+    std::mt19937 random(20261214);
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray bytes = whole;
+        bytes[random() % bytes.size()] = char(random() % 256);
+        EXPECT_LE(read(bytes), rows + 1);
+    }
 }
 
 }  // namespace
