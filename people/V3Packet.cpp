@@ -9,9 +9,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUtf8StringView>
-#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstring>
+#include <vector>
 
 namespace caelivo {
 
@@ -85,71 +88,13 @@ QByteArray utf8Text(const QByteArray& bytes, QString* error)
     return {};
 }
 
-// Prepares the UTF-8 text for the XML reader: the declaration is dropped (the
-// text is UTF-8 now, whatever it declared), a document type declaration is
-// refused before anything could expand it, and raw line breaks and tabs
-// inside attribute values become character references, which XML keeps (it
-// would turn raw ones into spaces). Markup is ASCII, so bytes suffice.
-QByteArray prepareForReader(const QByteArray& text, QString* error)
-{
-    qsizetype from = 0;
-    if (text.startsWith("<?xml")) {
-        const qsizetype end = text.indexOf("?>");
-        from = end < 0 ? text.size() : end + 2;
-    }
-    QByteArray out;
-    out.reserve(text.size() - from + 64);
-    enum class State { Content, Tag, Value } state = State::Content;
-    char quote = 0;
-    const char* p = text.constData() + from;
-    const char* const end = text.constData() + text.size();
-    const char* run = p;  // start of the text not yet copied
-    auto skipTo = [&](QByteArrayView closing) {
-        const qsizetype at = QByteArrayView(p, end).indexOf(closing);
-        p = at < 0 ? end : p + at + closing.size();
-    };
-    while (p < end) {
-        const char c = *p;
-        if (state == State::Content) {
-            if (c == '<') {
-                const QByteArrayView rest(p, end);
-                if (rest.startsWith("<!--")) { skipTo("-->"); continue; }
-                if (rest.startsWith("<![CDATA[")) { skipTo("]]>"); continue; }
-                if (rest.startsWith("<?")) { skipTo("?>"); continue; }
-                if (rest.startsWith("<!")) {
-                    *error = words("a document type declaration is not accepted");
-                    return {};
-                }
-                state = State::Tag;
-            }
-        } else if (state == State::Tag) {
-            if (c == '"' || c == '\'') {
-                state = State::Value;
-                quote = c;
-            } else if (c == '>') {
-                state = State::Content;
-            }
-        } else if (c == quote) {
-            state = State::Tag;
-        } else if (c == '\n' || c == '\r' || c == '\t') {
-            out.append(run, p - run);
-            out.append(c == '\n' ? "&#10;" : c == '\r' ? "&#13;" : "&#9;");
-            run = p + 1;
-        }
-        ++p;
-    }
-    out.append(run, end - run);
-    return out;
-}
-
 // Values keep their line breaks as "\n", whichever convention wrote them.
-QString normalisedBreaks(QStringView value)
+QString normalisedBreaks(QString value)
 {
-    if (!value.contains(u'\r')) return value.toString();
-    QString v = value.toString();
-    v.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    v.replace(u'\r', u'\n');
-    return v;
+    if (!value.contains(u'\r')) return value;
+    value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    value.replace(u'\r', u'\n');
+    return value;
 }
 
 bool readDigits(QStringView s, qsizetype from, qsizetype count, int* value)
@@ -180,99 +125,276 @@ bool readTime(QStringView s, qsizetype from, CalendarMoment* m)
 
 }  // namespace
 
-// Builds a packet from the XML reader's tokens (a friend of V3Packet).
+// Reads the UTF-8 text of a data packet into a packet (a friend of
+// V3Packet). A small strict XML reader of what data packets use: elements,
+// attributes, the five XML entities and character references, comments and
+// processing instructions; anything else (a document type declaration, other
+// entities, unbalanced or unfinished markup) is refused. Line breaks inside
+// attribute values are kept as written rather than turned into spaces.
 class V3PacketParser {
 public:
-    explicit V3PacketParser(V3Packet& packet) : p_(packet) {}
-
-    void run(const QByteArray& text)
+    V3PacketParser(V3Packet& packet, const QByteArray& text)
+        : p_(packet), begin_(text.constData()), s_(begin_), end_(begin_ + text.size())
     {
-        QXmlStreamReader xml(text);
-        int depth = 0;
+    }
+
+    void run()
+    {
+        skipMisc();
+        if (s_ == end_) fail(words("not a readable XML file: it holds no element"));
+        if (*s_ != '<') fail(words("not a readable XML file: text before the first element"));
+        ++s_;
+        std::vector<QByteArrayView> open;
         bool inMetadata = false, inRowData = false, inRow = false;
         int original = -1;  // the row a RowState 8 row modifies
-        while (!xml.atEnd()) {
-            switch (xml.readNext()) {
-            case QXmlStreamReader::DTD:
-                fail(words("a document type declaration is not accepted"));
-            case QXmlStreamReader::EntityReference:
-                fail(words("entity references are not accepted"));
-            case QXmlStreamReader::StartElement: {
-                const QStringView name = xml.name();
-                ++depth;
-                if (depth == 1) {
-                    if (name.compare(u"DATAPACKET", Qt::CaseInsensitive) != 0)
-                        fail(words("the root element is %1, not DATAPACKET").arg(name.toString()));
-                } else if (inRow) {
-                    fail(words("rows holding nested tables are not accepted"));
-                } else if (depth == 2) {
-                    inMetadata = name.compare(u"METADATA", Qt::CaseInsensitive) == 0;
-                    inRowData = name.compare(u"ROWDATA", Qt::CaseInsensitive) == 0;
-                } else if (inMetadata && name.compare(u"FIELD", Qt::CaseInsensitive) == 0) {
-                    addField(xml.attributes());
-                } else if (inRowData && depth == 3 && name.compare(u"ROW", Qt::CaseInsensitive) == 0) {
-                    inRow = true;
-                    original = addRow(xml.attributes(), original);
-                }
-                break;
-            }
-            case QXmlStreamReader::EndElement:
-                if (inRow && depth == 3) inRow = false;
-                if (depth == 2) inMetadata = inRowData = false;
-                --depth;
-                break;
-            default:
-                break;
+        element(open, inMetadata, inRowData, inRow, original);
+        while (!open.empty()) {
+            const char* lt = static_cast<const char*>(memchr(s_, '<', size_t(end_ - s_)));
+            if (!lt) fail(words("not a readable XML file: it ends before the packet is complete"));
+            s_ = lt;
+            if (startsWith("</")) {
+                s_ += 2;
+                const QByteArrayView name = readName();
+                skipSpace();
+                expect('>');
+                if (name != open.back())
+                    fail(words("not a readable XML file: %1 is closed where %2 is open")
+                             .arg(QString::fromUtf8(name), QString::fromUtf8(open.back())));
+                if (inRow && open.size() == 3) inRow = false;
+                if (open.size() == 2) inMetadata = inRowData = false;
+                open.pop_back();
+            } else if (skipMarkup()) {
+                continue;
+            } else {
+                ++s_;
+                element(open, inMetadata, inRowData, inRow, original);
             }
         }
-        if (xml.hasError()) fail(words("not a readable XML file (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString()));
+        skipMisc();
+        if (s_ != end_) fail(words("not a readable XML file: content after the packet"));
     }
 
 private:
-    [[noreturn]] void fail(const QString& cause) const { throw V3FileError(p_.fileName_, cause); }
-
-    void addField(const QXmlStreamAttributes& attributes)
+    [[noreturn]] void fail(const QString& cause) const
     {
-        const QString name = attributes.value(QStringLiteral("attrname")).toString();
-        if (name.isEmpty()) fail(words("a field of the packet has no name"));
-        if (attributes.value(QStringLiteral("fieldtype")).compare(u"nested", Qt::CaseInsensitive) == 0)
-            fail(words("nested tables are not accepted (field %1)").arg(name));
-        const QString key = name.toLower();
-        if (p_.index_.contains(key)) return;
-        p_.index_.insert(key, int(p_.fields_.size()));
-        p_.fields_.append(name);
+        const qsizetype line = 1 + std::count(begin_, s_, '\n');
+        throw V3FileError(p_.fileName_, cause + words(" (line %1)").arg(line));
     }
 
-    // Adds or merges a row by its RowState; returns the row a following
-    // modification would apply to.
-    int addRow(const QXmlStreamAttributes& attributes, int original)
+    bool startsWith(const char* literal) const
     {
-        int state = 0;
-        for (const QXmlStreamAttribute& a : attributes)
-            if (a.name().compare(u"RowState", Qt::CaseInsensitive) == 0) state = a.value().toInt();
-        if (state & 2) return -1;  // deleted
-        const bool modifies = (state & 8) && original >= 0;
-        if (!modifies) {
-            p_.rows_.append(QList<QString>(p_.fields_.size()));
+        const size_t n = strlen(literal);
+        return size_t(end_ - s_) >= n && memcmp(s_, literal, n) == 0;
+    }
+
+    void expect(char c)
+    {
+        if (s_ == end_) fail(words("not a readable XML file: it ends inside markup"));
+        if (*s_ != c) fail(words("not a readable XML file: '%1' expected").arg(QLatin1Char(c)));
+        ++s_;
+    }
+
+    void skipSpace()
+    {
+        while (s_ < end_ && (*s_ == ' ' || *s_ == '\n' || *s_ == '\r' || *s_ == '\t')) ++s_;
+    }
+
+    void skipPast(const char* closing, const char* what)
+    {
+        const QByteArrayView rest(s_, end_);
+        const qsizetype at = rest.indexOf(QByteArrayView(closing));
+        if (at < 0) fail(words("not a readable XML file: an unfinished %1").arg(QString::fromLatin1(what)));
+        s_ += at + qsizetype(strlen(closing));
+    }
+
+    // Comments, processing instructions and character data are passed over;
+    // a document type declaration (and with it every entity it could declare)
+    // is refused. True when something was passed over.
+    bool skipMarkup()
+    {
+        if (startsWith("<!--")) {
+            skipPast("-->", "comment");
+        } else if (startsWith("<![CDATA[")) {
+            skipPast("]]>", "character data section");
+        } else if (startsWith("<?")) {
+            skipPast("?>", "processing instruction");
+        } else if (startsWith("<!")) {
+            fail(words("a document type declaration is not accepted"));
+        } else {
+            return false;
         }
-        QList<QString>& row = modifies ? p_.rows_[original] : p_.rows_.last();
-        for (const QXmlStreamAttribute& a : attributes) {
-            const int f = fieldOf(a.name());
-            if (f >= 0) row[f] = normalisedBreaks(a.value());
+        return true;
+    }
+
+    void skipMisc()
+    {
+        for (;;) {
+            skipSpace();
+            if (s_ == end_ || *s_ != '<' || !skipMarkup()) return;
         }
-        return state == 1 ? int(p_.rows_.size()) - 1 : -1;
+    }
+
+    static bool nameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
+    static bool nameChar(unsigned char c) { return nameStart(c) || std::isdigit(c) || c == '.' || c == '-'; }
+
+    QByteArrayView readName()
+    {
+        const char* from = s_;
+        if (s_ == end_ || !nameStart(static_cast<unsigned char>(*s_))) fail(words("not a readable XML file: a name expected"));
+        while (s_ < end_ && nameChar(static_cast<unsigned char>(*s_))) ++s_;
+        return QByteArrayView(from, s_);
+    }
+
+    // A reference after '&' in an attribute value, appended as UTF-8.
+    void reference(QByteArray& out)
+    {
+        const char* semicolon = static_cast<const char*>(memchr(s_, ';', size_t(std::min<qsizetype>(end_ - s_, 12))));
+        if (!semicolon) fail(words("entity references are not accepted"));
+        const QByteArrayView ref(s_, semicolon);
+        s_ = semicolon + 1;
+        static const std::pair<const char*, char> named[] = {{"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+        for (const auto& [n, c] : named)
+            if (ref == QByteArrayView(n)) {
+                out.append(c);
+                return;
+            }
+        if (!ref.startsWith('#')) fail(words("entity references are not accepted"));
+        bool ok = false;
+        const uint code = ref.size() > 1 && (ref[1] == 'x' || ref[1] == 'X') ? QByteArray(ref.sliced(2).data(), ref.size() - 2).toUInt(&ok, 16)
+                                                                              : QByteArray(ref.sliced(1).data(), ref.size() - 1).toUInt(&ok, 10);
+        const bool allowed = ok && (code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+                                    (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF));
+        if (!allowed) fail(words("not a readable XML file: a character reference to no character"));
+        const char32_t c = code;
+        out.append(QString::fromUcs4(&c, 1).toUtf8());
+    }
+
+    QString attributeValue()
+    {
+        if (s_ == end_ || (*s_ != '"' && *s_ != '\'')) fail(words("not a readable XML file: a quoted value expected"));
+        const char quote = *s_++;
+        const char* from = s_;
+        const char* close = static_cast<const char*>(memchr(s_, quote, size_t(end_ - s_)));
+        if (!close) fail(words("not a readable XML file: it ends inside a value"));
+        const QByteArrayView raw(from, close);
+        if (raw.contains('<')) fail(words("not a readable XML file: '<' inside a value"));
+        if (!raw.contains('&')) {
+            s_ = close + 1;
+            return QString::fromUtf8(raw);
+        }
+        QByteArray decoded;
+        decoded.reserve(raw.size());
+        while (s_ < close) {
+            if (*s_ == '&') {
+                ++s_;
+                reference(decoded);
+                if (s_ > close) fail(words("not a readable XML file: a broken reference"));
+            } else {
+                decoded.append(*s_++);
+            }
+        }
+        s_ = close + 1;
+        return QString::fromUtf8(decoded);
+    }
+
+    // A start tag after its '<': its attributes read, its meaning taken, and
+    // pushed unless it closes itself.
+    void element(std::vector<QByteArrayView>& open, bool& inMetadata, bool& inRowData, bool& inRow, int& original)
+    {
+        const QByteArrayView name = readName();
+        attributes_.clear();
+        bool closed = false;
+        for (;;) {
+            const char* before = s_;
+            skipSpace();
+            if (s_ == end_) fail(words("not a readable XML file: it ends inside markup"));
+            if (*s_ == '/') {
+                ++s_;
+                expect('>');
+                closed = true;
+                break;
+            }
+            if (*s_ == '>') {
+                ++s_;
+                break;
+            }
+            if (s_ == before) fail(words("not a readable XML file: attributes must be separated by spaces"));
+            const QByteArrayView attribute = readName();
+            skipSpace();
+            expect('=');
+            skipSpace();
+            attributes_.emplace_back(attribute, attributeValue());
+        }
+        const int depth = int(open.size()) + 1;
+        if (depth == 1) {
+            if (name.compare("DATAPACKET", Qt::CaseInsensitive) != 0)
+                fail(words("the root element is %1, not DATAPACKET").arg(QString::fromUtf8(name)));
+        } else if (inRow) {
+            fail(words("rows holding nested tables are not accepted"));
+        } else if (depth == 2) {
+            inMetadata = name.compare("METADATA", Qt::CaseInsensitive) == 0;
+            inRowData = name.compare("ROWDATA", Qt::CaseInsensitive) == 0;
+        } else if (inMetadata && name.compare("FIELD", Qt::CaseInsensitive) == 0) {
+            addField();
+        } else if (inRowData && depth == 3 && name.compare("ROW", Qt::CaseInsensitive) == 0) {
+            inRow = !closed;
+            original = addRow(original);
+        }
+        if (!closed) open.push_back(name);
+    }
+
+    const QString* attribute(const char* name) const
+    {
+        for (const auto& [n, v] : attributes_)
+            if (n.compare(name, Qt::CaseInsensitive) == 0) return &v;
+        return nullptr;
+    }
+
+    void addField()
+    {
+        const QString* name = attribute("attrname");
+        if (!name || name->isEmpty()) fail(words("a field of the packet has no name"));
+        if (const QString* type = attribute("fieldtype"); type && type->compare(u"nested", Qt::CaseInsensitive) == 0)
+            fail(words("nested tables are not accepted (field %1)").arg(*name));
+        const QString key = name->toLower();
+        if (p_.index_.contains(key)) return;
+        p_.index_.insert(key, int(p_.fields_.size()));
+        p_.fields_.append(*name);
+        keys_.append(name->toUtf8());
     }
 
     // The field an attribute names: the fields are few, so a scan without
     // letter case beats making a lower-case key for every value.
-    int fieldOf(QStringView name) const
+    int fieldOf(QByteArrayView name) const
     {
-        for (int f = 0; f < p_.fields_.size(); ++f)
-            if (name.compare(p_.fields_[f], Qt::CaseInsensitive) == 0) return f;
+        for (int f = 0; f < keys_.size(); ++f)
+            if (name.compare(keys_[f], Qt::CaseInsensitive) == 0) return f;
         return -1;
     }
 
+    // Adds or merges a row by its RowState; returns the row a following
+    // modification would apply to.
+    int addRow(int original)
+    {
+        const QString* rowState = attribute("RowState");
+        const int state = rowState ? rowState->toInt() : 0;
+        if (state & 2) return -1;  // deleted
+        const bool modifies = (state & 8) && original >= 0;
+        if (!modifies) p_.rows_.append(QList<QString>(p_.fields_.size()));
+        QList<QString>& row = modifies ? p_.rows_[original] : p_.rows_.last();
+        for (auto& [n, v] : attributes_) {
+            const int f = fieldOf(n);
+            if (f >= 0) row[f] = normalisedBreaks(std::move(v));
+        }
+        return state == 1 ? int(p_.rows_.size()) - 1 : -1;
+    }
+
     V3Packet& p_;
+    const char* const begin_;
+    const char* s_;
+    const char* const end_;
+    std::vector<std::pair<QByteArrayView, QString>> attributes_;
+    QList<QByteArray> keys_;  // the field names as written, by field
 };
 
 QString V3FilePath(const QString& folder, const QString& name)
@@ -318,9 +440,7 @@ V3Packet V3Packet::parse(const QByteArray& bytes, const QString& fileName)
     QString error;
     const QByteArray text = utf8Text(bytes, &error);
     if (!error.isEmpty()) throw V3FileError(fileName, error);
-    const QByteArray prepared = prepareForReader(text, &error);
-    if (!error.isEmpty()) throw V3FileError(fileName, error);
-    V3PacketParser(packet).run(prepared);
+    V3PacketParser(packet, text).run();
     if (packet.fields_.isEmpty()) throw V3FileError(fileName, words("the packet lists no fields"));
     return packet;
 }

@@ -105,6 +105,9 @@ TEST(V3Packet, LineBreaksSurviveAsReferencesOrRaw)
     EXPECT_EQ(p.raw(0, 1), QStringLiteral("a\nb"));
     EXPECT_EQ(p.raw(1, 1), QStringLiteral("c\nd\ne"));
     EXPECT_EQ(p.raw(2, 1), QStringLiteral("tab\there & \"q\""));
+    // Character references by number in both bases, beyond 16 bits too.
+    const V3Packet refs = V3Packet::parse(packet("<ROW Jmeno=\"&#381;&#x10D;&#x1F600;&lt;&gt;&apos;\"/>"), QStringLiteral("x.xml"));
+    EXPECT_EQ(refs.raw(0, 1), QString::fromUtf8("Žč\xF0\x9F\x98\x80<>'"));
 }
 
 TEST(V3Packet, DatesAndTimes)
@@ -151,11 +154,16 @@ TEST(V3Packet, RefusesWhatCouldHarmOrMislead)
         {"truncated", whole.left(whole.size() - 20), "XML"},
         {"billion laughs", laughs, "document type"},
         {"external entity", external, "document type"},
-        {"undeclared entity", packet("<ROW Jmeno=\"&x;\"/>"), "XML"},
+        {"undeclared entity", packet("<ROW Jmeno=\"&x;\"/>"), "entity"},
         {"wrong root", "<TABLE><METADATA/></TABLE>", "DATAPACKET"},
         {"nested rows", packet("<ROW ID=\"1\"><ROW ID=\"2\"/></ROW>"), "nested"},
         {"no fields", "<DATAPACKET><METADATA/><ROWDATA/></DATAPACKET>", "no fields"},
         {"empty file", "", "XML"},
+        {"tags crossed", packet("<ROW ID=\"1\"></ROWDATA></ROW>"), "closed where"},
+        {"second root", whole + "<DATAPACKET/>", "after the packet"},
+        {"attributes run together", packet("<ROW ID=\"1\"Jmeno=\"Eva\"/>"), "separated"},
+        {"reference to no character", packet("<ROW Jmeno=\"&#0;\"/>"), "no character"},
+        {"markup inside a value", packet("<ROW Jmeno=\"a<b\"/>"), "inside a value"},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(readError(c.bytes).contains(QString::fromLatin1(c.cause), Qt::CaseInsensitive))
