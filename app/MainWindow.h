@@ -348,6 +348,10 @@ public:
     // The colour window, made anew on each click and shown modeless.
     void ButtColorClick();
 
+    // ---- version-3 data (Verze3Command.cpp) ------------------------------------
+    // Asks before a repeated conversion, then the conversion window modally.
+    void ButtVerze3Click();
+
     // ---- controls --------------------------------------------------------------
     // Top bar.
     QWidget* Panel2;

@@ -73,7 +73,8 @@ void TForm1::buildSettingsPopups()
     for (int i = 0; i <= 4; ++i) ComboVzhled->addItem(QString::number(i));
     CheckBackDay = named(new QCheckBox(PanelProgram), "CheckBackDay");
     ButtVerze3 = named(new QPushButton(PanelProgram), "ButtVerze3");
-    MarkUnbuilt(ButtVerze3);  // the conversion window is not built
+    MarkBuilt(ButtVerze3);
+    connect(ButtVerze3, &QPushButton::clicked, this, Guarded([this] { ButtVerze3Click(); }));
     int row = 0;
     for (QWidget* w : {static_cast<QWidget*>(Label15), static_cast<QWidget*>(Label2), static_cast<QWidget*>(ComboStat),
                        static_cast<QWidget*>(ComboVzhled), static_cast<QWidget*>(CheckBackDay),

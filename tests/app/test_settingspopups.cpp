@@ -536,7 +536,7 @@ TEST_F(SettingsTest, StyleChoiceStoresAndAppliesTheStyle)
     // Opening again shows the choice and stores nothing new.
     window->CornerButton1Click();
     EXPECT_EQ(window->ComboVzhled->currentIndex(), 4);
-    EXPECT_FALSE(window->ButtVerze3->isEnabled());  // the conversion window is not built
+    EXPECT_TRUE(window->ButtVerze3->isEnabled());
 }
 
 TEST_F(SettingsTest, GlyphSizeStoresTenthsAndRedraws)
