@@ -80,6 +80,8 @@ protected:
         OpenCoreTables(personal, program, tables, TableNastavAfterPost);
         SelectLanguageColumns(2);
         OpenInterpretationFiles(texts);
+        // The cases' own rule rows only, whatever texts the shipped set holds.
+        texts.FDConnectionTexty.exec(u"DELETE FROM RodarED"_qs);
         OpenInterpretationTables(texts);
         services.rules = &texts.TableAstro;
         services.symbol = &texts.TableSymbol;

@@ -30,6 +30,8 @@ protected:
         ASSERT_EQ(copyDataFiles(dir.path(), {QStringLiteral("texty"), QStringLiteral("kelt")}), "");
         texty.open(dir.filePath(QStringLiteral("texty.dbm")), db::OpenMode::ReadWrite);
         kelt.open(dir.filePath(QStringLiteral("kelt.dbm")), db::OpenMode::ReadWrite);
+        // The cases' own rule rows only, whatever texts the shipped set holds.
+        texty.exec(QStringLiteral("DELETE FROM RodarED"));
     }
 
     void addRules(const std::vector<RuleRow>& rows)

@@ -23,6 +23,8 @@ protected:
     void startWithNatal()
     {
         seedPeople();
+        // The cases' own rule rows only, whatever texts the shipped set holds.
+        sql("texty.dbm", u"delete from RodarED"_qs);
         start();
         loadPerson(103);
         ASSERT_EQ(ChartMode, 2);

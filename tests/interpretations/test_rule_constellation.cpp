@@ -157,6 +157,7 @@ protected:
     {
         ASSERT_EQ(testing::buildDataFiles(dir.path(), {QStringLiteral("texty")}), QString());
         file.open(dir.filePath(QStringLiteral("texty.dbm")), db::OpenMode::ReadWrite);
+        file.exec(QStringLiteral("DELETE FROM RodarED"));
         // Titles name each row; NULL and text keys must match nothing chosen.
         file.exec(QStringLiteral("INSERT INTO RodarED (Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2, Titul) VALUES "
                                  "(1,1,1,0,0,0,0,0,'sun aries'), (1,1,1,5,0,0,0,0,'sun aries h5'), (1,1,0,5,0,0,0,0,'sun h5'),"

@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
+        // The cases' own rule rows only, whatever texts the shipped set holds.
+        sql("texty.dbm", u"delete from RodarED"_qs);
         RuleTableRandom = [this](std::uint64_t) {
             const std::uint64_t d = draws.empty() ? 77 : draws.front();
             if (!draws.empty()) draws.erase(draws.begin());
