@@ -252,6 +252,7 @@ void TForm1::connectCommands()
     connectPersonsOpeners();
     connectAnalysesOpeners();
     connectTableCommands();
+    connectCeltTreeCommand();
 }
 
 }  // namespace caelivo

@@ -278,6 +278,7 @@ public:
     // Biorhythms (BioCommand.cpp): closed first when open, so that its
     // geometry is stored, then shown again modeless for the slot on display.
     void CornerButtonBioClick();
+    void CornerButton38Click();
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();
@@ -549,6 +550,7 @@ private:
     void connectPersonsOpeners();
     void connectAnalysesOpeners();
     void connectTableCommands();
+    void connectCeltTreeCommand();
     // FrmOsoby modally, then the pickers' lists read again.
     void showPersonsWindow();
     // The controls of the settings pop-ups, and their handlers' connections.
