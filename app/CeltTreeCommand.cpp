@@ -3,6 +3,7 @@
 // a tree missing from kelt.dbm gets its message and no window.
 #include "app/MainWindow.h"
 #include "core/ChartModel.h"
+#include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "forms/Commands.h"
 #include "forms/HandlerGuard.h"
@@ -13,14 +14,33 @@
 
 #include <QPushButton>
 
+#include <cmath>
+
 namespace caelivo {
+
+namespace {
+
+// The birth date lies in the calendar's years MinYear..MaxYear.
+bool birthDateInRange(double datum)
+{
+    if (!std::isfinite(datum)) return false;
+    try {
+        const CalendarMoment m = DecodeDateTime(DatePart(datum));
+        return m.year >= MinYear && m.year <= MaxYear;
+    } catch (const DateRangeError&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 void TForm1::CornerButton38Click()
 {
     // Closing first makes every request build the report anew.
     if (FrmKeltMay && FrmKeltMay->isVisible()) FrmKeltMay->close();
     HideAllPopups();
-    const int tree = CeltTreeSign(Persons[ChartMode].Datum);
+    const double datum = Persons[ChartMode].Datum;
+    const int tree = birthDateInRange(datum) ? CeltTreeSign(datum) : 0;
     if (tree == 0) {
         ShowDateRangeMessage();
         return;

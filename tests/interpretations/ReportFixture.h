@@ -80,6 +80,8 @@ protected:
         OpenCoreTables(personal, program, tables, TableNastavAfterPost);
         SelectLanguageColumns(2);
         OpenInterpretationFiles(texts);
+        // The cases add the trees they need to an empty table.
+        texts.FDConnectionKelt.exec(u"DELETE FROM Kelt"_qs);
         OpenInterpretationTables(texts);
         services.rules = &texts.TableAstro;
         services.symbol = &texts.TableSymbol;

@@ -30,6 +30,8 @@ protected:
         ASSERT_EQ(copyDataFiles(dir.path(), {QStringLiteral("texty"), QStringLiteral("kelt")}), "");
         texty.open(dir.filePath(QStringLiteral("texty.dbm")), db::OpenMode::ReadWrite);
         kelt.open(dir.filePath(QStringLiteral("kelt.dbm")), db::OpenMode::ReadWrite);
+        // The cases add the trees they need to an empty table.
+        kelt.exec(QStringLiteral("DELETE FROM Kelt"));
     }
 
     void addRules(const std::vector<RuleRow>& rows)
