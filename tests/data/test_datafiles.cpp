@@ -290,8 +290,16 @@ TEST_F(DataFiles, FrazeBlocksStartAndEndWhereTheNumbersSay)
     EXPECT_EQ(db.value("SELECT EN FROM Fraze WHERE ID = 921"), "Equal houses from the ascending node");
 }
 
+// The texts written in paragraphs: a single line break between two
+// paragraphs is part of the text there.
+bool HoldsParagraphs(const std::string& table, const std::string& column)
+{
+    return table == "Kelt" && column.rfind("Text", 0) == 0;
+}
+
 // Shipped texts use typographic quotes and hold no tab, line break or blank
-// at either end: a slip in a hand-edited row file shows up here.
+// at either end (texts in paragraphs: no empty paragraph and no blank at a
+// paragraph's ends): a slip in a hand-edited row file shows up here.
 TEST_F(DataFiles, EveryShippedTextIsClean)
 {
     ASSERT_EQ(buildDataFiles(dir_.path()), "");
@@ -306,7 +314,10 @@ TEST_F(DataFiles, EveryShippedTextIsClean)
                                "\" IS NOT NULL")) {
                     SCOPED_TRACE(name.toStdString() + " " + table + "." + column + ": " + text);
                     ++texts;
-                    EXPECT_EQ(text.find_first_of("'\"\t\r\n"), std::string::npos);
+                    const bool paragraphs = HoldsParagraphs(table, column);
+                    EXPECT_EQ(text.find_first_of(paragraphs ? "'\"\t\r" : "'\"\t\r\n"), std::string::npos);
+                    if (paragraphs)
+                        for (const char* slip : {"\n\n", " \n", "\n "}) EXPECT_EQ(text.find(slip), std::string::npos) << slip;
                     EXPECT_FALSE(text.empty());
                     EXPECT_NE(text.front(), ' ');
                     EXPECT_NE(text.back(), ' ');
