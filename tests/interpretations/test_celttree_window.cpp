@@ -407,5 +407,54 @@ TEST_F(CeltTreeWindowTest, AwkwardTextsSurvive)
     EXPECT_EQ(storedText(kMillenniumTree), edited);
 }
 
+// In each language the report and the editor show that language's name
+// and text of the tree, and the windows their captions.
+TEST_F(CeltTreeWindowTest, EachLanguageShowsItsOwnTexts)
+{
+    const char* suffixes[] = {"CZ", "SK", "EN"};
+    for (int language = 0; language < 3; ++language) {
+        SCOPED_TRACE(suffixes[language]);
+        UiLanguage = byte(language);
+        window->ApplyLanguage();
+        const QString name = stored((u"Strom"_qs + QLatin1String(suffixes[language])).toLatin1().constData(), kMillenniumTree);
+        const QString text = stored((u"Text"_qs + QLatin1String(suffixes[language])).toLatin1().constData(), kMillenniumTree);
+        openTree();
+        EXPECT_EQ(treeWindow->windowTitle(), PhraseText(1124));
+        EXPECT_TRUE(report().startsWith(PhraseText(1124) + u'\n'));
+        EXPECT_TRUE(report().endsWith(u'\n' + name + u'\n' + text));
+        editor->show();
+        EXPECT_EQ(editor->Grid1->currentIndex().data().toString(), name);
+        EXPECT_EQ(editor->Memo1->toPlainText(), text);
+        EXPECT_EQ(editor->Button1->text(), PhraseText(299));
+        editor->close();
+        treeWindow->close();
+    }
+}
+
+// Pictures of both windows and the report's PDF for a look by eye:
+// CAELIVO_SCREENSHOT_DIR names the folder, CAELIVO_SCREENSHOT_LANGUAGE the
+// language (0 Czech, 1 Slovak, 2 English, the default).
+TEST_F(CeltTreeWindowTest, Screenshots)
+{
+    const QString out = qEnvironmentVariable("CAELIVO_SCREENSHOT_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOT_DIR not set";
+    UiLanguage = byte(qEnvironmentVariableIntValue("CAELIVO_SCREENSHOT_LANGUAGE") % 3);
+    if (qEnvironmentVariableIsEmpty("CAELIVO_SCREENSHOT_LANGUAGE")) UiLanguage = 2;
+    window->ApplyLanguage();
+    openTree();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(treeWindow, kHangMs));
+    treeWindow->resize(760, 900);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(treeWindow->grab().save(out + u"/celttree-window.png"_qs));
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, kHangMs));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor->grab().save(out + u"/celttree-editor.png"_qs));
+    editor->close();
+    chosen = out + u"/celttree.pdf"_qs;
+    treeWindow->ButtPDF->click();
+    EXPECT_TRUE(QFile::exists(chosen));
+}
+
 }  // namespace
 }  // namespace caelivo
