@@ -254,6 +254,7 @@ void TForm1::connectCommands()
     connectTableCommands();
     connectOtherSystemsCommands();
     connectNumerologyCommands();
+    connectCeltTreeCommand();
 }
 
 }  // namespace caelivo

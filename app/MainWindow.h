@@ -288,6 +288,7 @@ public:
     // display, made anew and shown modeless; the text editor modally.
     void CornerButton30Click();
     void CornerButton34Click();
+    void CornerButton38Click();
     void ButtCloseClick();
     // The name edit icon of any frame: edits the current frame's name.
     void FramePravy1ImageControl1Click();
@@ -565,6 +566,7 @@ private:
     void connectTableCommands();
     void connectOtherSystemsCommands();
     void connectNumerologyCommands();
+    void connectCeltTreeCommand();
     // FrmOsoby modally, then the pickers' lists read again.
     void showPersonsWindow();
     // The controls of the settings pop-ups, and their handlers' connections.

@@ -11,6 +11,8 @@
 #include "analyses/windows/LunarEditWindow.h"
 #include "analyses/windows/LunarWindow.h"
 #include "app/AnimationWindow.h"
+#include "interpretations/windows/CeltTreeEditor.h"
+#include "interpretations/windows/CeltTreeWindow.h"
 #include "interpretations/windows/InfoWindow.h"
 #include "interpretations/windows/NumerologyEditorWindow.h"
 #include "app/MainWindow.h"
@@ -140,6 +142,8 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmLunar", [] { return new TFrmLunar(Form1); }},
         {"TFrmLunarEdit", [] { return new TFrmLunarEdit(FrmLunar); }},
         {"TFrmLunarNastav", [] { return new TFrmLunarNastav(FrmLunar); }},
+        {"TFrmKelt", [] { return new TFrmKelt(Form1); }},
+        {"TFrmKeltMay", [] { return new TFrmKeltMay(Form1); }},
         {"TFrmBio", [] { return new TFrmBio(Form1); }},
     };
     return windows;

@@ -156,6 +156,7 @@ struct Session : bench::MainWindowSession {
         addSymbolism(texty);
         db::Connection kelt;
         kelt.open(folder + u"/kelt.dbm"_qs, db::OpenMode::ReadWrite);
+        kelt.exec(u"delete from Kelt"_qs);
         for (int tree = 1; tree <= 21; ++tree)
             kelt.exec(u"insert into Kelt (ID, StromCZ, StromSK, StromEN, TextCZ, TextSK, TextEN) values (?, ?, ?, ?, ?, ?, ?)"_qs,
                       {tree, u"Strom %1"_qs.arg(tree), u"Strom %1"_qs.arg(tree), u"Tree %1"_qs.arg(tree),

@@ -112,6 +112,13 @@ long DayNumberOf(int year, int month, int day)
            kDaysFrom1970To18991230;
 }
 
+bool DateOfDayNumber(long dayNumber, int& year, int& month, int& day)
+{
+    if (dayNumber < kFirstDayNumber || dayNumber > kLastDayNumber) return false;
+    civilFromDays(dayNumber + kDaysFrom1970To18991230, year, month, day);
+    return true;
+}
+
 double EncodeDateTime(const CalendarMoment& m)
 {
     if (!IsValidCalendarMoment(m))

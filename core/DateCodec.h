@@ -39,6 +39,9 @@ bool IsValidCalendarMoment(const CalendarMoment& m);
 // Whole days between 1899-12-30 and the date (negative before it).
 // DateRangeError for an invalid date or a year outside 1..9999.
 long DayNumberOf(int year, int month, int day);
+// The inverse: the date of a day number; false (and nothing set) outside the
+// years 1..9999. For lookups by the date alone that run per call.
+bool DateOfDayNumber(long dayNumber, int& year, int& month, int& day);
 
 // Calendar moment <-> date-time number. DateRangeError on invalid input
 // (NaN, infinity, a moment outside the years 1..9999).

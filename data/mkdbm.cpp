@@ -11,6 +11,10 @@
 // texts use typographic quotes) and no control character, and a backslash
 // starts an escape: \n is a line break, \\ a backslash, anything else a fault.
 //
+// An optional checks.sql holds queries over the loaded rows, each naming a
+// fault in its first column: any row it returns fails the build with that
+// text (a shipped text missing in a language, a key out of its range).
+//
 // The file is written as <output>.part inside one transaction, checked with
 // PRAGMA integrity_check and renamed over <output> only when every step
 // succeeded. Any fault prints "file:line: what", removes the .part file and
@@ -244,6 +248,39 @@ void runSchema(sqlite3* db, const fs::path& file)
     }
 }
 
+// Runs each query of checks.sql over the loaded rows; the first row of any
+// query is a fault, its first column the text told.
+void runChecks(sqlite3* db, const fs::path& file)
+{
+    const std::string sql = readFile(file);
+    if (const auto bad = invalidUtf8At(sql); bad != std::string_view::npos)
+        fail(file, lineAt(sql, bad), "not valid UTF-8");
+    std::size_t at = 0;
+    for (;;) {
+        at = skipBlanksAndComments(sql, at);
+        if (at >= sql.size())
+            break;
+        const int line = lineAt(sql, at);
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str() + at, int(sql.size() - at), &raw, &tail) != SQLITE_OK)
+            fail(file, line, sqlite3_errmsg(db));
+        Stmt statement(raw);
+        at = std::size_t(tail - sql.c_str());
+        if (!statement)
+            continue;
+        if (!sqlite3_stmt_readonly(statement.get()))
+            fail(file, line, "a check must only read");
+        const int rc = sqlite3_step(statement.get());
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+            fail(file, line, text ? text : "check failed");
+        }
+        if (rc != SQLITE_DONE)
+            fail(file, line, sqlite3_errmsg(db));
+    }
+}
+
 bool parseInteger(std::string_view text, std::int64_t& value)
 {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -429,12 +466,12 @@ std::vector<fs::path> rowFiles(const fs::path& source)
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(source)) {
         const auto name = entry.path().filename().string();
-        if (name.starts_with(".") || name == "schema.sql")
+        if (name.starts_with(".") || name == "schema.sql" || name == "checks.sql")
             continue;
         if (entry.path().extension() != ".tsv" || !entry.is_regular_file())
             fail(entry.path(), 0,
-                 "unexpected file; a source folder holds schema.sql and <Table>.tsv or "
-                 "<Table>.<part>.tsv files");
+                 "unexpected file; a source folder holds schema.sql, <Table>.tsv or "
+                 "<Table>.<part>.tsv files and checks.sql");
         files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
@@ -469,6 +506,8 @@ void build(const fs::path& source, const fs::path& part)
     runSchema(db.get(), schema);
     for (const auto& file : files)
         insertRows(db.get(), file);
+    if (const fs::path checks = source / "checks.sql"; fs::is_regular_file(checks))
+        runChecks(db.get(), checks);
     execute(db.get(), "COMMIT", part, 0);
     checkIntegrity(db.get(), part);
     if (sqlite3_close(db.release()) != SQLITE_OK)

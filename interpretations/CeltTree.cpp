@@ -32,26 +32,43 @@ constexpr TreeRange kTreeRanges[] = {
 
 constexpr int dayKey(int month, int day) { return month * 100 + day; }
 
+// The tree of every month and day, laid out once from the ranges, so that
+// a date costs one look-up.
+struct TreeOfDay {
+    unsigned char tree[13][32] = {};
+    constexpr TreeOfDay()
+    {
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= 31; ++day)
+                for (const TreeRange& r : kTreeRanges)
+                    if (dayKey(month, day) >= dayKey(r.fromMonth, r.fromDay) && dayKey(month, day) <= dayKey(r.toMonth, r.toDay))
+                        tree[month][day] = static_cast<unsigned char>(r.tree);
+    }
+};
+constexpr TreeOfDay kTreeOfDay;
+
+int treeOf(int month, int day)
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? kTreeOfDay.tree[month][day] : 0;
+}
+
 }  // namespace
 
 int CeltTreeSign(const QDate& date)
 {
     if (!date.isValid()) return 0;
-    const int key = dayKey(date.month(), date.day());
-    for (const TreeRange& r : kTreeRanges)
-        if (key >= dayKey(r.fromMonth, r.fromDay) && key <= dayKey(r.toMonth, r.toDay)) return r.tree;
-    return 0;
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    return treeOf(month, day);
 }
 
 int CeltTreeSign(double datum)
 {
-    if (!std::isfinite(datum)) return 0;
-    try {
-        const CalendarMoment m = DecodeDateTime(DatePart(datum));
-        return CeltTreeSign(QDate(m.year, m.month, m.day));
-    } catch (const DateRangeError&) {
-        return 0;
-    }
+    // Beyond the codec's years the day number would not fit; NaN fails too.
+    if (!(std::fabs(datum) < 4.0e6)) return 0;
+    int year = 0, month = 0, day = 0;
+    if (!DateOfDayNumber(static_cast<long>(DatePart(datum)), year, month, day)) return 0;
+    return treeOf(month, day);
 }
 
 std::optional<CeltTree> LookupCeltTree(db::Dataset& kelt, int tree, const QString& nameColumn,

@@ -128,6 +128,23 @@ TEST(DateCodec, LocalTimeToUniversalAndBack)
     }
 }
 
+// The date of a day number agrees with the full decoding for every day of
+// the codec's range, and refuses the days beyond it.
+TEST(DateCodec, DateOfDayNumberIsTheInverseOfDayNumberOf)
+{
+    const long first = DayNumberOf(1, 1, 1), last = DayNumberOf(9999, 12, 31);
+    for (long day = first; day <= last; ++day) {
+        int y = 0, m = 0, d = 0;
+        ASSERT_TRUE(DateOfDayNumber(day, y, m, d)) << day;
+        const CalendarMoment full = DecodeDateTime(double(day));
+        ASSERT_EQ((CalendarMoment{y, m, d}), (CalendarMoment{full.year, full.month, full.day})) << day;
+    }
+    int y = 7, m = 7, d = 7;
+    EXPECT_FALSE(DateOfDayNumber(first - 1, y, m, d));
+    EXPECT_FALSE(DateOfDayNumber(last + 1, y, m, d));
+    EXPECT_EQ((CalendarMoment{y, m, d}), (CalendarMoment{7, 7, 7}));
+}
+
 TEST(DateCodec, InvalidInputRaisesDateRangeError)
 {
     const CalendarMoment invalid[] = {

@@ -292,7 +292,8 @@ TEST_F(DataFiles, FrazeBlocksStartAndEndWhereTheNumbersSay)
 
 // Shipped texts use typographic quotes and hold no tab, carriage return or
 // blank or line break at either end: a slip in a hand-edited row file shows
-// up here. A line break inside a text parts its paragraphs.
+// up here. A line break inside a text parts its paragraphs, with no empty
+// paragraph and no blank at a paragraph's ends.
 TEST_F(DataFiles, EveryShippedTextIsClean)
 {
     ASSERT_EQ(buildDataFiles(dir_.path()), "");
@@ -308,6 +309,7 @@ TEST_F(DataFiles, EveryShippedTextIsClean)
                     SCOPED_TRACE(name.toStdString() + " " + table + "." + column + ": " + text);
                     ++texts;
                     EXPECT_EQ(text.find_first_of("'\"\t\r"), std::string::npos);
+                    for (const char* slip : {"\n\n", " \n", "\n "}) EXPECT_EQ(text.find(slip), std::string::npos) << slip;
                     EXPECT_FALSE(text.empty());
                     EXPECT_EQ(std::string(" \n").find(text.front()), std::string::npos);
                     EXPECT_EQ(std::string(" \n").find(text.back()), std::string::npos);
@@ -588,6 +590,32 @@ TEST_F(Mkdbm, ResolvesEscapesAndLoadsATablesPartsInNameOrder)
                   {"3", "third"},
                   {"0", "whole"},
               }));
+}
+
+// checks.sql queries the loaded rows: a row returned fails the build with
+// its text and the query's line; rows that pass build the file.
+TEST_F(Mkdbm, ChecksOfTheLoadedRowsFailTheBuild)
+{
+    writeSource("schema.sql", kNamesSchema);
+    writeSource("Names.tsv", "ID\tName\n1\tAnna\n2\t\n");
+    writeSource("checks.sql", "-- every name given\n"
+                              "SELECT 'no rows' WHERE (SELECT count(*) FROM Names) = 0;\n\n"
+                              "SELECT 'name ' || ID || ' is empty' FROM Names WHERE Name IS NULL;\n");
+    writeFile(output(), "the file built before");
+    const auto refused = runMkdbm(source(), output());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.errors.find("checks.sql:4: name 2 is empty"), std::string::npos) << refused.errors;
+    EXPECT_EQ(fileBytes(output()), "the file built before");
+
+    writeSource("Names.tsv", "ID\tName\n1\tAnna\n2\tBob\n");
+    const auto built = runMkdbm(source(), output());
+    ASSERT_EQ(built.exitCode, 0) << built.errors;
+    EXPECT_EQ(Db(output()).value("SELECT count(*) FROM Names"), "2");
+
+    writeSource("checks.sql", "DELETE FROM Names;\n");
+    const auto writing = runMkdbm(source(), output());
+    EXPECT_EQ(writing.exitCode, 1);
+    EXPECT_NE(writing.errors.find("checks.sql:1: a check must only read"), std::string::npos) << writing.errors;
 }
 
 struct BadSource {

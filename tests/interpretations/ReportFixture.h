@@ -82,6 +82,8 @@ protected:
         OpenInterpretationFiles(texts);
         // The cases' own rule rows only, whatever texts the shipped set holds.
         texts.FDConnectionTexty.exec(u"DELETE FROM RodarED"_qs);
+        // The cases add the trees they need to an empty table.
+        texts.FDConnectionKelt.exec(u"DELETE FROM Kelt"_qs);
         OpenInterpretationTables(texts);
         services.rules = &texts.TableAstro;
         services.symbol = &texts.TableSymbol;

@@ -32,6 +32,8 @@ protected:
         kelt.open(dir.filePath(QStringLiteral("kelt.dbm")), db::OpenMode::ReadWrite);
         // The cases' own rule rows only, whatever texts the shipped set holds.
         texty.exec(QStringLiteral("DELETE FROM RodarED"));
+        // The cases add the trees they need to an empty table.
+        kelt.exec(QStringLiteral("DELETE FROM Kelt"));
     }
 
     void addRules(const std::vector<RuleRow>& rows)

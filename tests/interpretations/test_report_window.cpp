@@ -65,15 +65,18 @@ protected:
     }
 
     // The report as the OK button of the section choice asks for it.
-    // Kelt.dbm has no trees here: the report says so once and goes on.
+    // The shipped kelt.dbm holds every tree: no message, and the tree
+    // section names the tree of 1 January.
     void buildReport()
     {
         choice->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(choice, kHangMs));
         choice->Button1->click();
         ASSERT_TRUE(report->isVisible());
-        EXPECT_EQ(messages.filter(PhraseText(1265)).size(), 1);
-        messages.removeAll(PhraseText(1265));
+        EXPECT_TRUE(messages.filter(PhraseText(1265)).isEmpty());
+        const QString tree = sqlValue("kelt.dbm", u"select "_qs + StromColumn + u" from Kelt where ID = 14"_qs).toString();
+        EXPECT_FALSE(tree.isEmpty());
+        if (Persons[ChartMode].Jmeno == u"Millennium") EXPECT_TRUE(text().contains(tree + u'\n')) << tree.toStdString();
     }
 
     QString text() const { return report->RTF1->toPlainText(); }
