@@ -65,8 +65,9 @@ void PictureView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor::fromRgba(kBackground));
     if (picture_.isNull()) return;
     const QSize box = size() * devicePixelRatioF();
-    if (fitted_.isNull() || (fitted_.width() != box.width() && fitted_.height() != box.height())) {
+    if (fitted_.isNull() || fittedFor_ != box) {
         fitted_ = FitPicture(picture_, box);
+        fittedFor_ = box;
         fitted_.setDevicePixelRatio(devicePixelRatioF());
     }
     const QSizeF shown = fitted_.deviceIndependentSize();
@@ -78,7 +79,6 @@ TFrmNasa::TFrmNasa(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStays
     setObjectName(QStringLiteral("FrmNasa"));
     Label1 = named(new QLabel(this), "Label1");
     Calendar1 = named(new ui::DateEdit(this), "Calendar1");
-    Calendar1->setYearRange(kFirstPictureDate.year(), 9999);
     SpeedPred = named(new QToolButton(this), "SpeedPred");
     SpeedPred->setText(QStringLiteral("◀"));
     SpeedDalsi = named(new QToolButton(this), "SpeedDalsi");

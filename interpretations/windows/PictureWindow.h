@@ -44,7 +44,8 @@ protected:
 
 private:
     QImage picture_;
-    QImage fitted_;  // picture_ fitted to the size it was last drawn at
+    QImage fitted_;     // picture_ fitted to the box it was last drawn in
+    QSize fittedFor_;   // that box, in device pixels
 };
 
 class TFrmNasa : public QWidget {

@@ -503,6 +503,37 @@ TEST_F(PictureWindowTest, GeometryComesFromAndGoesToTheSettings)
     EXPECT_EQ(ReadSetting(u"NASAHeight"_qs, QString()), u"500"_qs);
 }
 
+TEST_F(PictureWindowTest, TheViewerShowsThePictureWholeAndCentred)
+{
+    PictureView view(nullptr);
+    QImage red(64, 48, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    view.setPicture(red);
+    const QRgb dark = PictureView::kBackground;
+    // One view resized through boxes wider, taller and of the picture's own
+    // shape: the picture follows every size.
+    const struct {
+        QSize box;
+        QPoint inside, outside;  // outside: (-1, -1) when the picture fills the box
+    } boxes[] = {
+        {{400, 100}, {200, 50}, {20, 50}},
+        {{100, 300}, {50, 150}, {50, 20}},
+        {{400, 300}, {5, 5}, {-1, -1}},
+        {{110, 300}, {55, 150}, {55, 40}},
+    };
+    for (const auto& b : boxes) {
+        view.resize(b.box);
+        const QImage shown = view.grab().toImage();
+        ASSERT_EQ(shown.size(), b.box);
+        const QColor in = shown.pixelColor(b.inside);
+        EXPECT_GT(in.red(), 200) << b.box.width() << "x" << b.box.height();
+        EXPECT_LT(in.blue(), 60);
+        if (b.outside.x() >= 0) EXPECT_EQ(shown.pixel(b.outside), dark) << b.box.width() << "x" << b.box.height();
+    }
+    view.clear();
+    EXPECT_EQ(view.grab().toImage().pixel(45, 150), dark);
+}
+
 TEST_F(PictureWindowTest, Screenshots)
 {
     const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
