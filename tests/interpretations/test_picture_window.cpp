@@ -183,6 +183,14 @@ TEST_F(PictureWindowTest, OpensFromTheExtraMenuWithTodaysPicture)
     w->Button3->click();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].toString(), w->Edit1->text());
+
+    // A language switch renames the open window.
+    const QString english = w->windowTitle();
+    UiLanguage = 0;
+    window->ApplyLanguage();
+    EXPECT_EQ(w->windowTitle(), PhraseText(1497));
+    EXPECT_NE(w->windowTitle(), english);
+    EXPECT_EQ(w->Button4->text(), PhraseText(1507));
 }
 
 TEST_F(PictureWindowTest, AnOfflineServiceGivesAWordAndNoWindow)
@@ -331,6 +339,7 @@ TEST_F(PictureWindowTest, EachFailureClearsTheWindowAndNamesItsCause)
          cause(PictureCause::KeyLimit)},
         {"no picture", 200, image(base() + u"/pics/text.jpg"_qs), cause(PictureCause::NotPicture)},
         {"picture missing", 200, image(base() + u"/pics/gone.jpg"_qs), cause(PictureCause::ServiceAnswer, {}, 404)},
+        {"entry over 1 MB", 200, image(base() + u"/pics/a.jpg"_qs) + QByteArray(1024 * 1024, ' '), cause(PictureCause::BadAnswer)},
     };
     int day = 1;
     for (const auto& c : cases) {
@@ -357,6 +366,14 @@ TEST_F(PictureWindowTest, EachFailureClearsTheWindowAndNamesItsCause)
         expectCleared("time-out");
         EXPECT_EQ(messages, QStringList{cause(PictureCause::NoAnswer)});
     }
+
+    // A picture over its cap.
+    config.pictureTimeoutMs = 60000;
+    config.pictureSizeCap = 200;
+    net::SetServices(config);
+    request(QDate(2021, 3, 9));
+    expectCleared("picture over its cap");
+    EXPECT_EQ(messages.last(), cause(PictureCause::BadAnswer));
 
     // A certificate nobody trusts.
     useServer(false);
