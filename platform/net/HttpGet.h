@@ -28,6 +28,12 @@ struct HttpResult {
 // Request headers, sent as given (name, value).
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
+// How much of an error answer's body is kept.
+qint64 ErrorBodyCap(qint64 sizeCap);
+
+// True for an absolute http or https address with a host.
+bool IsWebAddress(const QUrl& url);
+
 // Fetches only http and https addresses: any other scheme (file:, ftp:,
 // data:) fails at once without a request, and so does a redirect to one or
 // from https down to http. Error texts name an address without its query,
@@ -40,12 +46,6 @@ using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 // finished answer within timeoutMs (lookup to last byte) and on every TLS
 // error; certificates are checked against the system's and
 // Services().extraCaCertificates.
-// How much of an error answer's body is kept.
-qint64 ErrorBodyCap(qint64 sizeCap);
-
-// True for an absolute http or https address with a host.
-bool IsWebAddress(const QUrl& url);
-
 HttpResult HttpGet(const QUrl& url, qint64 sizeCap, int timeoutMs, const HttpHeaders& headers = {});
 
 }  // namespace caelivo::net
