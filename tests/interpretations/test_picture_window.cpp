@@ -551,6 +551,23 @@ TEST_F(PictureWindowTest, TheViewerShowsThePictureWholeAndCentred)
     EXPECT_EQ(view.grab().toImage().pixel(45, 150), dark);
 }
 
+TEST(PictureEntry, LongTextsAreCutAndAddressesChecked)
+{
+    const QString longText(150000, u'x');
+    const PictureEntryResult r = ReadPictureEntry(
+        QJsonDocument(QJsonObject{{u"media_type"_qs, u" image "_qs}, {u"url"_qs, u" https://example.org/a.jpg "_qs},
+                                  {u"hdurl"_qs, u"ftp://example.org/a.jpg"_qs}, {u"title"_qs, longText},
+                                  {u"explanation"_qs, longText}, {u"copyright"_qs, u"\n  Jane Roe\n "_qs}})
+            .toJson());
+    ASSERT_FALSE(r.failure);
+    EXPECT_TRUE(r.entry.isImage());
+    EXPECT_EQ(r.entry.url, u"https://example.org/a.jpg"_qs);
+    EXPECT_TRUE(r.entry.hdurl.isEmpty());
+    EXPECT_EQ(r.entry.title.size(), 100000);
+    EXPECT_EQ(r.entry.explanation.size(), 100000);
+    EXPECT_EQ(r.entry.copyright, u"Jane Roe"_qs);
+}
+
 TEST_F(PictureWindowTest, Screenshots)
 {
     const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
