@@ -281,7 +281,8 @@ void TFrmNasa::showEntry(const PictureEntry& entry)
 {
     Entry = entry;
     Edit1->setText(entry.url);
-    Button3->setToolTip(entry.url);
+    // The hint is shown, the hidden edit is not: only the hint loses the key.
+    Button3->setToolTip(WithoutPictureKey(entry.url));
     Button3->setEnabled(true);
     Label2->setText(entry.title);
     Label3->setText(entry.copyright.isEmpty() ? QString() : QStringLiteral("© ") + entry.copyright);

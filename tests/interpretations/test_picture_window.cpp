@@ -397,6 +397,16 @@ TEST_F(PictureWindowTest, TheKeyIsInNoMessage)
     request(QDate(2021, 3, 2));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains(u"Bad key ... for this date"_qs)) << messages[0].toStdString();
+    // An address that carries the key: kept for the browser, not shown.
+    answer = kAnswerNo;
+    answerEntry(u"2021-3-4"_qs, QJsonDocument(QJsonObject{{u"media_type"_qs, u"video"_qs},
+                                                          {u"url"_qs, base() + u"/v?api_key="_qs + kKey}})
+                                    .toJson());
+    request(QDate(2021, 3, 4));
+    EXPECT_TRUE(w->Edit1->text().endsWith(kKey));
+    EXPECT_FALSE(w->Button3->toolTip().isEmpty());
+    expectNoKeyAnywhere();
+    messages.removeLast();
     // Unreachable service: Qt's own error words.
     net::SetServices(caelivo::testing::OfflineServices());
     net::ServiceConfig offline = net::Services();
