@@ -9,6 +9,11 @@
 #include "core/Phrases.h"
 #include "forms/Commands.h"
 #include "forms/HandlerGuard.h"
+#include "forms/MessageBox.h"
+#include "forms/OnDemandWindow.h"
+#include "interpretations/windows/PictureWindow.h"
+#include "platform/net/HostProbe.h"
+#include "platform/net/ServiceConfig.h"
 
 #include <QAction>
 #include <QMenu>
@@ -39,6 +44,8 @@ void TForm1::buildExtraMenu()
     MarkBuilt(Button7);
     MenuItem10->setEnabled(true);
     connect(MenuItem10, &QAction::triggered, this, Guarded([this] { MenuItem10Click(); }));
+    MenuItem13->setEnabled(true);
+    connect(MenuItem13, &QAction::triggered, this, Guarded([this] { MenuItem13Click(); }));
     connect(Button7, &QPushButton::clicked, this, Guarded([this] { Button7Click(); }));
 }
 
@@ -73,6 +80,18 @@ void TForm1::MenuItem15Click()
     if (!FrmSlunce) return;
     if (FrmSlunce->isVisible()) FrmSlunce->close();
     FrmSlunce->show();
+}
+
+// The picture window only when the service's host answers at all, so that
+// an offline computer gets a word instead of a window that waits and fails.
+void TForm1::MenuItem13Click()
+{
+    HideAllPopups();
+    if (!net::HostReachable(net::Services().pictureHost)) {
+        ShowInformation(PhraseText(1508) + u'\n' + PhraseText(1509));
+        return;
+    }
+    OpenOnDemand(FrmNasa, this, [](QWidget* owner) { return new TFrmNasa(owner); });
 }
 
 }  // namespace caelivo

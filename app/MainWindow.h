@@ -317,6 +317,7 @@ public:
     void Button7Click();
     void MenuItem11Click();  // date calculator
     void MenuItem15Click();  // Sun window
+    void MenuItem13Click();  // picture of the day
     QMenu* PopupMenuExtra = nullptr;
     QAction* MenuItem10 = nullptr;  // lunar calendar
     QAction* MenuItem15 = nullptr;  // Sun window

@@ -32,6 +32,15 @@ ServiceConfig& current()
     return config;
 }
 
+// A key travels in the query: only characters that need no escaping.
+bool PictureKeyUsable(const QString& key)
+{
+    if (key.isEmpty() || key.size() > 128) return false;
+    for (const QChar c : key)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'_' && c != u'-') return false;
+    return true;
+}
+
 }  // namespace
 
 const ServiceConfig& Services()
@@ -78,6 +87,8 @@ ServiceConfig WithSettingOverrides(ServiceConfig config, const std::function<QSt
     // A header value may not hold line breaks; such an agent is ignored.
     const QString agent = read(QStringLiteral("NetUserAgent")).trimmed();
     if (!agent.isEmpty() && !agent.contains(u'\n') && !agent.contains(u'\r')) config.userAgent = agent;
+    const QString pictureKey = read(QStringLiteral("NASAKey")).trimmed();
+    if (PictureKeyUsable(pictureKey)) config.pictureKey = pictureKey;
     return config;
 }
 

@@ -26,8 +26,19 @@ struct ServiceConfig {
     int newsPort = 443;
     // The reachability probe connects to this port of a host.
     int probePort = 80;
-    // The astronomy picture of the day.
-    QString pictureHost = QStringLiteral("apod.nasa.gov");
+    // The astronomy picture of the day: its entries at
+    // pictureScheme://pictureHost:picturePort/planetary/apod with
+    // pictureKey (the service's public, rate-limited demonstration key until
+    // the program has its own; a setting may give another), each entry
+    // within its own time-out and cap, the picture within longer ones.
+    QString pictureScheme = QStringLiteral("https");
+    QString pictureHost = QStringLiteral("api.nasa.gov");
+    int picturePort = 443;
+    QString pictureKey = QStringLiteral("DEMO_KEY");
+    int pictureEntryTimeoutMs = 10000;
+    int pictureTimeoutMs = 60000;
+    qint64 pictureEntrySizeCap = 1024 * 1024;
+    qint64 pictureSizeCap = 64 * 1024 * 1024;
 
     // The probe's whole budget, name lookup included.
     int probeTimeoutMs = 2000;
@@ -80,7 +91,8 @@ ServiceConfig ServicesForHost(const QString& host);
 // use) instead of silently going back to the public service; a maximum zoom
 // or time-out that is not a whole number in range keeps the entry.
 // Keys: MapTileUrl, MapMaxZoom, MapAttribution, GeocoderUrl, GeocoderKey,
-// NetUserAgent, NetTimeout (milliseconds).
+// NetUserAgent, NetTimeout (milliseconds); NASAKey, the picture service's
+// key (letters, digits, "_" and "-" only, else ignored).
 ServiceConfig WithSettingOverrides(ServiceConfig config, const std::function<QString(const QString& key)>& read);
 bool ServiceUrlUsable(const QString& url);
 

@@ -307,6 +307,9 @@ TEST(ServiceOverrides, SettingsReplaceEntriesAndBadUrlsLeaveTheServiceUnconfigur
         {"MapAttribution", "© Someone", &net::ServiceConfig::tileAttribution, "© Someone"},
         {"NetUserAgent", "Mine/2", &net::ServiceConfig::userAgent, "Mine/2"},
         {"NetUserAgent", "Evil\r\nX-Injected: 1", &net::ServiceConfig::userAgent, nullptr},
+        {"NASAKey", " Abc_12-xyZ ", &net::ServiceConfig::pictureKey, "Abc_12-xyZ"},
+        {"NASAKey", "abc&date=1995-1-1", &net::ServiceConfig::pictureKey, nullptr},
+        {"NASAKey", "klíč", &net::ServiceConfig::pictureKey, nullptr},
     };
     for (const auto& t : texts) {
         const net::ServiceConfig c = net::WithSettingOverrides(defaults, [&](const QString& key) {
@@ -347,6 +350,8 @@ TEST(ServiceOverrides, OneHostReplacesEveryServiceHost)
     for (const net::ServiceConfig& local : {caelivo::testing::OfflineServices()}) {
         EXPECT_EQ(QUrl(local.geocoderUrl).host(), u"127.0.0.1"_qs);
         EXPECT_TRUE(local.tileTemplate.startsWith(u"http://127.0.0.1:"_qs));
+        EXPECT_EQ(local.pictureHost, u"127.0.0.1"_qs);
+        EXPECT_EQ(local.picturePort, local.probePort);
     }
 }
 

@@ -117,6 +117,93 @@ TEST_F(NetTest, TlsWorksWithATrustedCertificateAndFailsWithAnUntrustedOne)
     EXPECT_EQ(untrusted.status, 0);
 }
 
+TEST_F(NetTest, AnErrorAnswerKeepsItsBodyUpToItsOwnCap)
+{
+    LocalHttpServer server;
+    const QByteArray reason = R"({"code":400,"msg":"Date must be between Jun 16, 1995 and Mar 10, 2024."})";
+    server.answer(u"/bad"_qs, {400, reason, false});
+    server.answer(u"/huge-error"_qs, {500, QByteArray(300000, 'e'), false});
+    server.answer(u"/long-error"_qs, {429, QByteArray(1500, 'r'), false});
+
+    const net::HttpResult bad = get(server, false, u"/bad"_qs);
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.failure, net::HttpFailure::Status);
+    EXPECT_EQ(bad.status, 400);
+    EXPECT_EQ(bad.errorBody, reason);
+    EXPECT_TRUE(bad.body.isEmpty());
+
+    // Only the first bytes are kept, and a body far over the cap is no
+    // reason to call the answer anything but an error status.
+    const net::HttpResult huge = get(server, false, u"/huge-error"_qs, 1 << 20);
+    EXPECT_EQ(huge.failure, net::HttpFailure::Status);
+    EXPECT_EQ(huge.status, 500);
+    EXPECT_EQ(huge.errorBody, QByteArray(net::ErrorBodyCap(1 << 20), 'e'));
+    const net::HttpResult small = get(server, false, u"/long-error"_qs, 1000);
+    EXPECT_EQ(small.status, 429);
+    EXPECT_EQ(small.errorBody, QByteArray(1000, 'r'));
+}
+
+TEST_F(NetTest, OnlyWebAddressesAreFetchedOrFollowed)
+{
+    LocalHttpServer server;
+    const QString base = u"http://127.0.0.1:"_qs + QString::number(server.port());
+    server.answer(u"/target"_qs, {200, "arrived", false});
+    server.answer(u"/to-target"_qs, {302, "", false, {}, {{"Location", (base + u"/target"_qs).toLatin1()}}});
+    server.answer(u"/to-file"_qs, {302, "", false, {}, {{"Location", "file:///etc/hostname"}}});
+    server.answer(u"/to-ftp"_qs, {302, "", false, {}, {{"Location", "ftp://127.0.0.1/x"}}});
+
+    const net::HttpResult followed = get(server, false, u"/to-target"_qs);
+    EXPECT_TRUE(followed.ok) << followed.error.toStdString();
+    EXPECT_EQ(followed.body, "arrived");
+    for (const char* path : {"/to-file", "/to-ftp"}) {
+        const net::HttpResult r = get(server, false, QString::fromLatin1(path));
+        EXPECT_FALSE(r.ok) << path;
+        EXPECT_TRUE(r.body.isEmpty()) << path;
+    }
+    server.clearRequests();
+    for (const char* address : {"file:///etc/hostname", "data:text/plain,hello", "ftp://127.0.0.1/x", "/relative", ""}) {
+        const net::HttpResult r = net::HttpGet(QUrl(QString::fromLatin1(address)), 1000, 2000);
+        EXPECT_FALSE(r.ok) << address;
+        EXPECT_TRUE(r.body.isEmpty()) << address;
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(NetTest, AnHttpsAnswerMayNotRedirectDownToHttp)
+{
+    LocalHttpServer secure(true);
+    LocalHttpServer plain;
+    plain.answer(u"/x"_qs, {200, "plain", false});
+    const QByteArray target = "http://127.0.0.1:" + QByteArray::number(plain.port()) + "/x";
+    secure.answer(u"/down"_qs, {301, "", false, {}, {{"Location", target}}});
+    net::SetServices(caelivo::testing::LocalServices(secure, true, true));
+    const net::HttpResult r = get(secure, true, u"/down"_qs);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(plain.requests().isEmpty());
+}
+
+TEST_F(NetTest, FailureTextsNeverQuoteTheQuery)
+{
+    // A refused connection, an untrusted certificate and an error status:
+    // whatever Qt writes, the key in the query stays out of the text.
+    LocalHttpServer secure(true);
+    const QString key = u"SECRETKEY0123456789abcdefghijklmnopqrstu"_qs;
+    const net::ServiceConfig offline = caelivo::testing::OfflineServices();
+    const QString addresses[] = {
+        u"http://127.0.0.1:%1/planetary/apod?api_key=%2&date=2021-3-9"_qs.arg(offline.probePort).arg(key),
+        u"https://127.0.0.1:%1/planetary/apod?api_key=%2&date=2021-3-9"_qs.arg(secure.port()).arg(key),
+        u"https://localhost:%1/missing?api_key=%2"_qs.arg(secure.port()).arg(key),
+    };
+    for (const QString& address : addresses) {
+        const net::HttpResult r = net::HttpGet(QUrl(address), 1000, 5000);
+        EXPECT_FALSE(r.ok) << address.toStdString();
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_FALSE(r.error.contains(key)) << r.error.toStdString();
+    }
+    const net::HttpResult untrusted = net::HttpGet(QUrl(addresses[1]), 1000, 5000);
+    EXPECT_TRUE(untrusted.tls) << untrusted.error.toStdString();
+}
+
 TEST(DesktopOpen, FilesAndWebOrMailLinksReachTheRecorderOtherSchemesNever)
 {
     QList<QUrl> opened;
