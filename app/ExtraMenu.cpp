@@ -1,20 +1,33 @@
 // app/ExtraMenu.cpp - the extra menu of the top bar: calendars and tools.
 //
 // Button7 pops the menu up under itself. Items whose window is not built yet
-// stay disabled; each window's opener enables its item.
+// stay disabled; each window's opener enables its item, the birthday finder
+// and the picture of the day once their windows are registered
+// (forms/ExtraMenuWindows.h).
 #include "app/MainWindow.h"
 
 #include "analyses/windows/CalculatorWindow.h"
 #include "analyses/windows/SunWindow.h"
 #include "core/Phrases.h"
 #include "forms/Commands.h"
+#include "forms/ExtraMenuWindows.h"
 #include "forms/HandlerGuard.h"
+#include "forms/MessageBox.h"
+#include "forms/OnDemandWindow.h"
+#include "platform/net/HostProbe.h"
+#include "platform/net/ServiceConfig.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
 
 namespace caelivo {
+namespace {
+
+constexpr int kPictureHostUnreachable = 1508;
+constexpr int kCheckConnection = 1509;
+
+}  // namespace
 
 void TForm1::buildExtraMenu()
 {
@@ -39,6 +52,8 @@ void TForm1::buildExtraMenu()
     MarkBuilt(Button7);
     MenuItem10->setEnabled(true);
     connect(MenuItem10, &QAction::triggered, this, Guarded([this] { MenuItem10Click(); }));
+    connect(MenuItem12, &QAction::triggered, this, Guarded([this] { MenuItem12Click(); }));
+    connect(MenuItem13, &QAction::triggered, this, Guarded([this] { MenuItem13Click(); }));
     connect(Button7, &QPushButton::clicked, this, Guarded([this] { Button7Click(); }));
 }
 
@@ -56,6 +71,10 @@ void TForm1::localiseExtraMenu()
 
 void TForm1::Button7Click()
 {
+    // The birthday finder and the picture of the day only once their
+    // subsystems have registered their windows.
+    MenuItem12->setEnabled(BirthdayFinderWindow && BirthdayFinderWindow());
+    MenuItem13->setEnabled(bool(MakePictureWindow));
     // Under the button, centred on it.
     PopupMenuExtra->popup(Button7->mapToGlobal(QPoint(Button7->width() / 2, Button7->height())));
 }
@@ -73,6 +92,25 @@ void TForm1::MenuItem15Click()
     if (!FrmSlunce) return;
     if (FrmSlunce->isVisible()) FrmSlunce->close();
     FrmSlunce->show();
+}
+
+void TForm1::MenuItem12Click()
+{
+    QWidget* finder = BirthdayFinderWindow ? BirthdayFinderWindow() : nullptr;
+    if (!finder || finder->isVisible()) return;
+    finder->show();
+    finder->raise();
+    finder->activateWindow();
+}
+
+void TForm1::MenuItem13Click()
+{
+    if (!MakePictureWindow) return;
+    if (!net::HostReachable(net::Services().pictureHost)) {
+        ShowInformation(PhraseText(kPictureHostUnreachable) + QLatin1Char('\n') + PhraseText(kCheckConnection));
+        return;
+    }
+    OpenOnDemand(PictureWindow, this, MakePictureWindow);
 }
 
 }  // namespace caelivo

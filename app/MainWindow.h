@@ -17,6 +17,7 @@
 #include "core/ChartModel.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -312,6 +313,12 @@ public:
     void Button7Click();
     void MenuItem11Click();  // date calculator
     void MenuItem15Click();  // Sun window
+    // Birthday finder: shown modeless unless visible. Picture of the day:
+    // when its service's host answers, a new window on demand; otherwise
+    // messages 1508 and 1509. Both through forms/ExtraMenuWindows.h.
+    void MenuItem12Click();
+    void MenuItem13Click();
+    QPointer<QWidget> PictureWindow;  // the picture of the day while it is open
     QMenu* PopupMenuExtra = nullptr;
     QAction* MenuItem10 = nullptr;  // lunar calendar
     QAction* MenuItem15 = nullptr;  // Sun window
