@@ -6,9 +6,9 @@
 // colours, alignment, bullets (`\pnlvlblt` or any `\ls` list), paragraph
 // bottom rules and, when asked, PNG/JPEG pictures and hyperlinks. It skips
 // words it does not know, `{\*...}` destinations, `\object` data, field
-// instructions (a field shows its result), and reads `\'hh` by the font's `\fcharset`, else
-// by `\ansicpg` (1250, else 1252); it honours `\ucN` and `\bin`, and clamps
-// numbers. Whatever is wrong with the file is reported, and the readable
+// instructions (a field shows its result), and reads `\'hh` by the font's
+// `\fcharset`, else by `\ansicpg` (1250, else 1252); it honours `\ucN` and
+// `\bin`, and clamps numbers. Whatever is wrong with the file is reported, and the readable
 // part is still in the document.
 #pragma once
 

@@ -343,6 +343,39 @@ TEST_F(InfoWindows, BothWindowsStayOnTop)
     EXPECT_TRUE(info->isWindow());
 }
 
+// Pictures of the news, about and tips windows in the three languages, for a
+// look by eye, written only when CAELIVO_SCREENSHOTS names a folder.
+TEST_F(InfoWindows, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("CAELIVO_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "CAELIVO_SCREENSHOTS not set";
+    for (const char* tips : {"rady.rtf", "radyEN.rtf"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CAELIVO_BUILT_DATA "/") + QLatin1String(tips), QLatin1String(tips)));
+    const QByteArray newsFile =
+        "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}{\\colortbl ;\\red0\\green0\\blue255;}"
+        "\\pard\\qc\\b\\fs32 Caelivo 4.1\\b0\\fs28\\par\\pard\\par "
+        "Nov\\'e9 okno s obr\\'e1zkem dne a hled\\'e1n\\'ed narozenin. V\\'edce na "
+        "{\\field{\\*\\fldinst{HYPERLINK \"https://www.caelivo.invalid/\" }}{\\fldrslt{\\ul\\cf1 webu}}}.\\par}";
+    Write(u"cv4new.rtf"_qs, newsFile);
+    Write(u"cv4newEN.rtf"_qs, newsFile);
+    startWithWindows();
+    for (int language = 0; language < 3; ++language) {
+        switchLanguage(language);
+        const QString suffix = u'_' + QStringList{u"cz"_qs, u"sk"_qs, u"en"_qs}[language] + u".png"_qs;
+        window->ButtInfoText->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(info->grab().save(folder + u"/about"_qs + suffix));
+        window->ButtRady->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(info->grab().save(folder + u"/tips"_qs + suffix));
+        info->close();
+        window->ButtNovinky->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(news->grab().save(folder + u"/news"_qs + suffix));
+        news->close();
+    }
+}
+
 // ---- the extra menu's birthday finder and picture of the day ---------------------
 
 class ExtraMenuWindows : public caelivo::testing::MainWindowFixture {
