@@ -8,8 +8,8 @@
 // words it does not know, `{\*...}` destinations, `\object` data, field
 // instructions (a field shows its result), and reads `\'hh` by the font's
 // `\fcharset`, else by `\ansicpg` (1250, else 1252); it honours `\ucN` and
-// `\bin`, and clamps numbers. Whatever is wrong with the file is reported, and the readable
-// part is still in the document.
+// `\bin`, and clamps numbers. Whatever is wrong with the file is reported,
+// and the readable part is still in the document.
 #pragma once
 
 #include <QByteArray>
