@@ -315,7 +315,9 @@ TEST_F(InfoWindows, ButtonsAndLinksByKeyboard)
     EXPECT_EQ(opened[1].scheme(), u"mailto"_qs);
     EXPECT_EQ(opened[1].path(), net::Services().makerMail);
 
-    info->Button1->setFocus();
+    // Past the last of the six links Tab leaves the text for the close button.
+    for (int i = 0; i < 6 && !info->Button1->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(info->Button1->hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     QTest::keyClick(info->Button1, Qt::Key_Space);
     EXPECT_FALSE(info->isVisible());
 
