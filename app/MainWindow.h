@@ -163,6 +163,12 @@ public:
     // directory.
     void ButtManualClick();
 
+    // ---- about and quick tips (InfoTextCommands.cpp) -------------------------
+    // Close the information window when it is open, so that it is built
+    // anew, set InfoTextMode to 1 (about) or 2 (tips) and show it modeless.
+    void ButtInfoTextClick();
+    void ButtRadyClick();
+
     // ---- person bar (PersonBar.cpp) ----------------------------------------
     // Save (CornerButton13) and save as (CornerButton14) of the current slot.
     // Save as leaves the new person the current Osoby row with its ID in the
@@ -568,6 +574,7 @@ private:
     void connectOtherSystemsCommands();
     void connectNumerologyCommands();
     void connectCeltTreeCommand();
+    void connectInfoTextCommands();
     // FrmOsoby modally, then the pickers' lists read again.
     void showPersonsWindow();
     // The controls of the settings pop-ups, and their handlers' connections.

@@ -7,6 +7,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "forms/MessageBox.h"
+#include "interpretations/windows/NewsWindow.h"
 #include "platform/net/HttpGet.h"
 #include "platform/net/ServiceConfig.h"
 #include "platform/shell/DesktopOpen.h"
@@ -107,6 +108,18 @@ void CheckNews()
     }
     WriteSetting(kSeenVersionKey, QString::number(*version));
     if (newer && ShowNewsWindow) ShowNewsWindow();
+}
+
+TFrmNovinky* NewNewsWindow(QWidget* owner)
+{
+    auto* window = new TFrmNovinky(owner);
+    ShowNewsWindow = [window] {
+        if (window->isVisible()) return;
+        window->show();
+        window->raise();
+    };
+    QObject::connect(window, &QObject::destroyed, [] { ShowNewsWindow = nullptr; });
+    return window;
 }
 
 void TForm1::ButtNovinkyClick()

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,11 @@ namespace caelivo {
 // Shows the news window (FrmNovinky) unless it is visible. Set by the news
 // window; while it is empty the news button stays hidden.
 inline std::function<void()> ShowNewsWindow;
+
+class TFrmNovinky;
+// Creates the news window owned by `owner` and sets ShowNewsWindow to show
+// it (unless it is visible) for as long as it exists.
+TFrmNovinky* NewNewsWindow(QWidget* owner);
 
 // "cv4newEN" for English (UiLanguage > 1), else "cv4new".
 QString NewsBaseName();

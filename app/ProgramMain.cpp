@@ -15,7 +15,10 @@
 #include "interpretations/windows/CeltTreeWindow.h"
 #include "interpretations/windows/InfoWindow.h"
 #include "interpretations/windows/NumerologyEditorWindow.h"
+#include "interpretations/windows/InfoTextWindow.h"
+#include "interpretations/windows/NewsWindow.h"
 #include "app/MainWindow.h"
+#include "app/News.h"
 #include "app/SingleInstance.h"
 #include "drawing/windows/ObjectChoiceWindow.h"
 #include "interpretations/windows/ReportChoiceWindow.h"
@@ -137,6 +140,8 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmNumVyklad", [] { return new TFrmNumVyklad(Form1); }},
         {"TFrmSlunce", [] { return new TFrmSlunce(Form1); }},
         {"TFrmKalkulacka", [] { return new TFrmKalkulacka(Form1); }},
+        {"TFrmNovinky", [] { return NewNewsWindow(Form1); }},
+        {"TFrmInfoText", [] { return new TFrmInfoText(Form1); }},
         {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
         {"TFrmLunar", [] { return new TFrmLunar(Form1); }},

@@ -6,7 +6,8 @@
 # The style sheets of the appearance are program files: they are installed
 # into style/ on every run, so each start has the sheets of this build. So
 # are the user manuals (ManualCV4.pdf, ManualZA.pdf), put where the program's
-# "Manual" button looks for them: the data directory.
+# "Manual" button looks for them: the data directory. The quick tips
+# (rady.rtf, radyEN.rtf, built into the data dir) are program files too.
 set -euo pipefail
 src="$1"; home="$2"; manuals="${3:-}"
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,6 +22,12 @@ mkdir -p "$home/style"
 for sheet in "$top"/style/s[0-3].s; do
   cp "$sheet" "$home/style/$(basename "$sheet").part"
   mv "$home/style/$(basename "$sheet").part" "$home/style/$(basename "$sheet")"
+done
+for tips in rady.rtf radyEN.rtf; do
+  if [ -e "$src/$tips" ]; then
+    cp "$src/$tips" "$home/$tips.part"
+    mv "$home/$tips.part" "$home/$tips"
+  fi
 done
 if [ -n "$manuals" ]; then
   for manual in ManualCV4.pdf ManualZA.pdf; do

@@ -52,6 +52,11 @@ struct ServiceConfig {
     // program trusts the system's alone).
     QList<QSslCertificate> extraCaCertificates;
 
+    // The maker's web site and contact address, shown by the about text.
+    // Reserved names until they are settled, as the news host is.
+    QString makerWebUrl = QStringLiteral("https://www.caelivo.invalid/");
+    QString makerMail = QStringLiteral("info@caelivo.invalid");
+
     // Map tiles: an XYZ template with {z}, {x} and {y}, the largest zoom
     // the server offers and the credit the map must show.
     QString tileTemplate = QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png");

@@ -449,6 +449,7 @@ void RichTextEditor::Normalise(QTextDocument& document, bool pictures)
 {
     RtfWriteOptions writeOptions;
     writeOptions.pictures = pictures;
+    writeOptions.links = false;
     const QByteArray bytes = WriteRtf(document, writeOptions);
     RtfReadOptions readOptions;
     readOptions.pictures = pictures;

@@ -29,6 +29,10 @@ constexpr qint64 kNumberLimit = 1'000'000'000;
 // Sizes from 1 to 1638 points in half points.
 constexpr int kMinHalfPoints = 2;
 constexpr int kMaxHalfPoints = 3276;
+// A field instruction longer than this is no link anybody wrote by hand.
+constexpr qsizetype kMaxFieldInstruction = 8192;
+// Link text that names no colour of its own.
+const QColor kLinkColor(0x05, 0x63, 0xC1);
 
 enum class Dest {
     Text,        // visible text
@@ -38,6 +42,7 @@ enum class Dest {
     ColorTable,
     Numbering,   // {\*\pn ...}: only whether the paragraph has a bullet
     Picture,
+    FieldInstruction,  // {\*\fldinst ...}: collected, a link's address taken from it
 };
 
 struct GroupState {
@@ -50,6 +55,7 @@ struct GroupState {
     int color = 0;
     int uc = 1;
     bool pictureRoot = false;  // the group that opened \pict
+    int link = -1;             // index of the link's address; -1: no link
 };
 
 struct FontEntry {
@@ -75,6 +81,53 @@ int HexValue(char c)
 }
 
 int Clamp(qint64 v, int lo, int hi) { return static_cast<int>(std::clamp<qint64>(v, lo, hi)); }
+
+// The words of a field instruction: quoted arguments (a doubled backslash
+// inside stands for one) and bare words.
+QStringList InstructionWords(const QString& instruction)
+{
+    QStringList words;
+    qsizetype i = 0;
+    const qsizetype n = instruction.size();
+    while (i < n) {
+        while (i < n && instruction[i].isSpace()) ++i;
+        if (i >= n) break;
+        QString word;
+        if (instruction[i] == QLatin1Char('"')) {
+            for (++i; i < n && instruction[i] != QLatin1Char('"'); ++i) {
+                if (instruction[i] == QLatin1Char('\\') && i + 1 < n && instruction[i + 1] == QLatin1Char('\\')) ++i;
+                word.append(instruction[i]);
+            }
+            ++i;  // the closing quote
+        } else {
+            while (i < n && !instruction[i].isSpace()) word.append(instruction[i++]);
+        }
+        words.append(word);
+    }
+    return words;
+}
+
+}  // namespace
+
+QString HyperlinkAddress(const QString& instruction)
+{
+    const QStringList words = InstructionWords(instruction);
+    if (words.isEmpty() || words.first().compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0) return {};
+    // Switches that take an argument: \l place, \o tip, \t frame, \m map.
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString& w = words[i];
+        if (w.startsWith(QLatin1Char('\\'))) {
+            const QString sw = w.mid(1).toLower();
+            if (sw == u"l") return {};
+            if (sw == u"o" || sw == u"t" || sw == u"m") ++i;
+            continue;
+        }
+        return w.trimmed();
+    }
+    return {};
+}
+
+namespace {
 
 class Reader {
 public:
@@ -218,6 +271,9 @@ private:
         if (state_.dest == Dest::Picture && state_.pictureRoot) finishPicture();
         // A font's name ends with its table entry, not with a group inside it.
         if (state_.dest == Dest::FontTable && stack_.last().dest != Dest::FontTable) finishFontName();
+        // The instruction's group ends: a hyperlink gives the field's group
+        // (and so its result) the link.
+        if (state_.dest == Dest::FieldInstruction && stack_.last().dest != Dest::FieldInstruction) finishInstruction();
         state_ = stack_.takeLast();
         if (depth_ == 0) rootClosed_ = true;
     }
@@ -313,6 +369,11 @@ private:
             "txfieldtext", "atnid", "atnauthor", "comment", "title", "subject", "author",
             "operator", "keywords", "doccomm", "company"};
         if (name == "fonttbl") { state_.dest = Dest::FontTable; return true; }
+        if (name == "fldinst" && options_.links && state_.dest == Dest::Text) {
+            state_.dest = Dest::FieldInstruction;
+            fieldInstruction_.clear();
+            return true;
+        }
         if (name == "colortbl") { state_.dest = Dest::ColorTable; colorStarted_ = false; return true; }
         if (name == "pn") { state_.dest = Dest::Numbering; return true; }
         if (name == "pict") {
@@ -364,6 +425,14 @@ private:
             return;
         case Dest::Picture:
             pictureWord(name, param);
+            return;
+        case Dest::FieldInstruction:
+            if (name == "u") {
+                instructionChar(QChar(static_cast<char16_t>(static_cast<quint64>(param) & 0xFFFF)));
+                ucSkip_ = state_.uc;
+            } else if (ucSkip_ > 0) {
+                --ucSkip_;
+            }
             return;
         case Dest::Text:
             textWord(name, hasParam, param);
@@ -477,13 +546,39 @@ private:
         case Dest::Picture:
             pictureNibble(b);
             return;
+        case Dest::FieldInstruction:
+            if (ucSkip_ > 0) { --ucSkip_; return; }
+            if (b >= 0x20 || b == '\t') instructionChar(DecodeCodePageByte(codePageOf(state_.font), b));
+            return;
         default:
             return;
         }
     }
 
+    void instructionChar(QChar ch)
+    {
+        if (fieldInstruction_.size() < kMaxFieldInstruction) fieldInstruction_.append(ch);
+    }
+
+    // HYPERLINK "address" with optional switches; \l "place" alone is a
+    // place inside the document, no link. Any other field keeps its result
+    // as plain text.
+    void finishInstruction()
+    {
+        const QString address = HyperlinkAddress(fieldInstruction_);
+        fieldInstruction_.clear();
+        if (address.isEmpty()) return;
+        links_.append(address);
+        stack_.last().link = int(links_.size() - 1);
+    }
+
     void textChar(QChar ch)
     {
+        if (state_.dest == Dest::FieldInstruction) {
+            if (ucSkip_ > 0) { --ucSkip_; return; }
+            instructionChar(ch);
+            return;
+        }
         if (state_.dest == Dest::FontTable) {
             if (ch == QLatin1Char(';')) finishFontName();
             else fontName_.append(ch);
@@ -563,10 +658,25 @@ private:
     {
         return s.bold == bufferState_.bold && s.italic == bufferState_.italic
                && s.underline == bufferState_.underline && s.font == bufferState_.font
-               && s.halfPoints == bufferState_.halfPoints && s.color == bufferState_.color;
+               && s.halfPoints == bufferState_.halfPoints && s.color == bufferState_.color
+               && s.link == bufferState_.link;
     }
 
+    // A link's text is underlined and, unless the file gives it a colour,
+    // drawn in the link colour, so it looks like what it is.
     QTextCharFormat formatOf(const GroupState& s)
+    {
+        if (s.link < 0 || s.link >= links_.size()) return plainFormatOf(s);
+        GroupState plain = s;
+        plain.underline = true;
+        QTextCharFormat format = plainFormatOf(plain);
+        if (!(s.color < colors_.size() && colors_[s.color].isValid())) format.setForeground(kLinkColor);
+        format.setAnchor(true);
+        format.setAnchorHref(links_[s.link]);
+        return format;
+    }
+
+    QTextCharFormat plainFormatOf(const GroupState& s)
     {
         const quint64 key = (quint64(s.bold) | quint64(s.italic) << 1 | quint64(s.underline) << 2)
                             | quint64(s.halfPoints) << 3 | quint64(quint32(s.font + 1) & 0xFFFFF) << 16
@@ -662,6 +772,8 @@ private:
     QHash<int, FontEntry> fonts_;
     int tableFont_ = 0;
     QString fontName_;
+    QString fieldInstruction_;
+    QStringList links_;
     QList<QColor> colors_;
     QColor color_{0, 0, 0};
     bool colorStarted_ = false;

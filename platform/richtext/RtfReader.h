@@ -4,12 +4,12 @@
 // recursion, so deep nesting cannot exhaust the call stack). It reads text,
 // paragraphs, line breaks, tabs, bold, italic, underline, fonts, sizes,
 // colours, alignment, bullets (`\pnlvlblt` or any `\ls` list), paragraph
-// bottom rules and, when asked, PNG/JPEG pictures. It skips words it does
-// not know, `{\*...}` destinations, `\object` data, field instructions (a
-// field shows its result), and reads `\'hh` by the font's `\fcharset`, else
-// by `\ansicpg` (1250, else 1252); it honours `\ucN` and `\bin`, and clamps
-// numbers. Whatever is wrong with the file is reported, and the readable
-// part is still in the document.
+// bottom rules and, when asked, PNG/JPEG pictures and hyperlinks. It skips
+// words it does not know, `{\*...}` destinations, `\object` data, field
+// instructions (a field shows its result), and reads `\'hh` by the font's
+// `\fcharset`, else by `\ansicpg` (1250, else 1252); it honours `\ucN` and
+// `\bin`, and clamps numbers. Whatever is wrong with the file is reported,
+// and the readable part is still in the document.
 #pragma once
 
 #include <QByteArray>
@@ -40,7 +40,16 @@ struct RtfReadOptions {
     // Pictures become images of the document, each under a resource name of
     // its own; without, `\pict` groups are skipped.
     bool pictures = false;
+    // HYPERLINK fields become links: their result text is an anchor whose
+    // href is the field's address, underlined and, without a colour of its
+    // own, in the link colour. Without, a field shows its result as text.
+    bool links = false;
 };
+
+// The address of a HYPERLINK field instruction (`HYPERLINK "http://x" \o
+// "tip"`), or empty for any other field and for a place inside the
+// document (`\l`).
+QString HyperlinkAddress(const QString& instruction);
 
 // The nesting depth the reader follows; deeper groups are read with the
 // state of the deepest one and reported as TooDeep.

@@ -157,6 +157,7 @@ private:
         if (block.length() == 1) setProps(blockPropsOf(block));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
+            if (options_.links) switchLink(fragment.charFormat());
             setProps(propsOf(fragment));
             const QString text = fragment.text();
             if (text.contains(QChar::ObjectReplacementCharacter)) {
@@ -168,8 +169,40 @@ private:
             }
             writeText(text);
         }
+        closeLink();
         out_.append("\\par\n");
         controlWordEnded_ = false;
+    }
+
+    // A link is a HYPERLINK field around the runs of its text. The field's
+    // group ends with the link, so the run state after it is the one before.
+    void switchLink(const QTextCharFormat& format)
+    {
+        const QString href = format.isAnchor() ? format.anchorHref() : QString();
+        if (href == link_) return;
+        closeLink();
+        if (href.isEmpty()) return;
+        link_ = href;
+        linkOuterState_ = state_;
+        linkOuterSource_ = stateSource_;
+        out_.append("{\\field{\\*\\fldinst HYPERLINK \"");
+        controlWordEnded_ = false;
+        // Inside the quotes a backslash is doubled; a quote cannot stand.
+        QString quoted = href;
+        quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("%22"));
+        writeText(quoted);
+        out_.append("\"}{\\fldrslt");
+        controlWordEnded_ = true;
+    }
+
+    void closeLink()
+    {
+        if (link_.isEmpty()) return;
+        out_.append("}}");
+        controlWordEnded_ = false;
+        link_.clear();
+        state_ = linkOuterState_;
+        stateSource_ = linkOuterSource_;
     }
 
     void setProps(const CharProps& props)
@@ -288,6 +321,9 @@ private:
     QList<std::shared_ptr<CharProps>> propsCache_;
     CharProps scratch_;
     const CharProps* stateSource_ = nullptr;
+    QString link_;  // the open link's address; empty: none open
+    CharProps linkOuterState_;
+    const CharProps* linkOuterSource_ = nullptr;
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 // `\line` for a line break inside one, `\tab`. It keeps what RtfReader reads
 // back exactly: bold, italic, underline, font family, size to the half point,
 // colour, alignment left/centre/right/justified, bullets, a paragraph's
-// bottom rule and, when asked, pictures (PNG, or JPEG kept as it was).
+// bottom rule, links as HYPERLINK fields and, when asked, pictures (PNG, or
+// JPEG kept as it was).
 #pragma once
 
 #include <QByteArray>
@@ -26,6 +27,9 @@ struct SaveResult {
 struct RtfWriteOptions {
     // Pictures of the document as `\pict` groups; without, they are left out.
     bool pictures = true;
+    // Links (anchors with an address) as HYPERLINK fields; without, their
+    // text is written as plain runs.
+    bool links = true;
 };
 
 QByteArray WriteRtf(const QTextDocument& document, const RtfWriteOptions& options = {});

@@ -149,8 +149,26 @@ TEST(RtfReaders, LibreOfficeReadsEveryFileInOneRun)
     BuildProperties(properties);
     QTextDocument report;
     BuildReport(report);
+    // Links as our writer makes them for the information windows.
+    QTextDocument links;
+    links.setDefaultFont(TestDefaultFont());
+    {
+        QTextCursor cursor(&links);
+        const auto link = [](const QString& href) {
+            QTextCharFormat f;
+            f.setAnchor(true);
+            f.setAnchorHref(href);
+            f.setFontUnderline(true);
+            return f;
+        };
+        cursor.insertText(QStringLiteral("Web: "));
+        cursor.insertText(QStringLiteral("GeoNames"), link(QStringLiteral("https://www.geonames.org/")));
+        cursor.insertText(QStringLiteral(", e-mail: "), QTextCharFormat());
+        cursor.insertText(QStringLiteral("info@caelivo.invalid"), link(QStringLiteral("mailto:info@caelivo.invalid")));
+    }
     const QStringList files = {Write(dir, QStringLiteral("props.rtf"), properties),
-                               Write(dir, QStringLiteral("report.rtf"), report)};
+                               Write(dir, QStringLiteral("report.rtf"), report),
+                               Write(dir, QStringLiteral("links.rtf"), links)};
 
     QProcess office;
     office.setWorkingDirectory(dir.path());
@@ -192,4 +210,9 @@ TEST(RtfReaders, LibreOfficeReadsEveryFileInOneRun)
     EXPECT_TRUE(rep.contains(QStringLiteral("<draw:image"))) << "picture";
     // The picture at its goal size: 120 x 80 pixels are 1.25 x 0.8333 inches.
     EXPECT_TRUE(rep.contains(QRegularExpression(QStringLiteral("svg:width=\"1\\.25\\d*in\""))));
+
+    const QString linked = read("links.fodt");
+    EXPECT_EQ(OdfText(linked).trimmed(), QStringLiteral("Web: GeoNames, e-mail: info@caelivo.invalid"));
+    EXPECT_TRUE(linked.contains(QStringLiteral("xlink:href=\"https://www.geonames.org/\""))) << linked.toStdString();
+    EXPECT_TRUE(linked.contains(QStringLiteral("xlink:href=\"mailto:info@caelivo.invalid\"")));
 }
