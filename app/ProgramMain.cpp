@@ -18,6 +18,7 @@
 #include "interpretations/windows/ReportChoiceWindow.h"
 #include "interpretations/windows/ReportWindow.h"
 #include "drawing/windows/OrbWindow.h"
+#include "people/windows/BirthdaysWindow.h"
 #include "people/windows/NewStateWindow.h"
 #include "people/windows/PersonsWindow.h"
 #include "people/windows/TimeChangesWindow.h"
@@ -133,6 +134,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmTextyVykladu", [] { return new TFrmTextyVykladu(Form1); }},
         {"TFrmSlunce", [] { return new TFrmSlunce(Form1); }},
         {"TFrmKalkulacka", [] { return new TFrmKalkulacka(Form1); }},
+        {"TFrmNarozky", [] { return new TFrmNarozky(Form1); }},
         {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},
         {"TFrmInfo", [] { return new TFrmInfo(Form1); }},
         {"TFrmLunar", [] { return new TFrmLunar(Form1); }},
