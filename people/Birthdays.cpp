@@ -1,6 +1,7 @@
 // people/Birthdays.cpp - the persons whose birthday falls on a chosen day.
 #include "people/Birthdays.h"
 
+#include "core/ChartModel.h"
 #include "core/DateCodec.h"
 #include "platform/db/Dataset.h"
 
@@ -13,6 +14,8 @@ std::optional<QDate> BirthDateOf(const QVariant& datum)
     if (type != QMetaType::Double && type != QMetaType::LongLong) return std::nullopt;
     try {
         const CalendarMoment m = DecodeDateTime(datum.toDouble());
+        // Beyond the program's years no chart can be made of the date.
+        if (m.year < MinYear || m.year > MaxYear) return std::nullopt;
         return QDate(m.year, m.month, m.day);
     } catch (const DateRangeError&) {
         return std::nullopt;  // NaN, infinity or outside the codec's years

@@ -5,7 +5,8 @@
 // whatever the year and the time of day, with the age they reach in the
 // chosen day's year (negative before the birth year). A 29 February birth
 // is found only on a 29 February. A Datum the date codec cannot read (empty,
-// a text, a moment outside its years) is no birthday: the row is skipped.
+// a text, a moment outside its years) or one outside the program's years
+// (1 to 3000) is no birthday: the row is skipped.
 #pragma once
 
 #include "platform/db/Connection.h"
@@ -28,7 +29,8 @@ struct BirthdayRow {
 };
 
 // The calendar date a stored birth moment denotes (the local date of the
-// date-time number, also before 1899-12-30); none when it is unreadable.
+// date-time number, also before 1899-12-30); none when it is unreadable or
+// outside the years 1 to 3000.
 std::optional<QDate> BirthDateOf(const QVariant& datum);
 
 // Called with the rows read so far and the number of rows: once with 0
