@@ -3,7 +3,11 @@
 
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
-#include "platform/db/Dataset.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace caelivo {
 
@@ -22,27 +26,49 @@ std::optional<QDate> BirthDateOf(const QVariant& datum)
     }
 }
 
+namespace {
+
+// The persons list's order of names: the interface language's collation,
+// letter case ignored.
+const QCollator& nameCollation()
+{
+    static const auto make = [](QLocale locale) {
+        QCollator c(locale);
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    };
+    static const QCollator czech = make(QLocale(QLocale::Czech, QLocale::Czechia));
+    static const QCollator slovak = make(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    static const QCollator english = make(QLocale(QLocale::English, QLocale::UnitedStates));
+    return UiLanguage == 0 ? czech : UiLanguage == 1 ? slovak : english;
+}
+
+}  // namespace
+
 std::vector<BirthdayRow> FindBirthdays(db::Connection& personal, QDate day, const BirthdayProgress& progress)
 {
-    db::Dataset persons(QStringLiteral("Osoby"));
-    persons.openQuery(personal, QStringLiteral("select ID, Jmeno, Mail, Datum from Osoby"));
-    // The order of the persons list: names in the interface language's collation.
-    persons.setOrder(QStringLiteral("Jmeno"));
-    const int id = persons.requireField(QStringLiteral("ID"));
-    const int name = persons.requireField(QStringLiteral("Jmeno"));
-    const int mail = persons.requireField(QStringLiteral("Mail"));
-    const int datum = persons.requireField(QStringLiteral("Datum"));
-
-    const int total = persons.recordCount();
-    if (progress) progress(0, total);
     std::vector<BirthdayRow> found;
-    for (int row = 0; row < total; ++row) {
-        const std::optional<QDate> born = BirthDateOf(persons.valueAt(row, datum));
-        if (born && born->month() == day.month() && born->day() == day.day())
-            found.push_back({persons.valueAt(row, name).toString(), day.year() - born->year(),
-                             persons.valueAt(row, mail).toString(), persons.valueAt(row, id).toLongLong()});
-        if (progress && (row + 1) % 10 == 0) progress(row + 1, total);
-    }
+    // The count comes with the rows, so both see the file in the same state.
+    int total = 0;
+    int read = 0;
+    personal.readRows(QStringLiteral("select Datum, ID, Jmeno, Mail, (select count(*) from Osoby) from Osoby"), {},
+                      [&](const db::RowCursor& row) {
+                          if (read == 0) {
+                              total = int(row.integer(4));
+                              if (progress) progress(0, total);
+                          }
+                          const std::optional<QDate> born = BirthDateOf(row.value(0));
+                          if (born && born->month() == day.month() && born->day() == day.day())
+                              found.push_back({row.value(2).toString(), day.year() - born->year(),
+                                               row.value(3).toString(), row.integer(1)});
+                          ++read;
+                          if (progress && read % 10 == 0) progress(read, total);
+                      });
+    if (read == 0 && progress) progress(0, 0);
+    // Only the persons found need the name order; ties keep the file's order.
+    const QCollator& names = nameCollation();
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const BirthdayRow& a, const BirthdayRow& b) { return names.compare(a.name, b.name) < 0; });
     if (progress) progress(total, total);
     return found;
 }

@@ -1,7 +1,8 @@
 // people/Birthdays.h - the persons whose birthday falls on a chosen day.
 //
-// Reads Osoby (ID, Jmeno, Mail, Datum) in name order, as the persons list
-// orders it, and keeps the persons born on the chosen day's month and day,
+// Reads ID, Jmeno, Mail and Datum of every row of Osoby and keeps, in name
+// order as the persons list orders them (the interface language's collation,
+// letter case ignored), the persons born on the chosen day's month and day,
 // whatever the year and the time of day, with the age they reach in the
 // chosen day's year (negative before the birth year). A 29 February birth
 // is found only on a 29 February. A Datum the date codec cannot read (empty,

@@ -218,7 +218,9 @@ void TFrmNarozky::Button1Click()
                     return;
                 }
                 QCoreApplication::processEvents();
-                if (alive) ProgressBar1->setValue(done);
+                // The bar moves in steps of a twentieth at least: each move
+                // repaints it at once, which costs more than reading 200 rows.
+                if (alive && qint64(done - ProgressBar1->value()) * 20 >= total) ProgressBar1->setValue(done);
             });
         } catch (const DbError& e) {
             failure = CauseText(e.kind(), e.cause(), [](int n) { return PhraseText(n); });
