@@ -280,6 +280,17 @@ void TFrmNarozky::Button2Click()
     bool ok = false;
     const qint64 id = selectedCell(kId).toLongLong(&ok);
     if (!ok) return;
+    // A person deleted since the search would open the persons window at
+    // someone else: the list is made again instead.
+    if (const db::Dataset* persons = PeopleTables.TableOsoby) {
+        bool known = false;
+        persons->forEachStoredRecord(
+            [&](const db::Record& r) { known = known || r.value(QStringLiteral("ID")).toLongLong() == id; });
+        if (!known) {
+            Button1Click();
+            return;
+        }
+    }
     PersonToShow = id;
     NewPersonRequested = false;
     CloseAfterSave = true;

@@ -5,6 +5,7 @@
 // pending in the main window, mail links, and files it cannot read.
 #include "people/Birthdays.h"
 #include "people/windows/BirthdaysWindow.h"
+#include "people/PostingRules.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "platform/shell/DesktopOpen.h"
@@ -305,6 +306,32 @@ TEST_F(BirthdaysTest, PendingDeleteIsWrittenFirst)
                   finder->Grid1->cell(0, r))
             << r;
     }
+}
+
+// A person deleted in the persons window after the search: its detail
+// opens nobody else, the list is made again without it.
+TEST_F(BirthdaysTest, DetailOfAPersonDeletedSinceTheSearchSearchesAgain)
+{
+    startFinder();
+    ASSERT_EQ(search(QDate(2024, 1, 1)).value(2), u"Millennium|24"_qs);
+    ASSERT_TRUE(persons().locate(u"ID"_qs, 103));
+    run([&] {
+        persons().remove();
+        ApplyPendingUpdates(persons());
+    });
+    ASSERT_EQ(sqlValue("personal.dbm", u"select count(*) from Osoby where ID = 103"_qs).toInt(), 0);
+    finder->Grid1->setCurrentCell(0, 3);
+    bool opened = false;
+    QTimer::singleShot(0, osoby, [&] {
+        opened = osoby->isVisible();
+        if (opened) osoby->close();
+    });
+    QTest::mouseClick(finder->Button2, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+    QStringList rows;
+    for (int r = 1; r < finder->Grid1->rowCount(); ++r) rows << finder->Grid1->cell(0, r);
+    EXPECT_EQ(rows, (QStringList{u"Arctic Circle"_qs, u"Bohumil Pre"_qs, u"Year One"_qs}));
 }
 
 // Mail is on only for a row with an address; the link is "mailto:" and the
