@@ -8,6 +8,7 @@
 #include "people/PostingRules.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "forms/LanguageBroadcast.h"
 #include "platform/shell/DesktopOpen.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
@@ -15,8 +16,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -213,6 +216,31 @@ TEST_F(BirthdaysTest, OpensFromTheMenuAndKeepsItsPlace)
     // Shown again: an empty list.
     window->MenuItem12->trigger();
     EXPECT_EQ(finder->Grid1->rowCount(), 1);
+}
+
+// A language switch renames the open window and keeps what it found.
+TEST_F(BirthdaysTest, LanguageSwitchRenamesTheOpenWindow)
+{
+    startFinder();
+    const QStringList found = search(QDate(2024, 5, 10));
+    QStringList titles;
+    for (int language : {0, 1, 2}) {
+        UiLanguage = byte(language);
+        window->ApplyLanguage();
+        BroadcastLanguageChange(window);
+        titles << finder->windowTitle();
+        EXPECT_EQ(finder->windowTitle(), PhraseText(1490)) << language;
+        EXPECT_EQ(finder->Grid1->cell(0, 0), PhraseText(151) + u':') << language;
+        EXPECT_EQ(finder->Grid1->cell(1, 0), PhraseText(1491) + u':') << language;
+        EXPECT_EQ(finder->Label1->text(), PhraseText(1494)) << language;
+        EXPECT_EQ(finder->Button1->text(), PhraseText(1493)) << language;
+        EXPECT_EQ(finder->Button2->text(), PhraseText(1495)) << language;
+        EXPECT_EQ(finder->Button3->text(), PhraseText(634)) << language;
+        EXPECT_EQ(finder->Button4->text(), PhraseText(1029)) << language;
+        EXPECT_EQ(finder->DateEdit1->date(), QDate(2024, 5, 10)) << language;
+        EXPECT_EQ(finder->Grid1->rowCount(), 1 + found.size()) << language;
+    }
+    EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), 3);
 }
 
 // A close while the search runs (the close button, Esc, the frame) waits
