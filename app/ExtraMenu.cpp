@@ -6,6 +6,7 @@
 
 #include "analyses/windows/CalculatorWindow.h"
 #include "analyses/windows/SunWindow.h"
+#include "people/windows/BirthdaysWindow.h"
 #include "core/Phrases.h"
 #include "forms/Commands.h"
 #include "forms/HandlerGuard.h"
@@ -44,6 +45,8 @@ void TForm1::buildExtraMenu()
     MarkBuilt(Button7);
     MenuItem10->setEnabled(true);
     connect(MenuItem10, &QAction::triggered, this, Guarded([this] { MenuItem10Click(); }));
+    MenuItem12->setEnabled(true);
+    connect(MenuItem12, &QAction::triggered, this, Guarded([this] { MenuItem12Click(); }));
     MenuItem13->setEnabled(true);
     connect(MenuItem13, &QAction::triggered, this, Guarded([this] { MenuItem13Click(); }));
     connect(Button7, &QPushButton::clicked, this, Guarded([this] { Button7Click(); }));
@@ -80,6 +83,11 @@ void TForm1::MenuItem15Click()
     if (!FrmSlunce) return;
     if (FrmSlunce->isVisible()) FrmSlunce->close();
     FrmSlunce->show();
+}
+
+void TForm1::MenuItem12Click()
+{
+    OpenBirthdayFinder(this);
 }
 
 // The picture window only when the service's host answers at all, so that

@@ -109,6 +109,11 @@ public:
     {
         if (FrmOsoby) FrmOsoby->ShowPlaceState();
     }
+    void showPersonsWindow() override
+    {
+        w_.HideAllPopups();
+        w_.ShowPersonsWindowModal();
+    }
 
 private:
     TForm1& w_;

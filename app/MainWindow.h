@@ -331,6 +331,10 @@ public:
     QAction* MenuItem12 = nullptr;  // birthday finder
     QAction* MenuItem13 = nullptr;  // picture of the day
     void MenuItem10Click();          // LunarCommands.cpp
+    void MenuItem12Click();          // birthday finder, ExtraMenu.cpp
+    // FrmOsoby modally after the caller set its requests (the birthday
+    // finder's detail).
+    void ShowPersonsWindowModal() { showPersonsWindow(); }
     // The natal person a combined chart in slot 2 replaced (-1 and below:
     // none stored), and that slot as it was.
     std::int64_t CombinedNatalId = -1;

@@ -24,6 +24,7 @@
 #include "interpretations/windows/ReportChoiceWindow.h"
 #include "interpretations/windows/ReportWindow.h"
 #include "drawing/windows/OrbWindow.h"
+#include "people/windows/BirthdaysWindow.h"
 #include "people/windows/NewStateWindow.h"
 #include "people/windows/PersonsWindow.h"
 #include "people/windows/TimeChangesWindow.h"
@@ -140,6 +141,7 @@ const std::vector<WindowEntry>& StartupWindows()
         {"TFrmNumVyklad", [] { return new TFrmNumVyklad(Form1); }},
         {"TFrmSlunce", [] { return new TFrmSlunce(Form1); }},
         {"TFrmKalkulacka", [] { return new TFrmKalkulacka(Form1); }},
+        {"TFrmNarozky", [] { return new TFrmNarozky(Form1); }},
         {"TFrmNovinky", [] { return NewNewsWindow(Form1); }},
         {"TFrmInfoText", [] { return new TFrmInfoText(Form1); }},
         {"TFrmVyberSady", [] { return new TFrmVyberSady(Form1); }},

@@ -98,6 +98,10 @@ public:
     virtual void placeStateChanged() {}
     // The house system a slot loaded at this latitude starts with.
     virtual int houseSystemForLatitude(double latitude) const = 0;
+
+    // The persons window shown modally, after the caller set its requests
+    // (PersonToShow, CloseAfterSave ...); nothing without a main window.
+    virtual void showPersonsWindow() {}
 };
 
 inline PeopleHost* PeopleWindows = nullptr;

@@ -1111,9 +1111,7 @@ void TFrmOsoby::ButtMailClick()
 {
     const QString address = TMSFMXEdit6->text().trimmed();
     if (address.isEmpty()) return;
-    // The whole text is the address: encoded, so that nothing in it becomes
-    // a subject, a body or further recipients.
-    const QUrl link(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")), QUrl::StrictMode);
+    const QUrl link = shell::MailLink(address);
     if (!link.isValid() || !shell::OpenLink(link)) ShowInformation(PhraseText(2203));
 }
 

@@ -34,6 +34,13 @@ bool OpenLink(const QUrl& link)
     return hand(link);
 }
 
+QUrl MailLink(const QString& address)
+{
+    const QString trimmed = address.trimmed();
+    if (trimmed.isEmpty()) return {};
+    return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(trimmed, "@")), QUrl::StrictMode);
+}
+
 void SetOpenRecorder(OpenRecorder r)
 {
     recorder() = std::move(r);

@@ -17,6 +17,10 @@ namespace caelivo::shell {
 bool OpenFile(const QString& path);
 // Opens an http(s) or mailto link; false for any other scheme.
 bool OpenLink(const QUrl& link);
+// "mailto:" and the trimmed address, percent-encoded whole, so that nothing
+// in it becomes a subject, a body or further recipients; an invalid link
+// for an empty address.
+QUrl MailLink(const QString& address);
 
 // Receives every accepted request instead of the desktop; its result is the
 // open's result. An empty recorder gives the desktop back.

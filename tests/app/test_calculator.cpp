@@ -265,9 +265,8 @@ TEST_F(CalculatorTest, PositionKeptInTheSettings)
 namespace caelivo {
 namespace {
 
-// The extra menu: its items in order with their captions, the calculator's
-// the Sun window's and the picture of the day's enabled, the birthday finder
-// waiting for its window (the lunar calendar enables its own item).
+// The extra menu: its items in order with their captions, every item
+// enabled but the lunar calendar's, which enables its own item.
 TEST_F(CalculatorTest, ExtraMenuItems)
 {
     const QList<QAction*> items = window->PopupMenuExtra->actions();
@@ -276,7 +275,7 @@ TEST_F(CalculatorTest, ExtraMenuItems)
         int phrase;
         bool enabled;
     } expected[] = {{"MenuItem10", 1134, false}, {"MenuItem15", 833, true}, {"MenuItem11", 1471, true},
-                    {"MenuItem12", 1490, false}, {"MenuItem13", 1496, true}};
+                    {"MenuItem12", 1490, true}, {"MenuItem13", 1496, true}};
     ASSERT_EQ(items.size(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(expected[i].name));

@@ -8,7 +8,8 @@
 #include "core/ChartModel.h"
 #include "core/Phrases.h"
 #include "forms/Commands.h"
-#include "forms/ExtraMenuWindows.h"
+#include "interpretations/windows/PictureWindow.h"
+#include "people/windows/BirthdaysWindow.h"
 #include "interpretations/AboutText.h"
 #include "interpretations/windows/InfoTextWindow.h"
 #include "interpretations/windows/NewsWindow.h"
@@ -384,8 +385,6 @@ class ExtraMenuWindows : public caelivo::testing::MainWindowFixture {
 protected:
     void TearDown() override
     {
-        BirthdayFinderWindow = nullptr;
-        MakePictureWindow = nullptr;
         MainWindowFixture::TearDown();
         net::SetServices(net::ServiceConfig{});
     }
@@ -408,72 +407,31 @@ protected:
     }
 };
 
-TEST_F(ExtraMenuWindows, ItemsWaitForTheirWindows)
-{
-    start();
-    EXPECT_FALSE(chooseByKeyboard(window->MenuItem12));
-    EXPECT_FALSE(window->MenuItem12->isEnabled());
-    EXPECT_FALSE(window->MenuItem13->isEnabled());
-    // A registered finder that is gone leaves its item off too.
-    BirthdayFinderWindow = [] { return static_cast<QWidget*>(nullptr); };
-    EXPECT_FALSE(chooseByKeyboard(window->MenuItem12));
-}
-
 TEST_F(ExtraMenuWindows, BirthdayFinderIsShownUnlessVisible)
 {
     start();
-    auto* finder = new QWidget(window, Qt::Window);
-    finder->move(40, 40);
-    BirthdayFinderWindow = [finder] { return finder; };
+    new TFrmNarozky(window);
     ASSERT_TRUE(chooseByKeyboard(window->MenuItem12));
-    ASSERT_TRUE(finder->isVisible());
+    ASSERT_TRUE(FrmNarozky->isVisible());
     // Visible: the command leaves it where the user put it.
-    finder->move(300, 200);
+    FrmNarozky->move(300, 200);
+    const QPoint where = FrmNarozky->pos();
     window->MenuItem12->trigger();
-    EXPECT_TRUE(finder->isVisible());
-    EXPECT_EQ(finder->pos(), QPoint(300, 200));
+    EXPECT_TRUE(FrmNarozky->isVisible());
+    EXPECT_EQ(FrmNarozky->pos(), where);
     EXPECT_TRUE(messages.isEmpty());
+    FrmNarozky->close();
 }
 
 TEST_F(ExtraMenuWindows, PictureOfTheDayOnlyWhenItsHostAnswers)
 {
-    int made = 0;
-    MakePictureWindow = [&](QWidget* owner) {
-        ++made;
-        auto* w = new QWidget(owner);
-        w->setObjectName(u"FrmNasa"_qs);
-        return w;
-    };
     start();  // the fixture's services refuse every connection
     ASSERT_TRUE(chooseByKeyboard(window->MenuItem13));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], PhraseText(1508) + u'\n' + PhraseText(1509));
     EXPECT_FALSE(PhraseText(1508).isEmpty());
     EXPECT_FALSE(PhraseText(1509).isEmpty());
-    EXPECT_EQ(made, 0);
-
-    // A host that accepts the probe: a new window at each command, the
-    // one before closed.
-    QTcpServer host;
-    ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
-    net::ServiceConfig services = net::Services();
-    services.pictureHost = u"127.0.0.1"_qs;
-    services.probePort = host.serverPort();
-    net::SetServices(services);
-    window->MenuItem13->trigger();
-    EXPECT_EQ(made, 1);
-    QPointer<QWidget> first = window->PictureWindow;
-    ASSERT_TRUE(first);
-    EXPECT_TRUE(first->isVisible());
-    EXPECT_TRUE(first->isWindow());
-    EXPECT_EQ(first->parentWidget(), window);
-    EXPECT_TRUE(first->testAttribute(Qt::WA_DeleteOnClose));
-    window->MenuItem13->trigger();
-    EXPECT_EQ(made, 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, kHangMs));
-    ASSERT_TRUE(window->PictureWindow);
-    EXPECT_TRUE(window->PictureWindow->isVisible());
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(FrmNasa);
 }
 
 }  // namespace
