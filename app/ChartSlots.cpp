@@ -16,6 +16,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "people/PersonsStore.h"
+#include "people/PlacesStore.h"
 #include "people/SlotRecords.h"
 #include "platform/ui/CheckGroup.h"
 #include "platform/ui/DateEdit.h"
@@ -213,6 +214,25 @@ void TForm1::ShowChartInPanel()
     Image1->update();
 }
 
+namespace {
+
+// Until something reads the places (their rows are read at first use), the
+// start's chart needs only its home place: that one row is read from the
+// file. False when the places are read already or the row is not there;
+// the caller then goes through the table.
+bool readPlaceAlone(const db::Dataset& places, qint64 id, Clovek& slot)
+{
+    if (places.rowsRead() || !places.connection()) return false;
+    db::Dataset row;
+    row.openQuery(*places.connection(),
+                  QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(db::Connection::quoteIdentifier(places.tableName())), {id});
+    if (row.isEmpty()) return false;
+    if (!LoadPlaceRow(row, slot)) ShowInformation(DamagedPlaceText(id));
+    return true;
+}
+
+}  // namespace
+
 void TForm1::SetHereAndNow(bool atHome)
 {
     if (CheckTadyTed->isChecked()) ChartMode = 0;
@@ -225,9 +245,12 @@ void TForm1::SetHereAndNow(bool atHome)
         db::Dataset& places = tables_->TableMista();
         const bool wasFiltered = places.filtered();
         places.setFiltered(false);
-        // A home place that is gone gives the first place.
-        if (!places.locate(QStringLiteral("ID"), qint64(ReadSettingInt64(QStringLiteral("Domov"), 479)))) places.first();
-        if (!places.isEmpty()) readPlaceRow(0);
+        const qint64 home = ReadSettingInt64(QStringLiteral("Domov"), 479);
+        if (!readPlaceAlone(places, home, slot)) {
+            // A home place that is gone gives the first place.
+            if (!places.locate(QStringLiteral("ID"), home)) places.first();
+            if (!places.isEmpty()) readPlaceRow(0);
+        }
         if (wasFiltered) reloadModel(placesModel, GridMistaPopup);
     }
     setSlotToNow(slot, now);

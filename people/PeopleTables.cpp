@@ -10,10 +10,18 @@
 namespace caelivo {
 namespace {
 
-void openCached(db::Dataset& table, db::Connection& file, const QString& name, const QString& order)
+// Places and clock changes are large and nothing of the start reads them:
+// their rows are read at their first use.
+enum class Rows { Now, AtFirstUse };
+
+void openCached(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, Rows rows = Rows::Now)
 {
     table.setCachedUpdates(true);
     table.setOrder(order);
+    if (rows == Rows::AtFirstUse) {
+        table.openTableOnFirstUse(file, name);
+        return;
+    }
     table.openTable(file, name);
 }
 
@@ -37,8 +45,8 @@ void OpenPeopleTables(db::Connection& personal, PeopleDatasets& t)
 {
     indexEventKeys(personal);
     openCached(t.TableStat, personal, QStringLiteral("Stat"), StatColumn);
-    openCached(t.TableMista, personal, QStringLiteral("Mista"), NazevColumn);
-    openCached(t.TableLC, personal, QStringLiteral("LC"), QString());
+    openCached(t.TableMista, personal, QStringLiteral("Mista"), NazevColumn, Rows::AtFirstUse);
+    openCached(t.TableLC, personal, QStringLiteral("LC"), QString(), Rows::AtFirstUse);
     openCached(t.TableOsoby, personal, QStringLiteral("Osoby"), QStringLiteral("Jmeno"));
     openCached(t.TableEvent, personal, QStringLiteral("Event"), QStringLiteral("Datum"));
 

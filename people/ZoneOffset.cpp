@@ -118,15 +118,26 @@ double offsetAt(std::int32_t state, double zona, double t)
         return zona;
     const int year = DecodeDateTime(double(day)).year;
 
-    db::Dataset& lc = requireOpen(PeopleTables.TableLC, "LC");
+    db::Dataset& table = requireOpen(PeopleTables.TableLC, "LC");
+    // Until something reads the time changes (their rows are read at first
+    // use), the one row the lookup needs is read from the file: the first
+    // of the state and year in the table's order, as the locate finds it.
+    db::Dataset alone;
+    const bool fromFile = !table.rowsRead() && table.connection();
+    if (fromFile)
+        alone.openQuery(*table.connection(),
+                        QStringLiteral("SELECT * FROM %1 WHERE Stat = ? AND Rok = ? ORDER BY rowid LIMIT 1")
+                            .arg(db::Connection::quoteIdentifier(table.tableName())),
+                        {qint64(state), qint64(year)});
+    db::Dataset& lc = fromFile ? alone : table;
     enum { Typ, Standard, Start1, Stop1, Posun1, Start2, Stop2, Posun2 };
     static Columns<8> columns;
     const auto& c = columns.of(lc, {"Typ", "Standard", "Start1", "Stop1", "Posun1", "Start2", "Stop2", "Posun2"});
     static const QStringList key{QStringLiteral("Stat"), QStringLiteral("Rok")};
-    const int row = lc.findRow(key, {qint64(state), qint64(year)});
+    const int row = fromFile ? (lc.isEmpty() ? -1 : 0) : lc.findRow(key, {qint64(state), qint64(year)});
     if (row < 0)
         return zona;
-    if (lc.state() == db::DatasetState::Browse)
+    if (!fromFile && lc.state() == db::DatasetState::Browse)
         lc.moveTo(row);
 
     auto value = [&](int field) { return numberOf(lc.valueAt(row, c[size_t(field)])); };

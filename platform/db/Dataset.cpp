@@ -120,8 +120,8 @@ QVariant storageValue(const QVariant& v, Affinity affinity, bool& ok)
 }  // namespace
 
 // Takes freshly loaded rows into use: the chosen order, the cursor on
-// the first row and the after-scroll event.
-void Dataset::Impl::showLoaded(Loaded&& loaded)
+// the first row and (with `scrollEvent`) the after-scroll event.
+void Dataset::Impl::showLoaded(Loaded&& loaded, bool scrollEvent)
 {
     adopt(std::move(loaded));
     try {
@@ -133,7 +133,8 @@ void Dataset::Impl::showLoaded(Loaded&& loaded)
     arrange();
     placeCursor(kNoSlot, 0);
     atBof = true;
-    fire(q.afterScroll);
+    if (scrollEvent)
+        fire(q.afterScroll);
 }
 
 Dataset::Impl::Loaded Dataset::Impl::loadTable(Connection& connection, const QString& tableName) const
@@ -393,6 +394,29 @@ void Dataset::openTable(Connection& connection, const QString& table)
     d->showLoaded(std::move(loaded));
 }
 
+void Dataset::openTableOnFirstUse(Connection& connection, const QString& table)
+{
+    if (!connection.hasTable(table))
+        throw DbError(QStringLiteral("There is no table \"%1\" in data file %2").arg(table, connection.path()));
+    close();
+    d->conn = &connection;
+    d->table = table;
+    d->fromQuery = false;
+    d->deferredConn = &connection;
+}
+
+// Reads the rows of a table opened for its first use, as openTable would
+// have; a failure leaves it waiting, so the next use tries again. The
+// cursor lands on the first row without an after-scroll event: the open
+// that event belongs to happened earlier, and the use that reads the rows
+// is not a move.
+void Dataset::Impl::loadDeferred()
+{
+    Loaded loaded = loadTable(*deferredConn, table);
+    deferredConn = nullptr;
+    showLoaded(std::move(loaded), false);
+}
+
 void Dataset::openQuery(Connection& connection, const QString& sql, const QVariantList& params)
 {
     Impl::Loaded loaded = Impl::loadQuery(connection, sql, params);
@@ -408,6 +432,7 @@ void Dataset::openQuery(Connection& connection, const QString& sql, const QVaria
 void Dataset::close()
 {
     // Closing drops the edit buffer and pending changes without events.
+    d->deferredConn = nullptr;
     d->state = DatasetState::Inactive;
     d->values.clear();
     d->rowids.clear();
@@ -434,10 +459,13 @@ void Dataset::close()
     d->modified = false;
 }
 
-bool Dataset::isOpen() const { return d->state != DatasetState::Inactive; }
+bool Dataset::isOpen() const { return d->state != DatasetState::Inactive || d->deferred(); }
+bool Dataset::rowsRead() const { return d->state != DatasetState::Inactive; }
 
 void Dataset::refresh()
 {
+    if (d->deferred())
+        return;  // nothing read yet: the first use reads the file as it is then
     d->requireActive();
     d->checkBrowseMode();
     const int slot = d->currentSlot();
@@ -470,19 +498,37 @@ Connection* Dataset::connection() const { return d->conn; }
 
 // ---- fields -------------------------------------------------------------------------------
 
-int Dataset::fieldCount() const { return d->nf; }
-QStringList Dataset::fieldNames() const { return d->fields; }
-int Dataset::fieldIndex(const QString& field) const { return d->fieldIndex(field); }
-int Dataset::requireField(const QString& field) const { return d->requireField(field); }
+int Dataset::fieldCount() const
+{
+    d->ensureLoaded();
+    return d->nf;
+}
+QStringList Dataset::fieldNames() const
+{
+    d->ensureLoaded();
+    return d->fields;
+}
+int Dataset::fieldIndex(const QString& field) const
+{
+    d->ensureLoaded();
+    return d->fieldIndex(field);
+}
+int Dataset::requireField(const QString& field) const
+{
+    d->ensureLoaded();
+    return d->requireField(field);
+}
 
 QVariant Dataset::value(const QString& field) const
 {
+    d->ensureLoaded();
     d->requireActive();
     return value(d->requireField(field));
 }
 
 QVariant Dataset::value(int fieldIndex) const
 {
+    d->ensureLoaded();
     d->requireActive();
     if (fieldIndex < 0 || fieldIndex >= d->nf)
         throw DbError(QStringLiteral("Field number %1 is outside the %2").arg(fieldIndex).arg(d->describe()));
@@ -500,12 +546,14 @@ QString Dataset::text(const QString& field) const
 
 void Dataset::setValue(const QString& field, const QVariant& value)
 {
+    d->ensureLoaded();
     d->requireActive();
     setValue(d->requireField(field), value);
 }
 
 void Dataset::setValue(int fieldIndex, const QVariant& value)
 {
+    d->ensureLoaded();
     d->requireActive();
     if (fieldIndex < 0 || fieldIndex >= d->nf)
         throw DbError(QStringLiteral("Field number %1 is outside the %2").arg(fieldIndex).arg(d->describe()));
@@ -524,6 +572,7 @@ void Dataset::setValue(int fieldIndex, const QVariant& value)
 
 qint64 Dataset::rowId() const
 {
+    d->ensureLoaded();
     if (d->state == DatasetState::Edit)
         return d->rowids[size_t(d->editSlot)];
     if (d->state != DatasetState::Browse)
@@ -534,10 +583,15 @@ qint64 Dataset::rowId() const
 
 // ---- cursor -------------------------------------------------------------------------------
 
-int Dataset::recordCount() const { return isOpen() ? int(d->view.size()) : 0; }
+int Dataset::recordCount() const
+{
+    d->ensureLoaded();
+    return isOpen() ? int(d->view.size()) : 0;
+}
 
 void Dataset::first()
 {
+    d->ensureLoaded();
     d->requireActive();
     d->checkBrowseMode();
     const bool empty = d->view.empty();
@@ -546,6 +600,7 @@ void Dataset::first()
 
 void Dataset::last()
 {
+    d->ensureLoaded();
     d->requireActive();
     d->checkBrowseMode();
     const bool empty = d->view.empty();
@@ -554,6 +609,7 @@ void Dataset::last()
 
 void Dataset::next()
 {
+    d->ensureLoaded();
     d->requireActive();
     d->checkBrowseMode();
     if (d->cur + 1 < int(d->view.size()))
@@ -564,6 +620,7 @@ void Dataset::next()
 
 void Dataset::prior()
 {
+    d->ensureLoaded();
     d->requireActive();
     d->checkBrowseMode();
     if (d->cur > 0)
@@ -572,12 +629,25 @@ void Dataset::prior()
         d->atBof = true;
 }
 
-bool Dataset::eof() const { return !isOpen() || d->atEof || d->view.empty(); }
-bool Dataset::bof() const { return !isOpen() || d->atBof || d->view.empty(); }
-int Dataset::recNo() const { return isOpen() && !d->view.empty() ? d->cur : -1; }
+bool Dataset::eof() const
+{
+    d->ensureLoaded();
+    return !isOpen() || d->atEof || d->view.empty();
+}
+bool Dataset::bof() const
+{
+    d->ensureLoaded();
+    return !isOpen() || d->atBof || d->view.empty();
+}
+int Dataset::recNo() const
+{
+    d->ensureLoaded();
+    return isOpen() && !d->view.empty() ? d->cur : -1;
+}
 
 void Dataset::moveTo(int recNo)
 {
+    d->ensureLoaded();
     d->requireActive();
     if (recNo < 0 || recNo >= int(d->view.size()))
         throw DbError(QStringLiteral("Row %1 is outside the %2 of %3 rows").arg(recNo).arg(d->describe()).arg(d->view.size()));
@@ -589,6 +659,7 @@ void Dataset::moveTo(int recNo)
 
 QVariant Dataset::valueAt(int recNo, int fieldIndex) const
 {
+    d->ensureLoaded();
     if (recNo < 0 || recNo >= int(d->view.size()) || fieldIndex < 0 || fieldIndex >= d->nf)
         throw DbError(QStringLiteral("Row %1, field %2 is outside the %3").arg(recNo).arg(fieldIndex).arg(d->describe()));
     return d->at(d->view[size_t(recNo)], fieldIndex);
@@ -599,7 +670,7 @@ QVariant Dataset::valueAt(int recNo, int fieldIndex) const
 void Dataset::setFilter(RecordFilter filter)
 {
     std::swap(d->filter, filter);
-    if (!isOpen() || !d->isFiltered)
+    if (!isOpen() || d->deferred() || !d->isFiltered)
         return;
     try {
         d->applyFilterChange();
@@ -613,7 +684,7 @@ void Dataset::setFiltered(bool on)
 {
     const bool before = d->isFiltered;
     d->isFiltered = on;
-    if (!isOpen())
+    if (!isOpen() || d->deferred())
         return;
     try {
         d->applyFilterChange();
@@ -627,6 +698,7 @@ bool Dataset::filtered() const { return d->isFiltered; }
 
 void Dataset::forEachStoredRecord(const std::function<void(const Record&)>& visit) const
 {
+    d->ensureLoaded();
     // A copy: the visitor may not change the rows, but it may read the
     // dataset in ways that rebuild the order.
     const std::vector<int> rows = d->order;
@@ -634,14 +706,23 @@ void Dataset::forEachStoredRecord(const std::function<void(const Record&)>& visi
         if (d->alive[size_t(slot)]) visit(Record(*this, slot));
 }
 
-quint64 Dataset::generation() const { return d->generation; }
+quint64 Dataset::generation() const
+{
+    d->ensureLoaded();
+    return d->generation;
+}
 
 // ---- editing --------------------------------------------------------------------------------
 
-DatasetState Dataset::state() const { return d->state; }
+DatasetState Dataset::state() const
+{
+    d->ensureLoaded();
+    return d->state;
+}
 
 void Dataset::edit()
 {
+    d->ensureLoaded();
     d->requireActive();
     d->requireWritable();
     if (d->editing())
@@ -662,6 +743,7 @@ void Dataset::edit()
 
 void Dataset::insert()
 {
+    d->ensureLoaded();
     d->requireActive();
     d->requireWritable();
     d->checkBrowseMode();
@@ -679,6 +761,7 @@ void Dataset::insert()
 
 void Dataset::post()
 {
+    d->ensureLoaded();
     d->requireActive();
     if (!d->editing())
         return;
@@ -713,6 +796,7 @@ void Dataset::post()
 
 void Dataset::cancel()
 {
+    d->ensureLoaded();
     d->requireActive();
     if (!d->editing())
         return;
@@ -728,6 +812,7 @@ void Dataset::cancel()
 
 void Dataset::remove()
 {
+    d->ensureLoaded();
     d->requireActive();
     d->requireWritable();
     if (d->state == DatasetState::Insert) {

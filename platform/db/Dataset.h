@@ -69,6 +69,16 @@ public:
     // ---- opening -------------------------------------------------------
     // Loads every row of `table` in rowid order; posts and applies write back.
     void openTable(Connection& connection, const QString& table);
+    // The same as openTable, with the rows read at the first use that needs
+    // them (a value, the cursor, a locate, an edit ...) rather than now: for
+    // large tables that the program's start does not read. Only the table's
+    // existence is checked now. Order, filter and cached mode set before
+    // the first use take effect when the rows are read; isOpen() is true
+    // from this call on.
+    void openTableOnFirstUse(Connection& connection, const QString& table);
+    // False while a table opened for its first use has not read its rows;
+    // true for every other open dataset. Asking reads nothing.
+    bool rowsRead() const;
     // Loads the rows of a query; the dataset is then read-only.
     void openQuery(Connection& connection, const QString& sql, const QVariantList& params = {});
     void close();

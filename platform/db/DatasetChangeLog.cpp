@@ -172,6 +172,8 @@ int Dataset::pendingUpdateCount() const { return int(d->log.size()); }
 
 std::vector<DroppedChange> Dataset::applyUpdates()
 {
+    if (d->deferred())
+        return {};  // rows never read hold no changes
     d->requireActive();
     d->checkBrowseMode();
     if (d->log.empty())

@@ -173,6 +173,18 @@ struct Dataset::Impl {
     quint64 generation = 0;
     void touchRows();  // a new generation: the stored rows changed
 
+    // A table opened for reading at its first use (openTableOnFirstUse):
+    // set until its rows are read.
+    Connection* deferredConn = nullptr;
+    bool deferred() const { return deferredConn != nullptr; }
+    void loadDeferred();
+    // Every operation that reads or changes rows calls this first.
+    void ensureLoaded()
+    {
+        if (deferredConn)
+            loadDeferred();
+    }
+
     // ---- basics ----
     int slotCount() const { return int(rowids.size()); }
     const QVariant& at(int slot, int field) const { return values[size_t(slot) * size_t(nf) + size_t(field)]; }
@@ -269,7 +281,7 @@ struct Dataset::Impl {
     }
 
     // ---- rows: loading, filter and slots (Dataset.cpp) ----
-    void showLoaded(Loaded&& loaded);
+    void showLoaded(Loaded&& loaded, bool scrollEvent = true);
     Loaded loadTable(Connection& connection, const QString& tableName) const;
     static Loaded loadQuery(Connection& connection, const QString& sql, const QVariantList& params);
     void adopt(Loaded&& l);

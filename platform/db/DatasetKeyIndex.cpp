@@ -335,6 +335,7 @@ int Dataset::Impl::findByNames(const QStringList& names, const QVariant* searchV
 
 bool Dataset::locate(const QString& field, const QVariant& value, LocateOptions options)
 {
+    d->ensureLoaded();
     d->requireActive();
     d->checkBrowseMode();
     const int p = findRow(field, value, options);
@@ -346,6 +347,7 @@ bool Dataset::locate(const QString& field, const QVariant& value, LocateOptions 
 
 bool Dataset::locate(const QStringList& fields, const QVariantList& values, LocateOptions options)
 {
+    d->ensureLoaded();
     d->requireActive();
     d->checkBrowseMode();
     const int p = findRow(fields, values, options);
@@ -357,6 +359,7 @@ bool Dataset::locate(const QStringList& fields, const QVariantList& values, Loca
 
 int Dataset::findRow(const QString& field, const QVariant& value, LocateOptions options) const
 {
+    d->ensureLoaded();
     d->requireActive();
     const int f = d->requireField(field);
     return d->find(&f, &value, 1, options.caseInsensitive);
@@ -364,11 +367,13 @@ int Dataset::findRow(const QString& field, const QVariant& value, LocateOptions 
 
 int Dataset::findRow(const QStringList& fields, const QVariantList& values, LocateOptions options) const
 {
+    d->ensureLoaded();
     return d->findByNames(fields, values.constData(), values.size(), options.caseInsensitive);
 }
 
 bool Dataset::locatePrefix(const QString& field, const QString& prefix)
 {
+    d->ensureLoaded();
     d->requireActive();
     d->checkBrowseMode();
     const int f = d->requireField(field);

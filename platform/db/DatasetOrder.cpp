@@ -250,8 +250,8 @@ void Dataset::setOrder(const QStringList& fields)
     for (const QString& f : fields)
         if (!f.trimmed().isEmpty())
             names << f.trimmed();
-    if (!isOpen()) {
-        d->orderNames = names;  // checked against the fields on open
+    if (!isOpen() || d->deferred()) {
+        d->orderNames = names;  // checked against the fields when the rows are read
         return;
     }
     d->checkBrowseMode();

@@ -54,14 +54,23 @@ int DatasetModel::rowOfRecNo(int recNo) const
     return recNo >= 0 && recNo < int(rows_.size()) ? rows_[size_t(recNo)] : -1;
 }
 
+bool DatasetModel::readable() const
+{
+    return dataset_.isOpen() && dataset_.rowsRead();
+}
+
 void DatasetModel::reload()
 {
     beginResetModel();
+    // A table whose rows are read at their first use stays unread (and the
+    // model empty, its columns unknown) until a reload after something has
+    // read them: a window that shows the model reloads it when it opens.
+    const bool shows = readable();
     columns_.clear();
-    for (const QString& f : fields_) columns_ << (dataset_.isOpen() ? dataset_.fieldIndex(f) : -1);
+    for (const QString& f : fields_) columns_ << (shows ? dataset_.fieldIndex(f) : -1);
     recNos_.clear();
     rows_.clear();
-    if (sortKey_ && dataset_.isOpen()) {
+    if (sortKey_ && shows) {
         const int n = dataset_.recordCount();
         std::vector<double> keys(static_cast<size_t>(n), 0.0);
         for (int r = 0; r < n; ++r) keys[size_t(r)] = sortKey_(dataset_, r);
@@ -79,7 +88,7 @@ void DatasetModel::selectCurrent(QAbstractItemView* view) const
     QItemSelectionModel* selection = view->selectionModel();
     if (!selection) return;
     const QSignalBlocker block(selection);
-    const int row = dataset_.isOpen() ? rowOfRecNo(dataset_.recNo()) : -1;
+    const int row = readable() ? rowOfRecNo(dataset_.recNo()) : -1;
     if (row < 0) {
         selection->clear();
     } else {
@@ -92,7 +101,7 @@ void DatasetModel::selectCurrent(QAbstractItemView* view) const
 
 int DatasetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !dataset_.isOpen() ? 0 : dataset_.recordCount();
+    return parent.isValid() || !readable() ? 0 : dataset_.recordCount();
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const
@@ -102,7 +111,7 @@ int DatasetModel::columnCount(const QModelIndex& parent) const
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || !dataset_.isOpen()) return {};
+    if (role != Qt::DisplayRole || !index.isValid() || !readable()) return {};
     const int column = columns_.value(index.column(), -1);
     if (column < 0 || index.row() >= dataset_.recordCount()) return {};
     const int recNo = recNoOfRow(index.row());

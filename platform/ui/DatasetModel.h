@@ -54,6 +54,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    // Open with its rows read: asking a table opened for its first use
+    // would read them.
+    bool readable() const;
+
     db::Dataset& dataset_;
     QStringList fields_;
     QList<int> columns_;  // field indexes, -1 for a field the table lacks

@@ -1,17 +1,22 @@
 // The controls of platform/ui: the date field for years 1 to 9999, the time
 // field, the check group in columns and the combo box for long names.
 #include "platform/ui/CheckGroup.h"
+#include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NameCombo.h"
 #include "platform/ui/TimeEdit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QGridLayout>
 #include <QHelpEvent>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -311,3 +316,37 @@ TEST(NameCombo, OpenListIsWideEnoughForTheLongestName)
 }
 
 }  // namespace
+
+// A view over a table whose rows wait for their first use reads none of
+// them: it stays empty until a reload after something has read them, and
+// then shows them all.
+TEST(DatasetModel, ShowsATableWaitingForItsFirstUseOnlyOnceItsRowsAreRead)
+{
+    QTemporaryDir dir;
+    QFile empty(dir.filePath(u"test.db"_qs));  // an empty file is an empty database
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    caelivo::db::Connection file;
+    file.open(dir.filePath(u"test.db"_qs), caelivo::db::OpenMode::ReadWrite);
+    file.exec(u"CREATE TABLE Mista(ID INTEGER PRIMARY KEY, Nazev TEXT)"_qs);
+    file.exec(u"INSERT INTO Mista VALUES (1, 'Praha'), (2, 'Brno')"_qs);
+    caelivo::db::Dataset places(u"Mista"_qs);
+    places.openTableOnFirstUse(file, u"Mista"_qs);
+
+    caelivo::ui::DatasetModel model(places);
+    QTableView view;
+    view.setModel(&model);
+    model.setFields({u"Nazev"_qs});
+    model.selectCurrent(&view);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(places.rowsRead());
+
+    ASSERT_TRUE(places.locate(u"ID"_qs, 2));
+    model.reload();
+    model.selectCurrent(&view);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), u"Praha"_qs);
+    EXPECT_EQ(view.currentIndex().row(), 1);
+}
