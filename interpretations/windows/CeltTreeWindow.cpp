@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
@@ -37,27 +36,6 @@ namespace caelivo {
 namespace {
 
 constexpr int kNoTree = 1265;
-constexpr int kNotSaved = 2291;
-constexpr int kNotOpened = 2292;
-
-// The report window's file choice (tests replace it), else a file dialog in
-// the working directory.
-QString chooseFile(QWidget* parent, const ReportFileRequest& r)
-{
-    if (ChooseReportFile) return ChooseReportFile(r);
-    // "RTF (*.rtf) | *.RTF": the part before the bar is what the dialog shows.
-    QFileDialog dialog(parent, QString(), QDir::currentPath(), r.filter.section(u'|', 0, 0).trimmed());
-    if (r.save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(r.suffix);
-        dialog.setFileMode(QFileDialog::AnyFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
-}
 
 }  // namespace
 
@@ -180,53 +158,11 @@ void TFrmKeltMay::CheckBox1Change()
     WriteSettingFlag(QStringLiteral("RTFOpen"), CheckBox1->isChecked());
 }
 
-void TFrmKeltMay::exportTo(const QString& suffix, const std::function<QString(const QString&)>& write)
-{
-    const QString upper = suffix.toUpper();
-    const QString file =
-        chooseFile(this, {true, suffix, upper + QStringLiteral(" (*.") + suffix + QStringLiteral(") | *.") + upper});
-    if (file.isEmpty()) return;
-    const QString failure = write(file);
-    if (!failure.isEmpty()) {
-        ShowInformation(PhraseText(kNotSaved) + u' ' + QDir::toNativeSeparators(file) + u'\n' + failure);
-        return;
-    }
-    if (ReadSettingFlag(QStringLiteral("RTFOpen"), true)) shell::OpenFile(file);
-}
-
-void TFrmKeltMay::ButtRTFClick()
-{
-    exportTo(QStringLiteral("rtf"), [this](const QString& file) {
-        const richtext::SaveResult r = richtext::SaveRtf(*RTF1->document(), file);
-        return r.ok ? QString() : r.reason;
-    });
-}
-
-void TFrmKeltMay::ButtTXTClick()
-{
-    exportTo(QStringLiteral("txt"), [this](const QString& file) {
-        const richtext::SaveResult r = richtext::SaveText(*RTF1->document(), file);
-        return r.ok ? QString() : r.reason;
-    });
-}
-
-void TFrmKeltMay::ButtPDFClick()
-{
-    // A4 with the report's margins and page numbers.
-    exportTo(QStringLiteral("pdf"), [this](const QString& file) {
-        const richtext::SaveResult r = richtext::SavePdf(*RTF1->document(), file);
-        return r.ok ? QString() : r.reason;
-    });
-}
-
-void TFrmKeltMay::OpenFileClick()
-{
-    const QString file = chooseFile(this, {false, QStringLiteral("rtf"), QStringLiteral("RTF (*.rtf) | *.RTF")});
-    if (file.isEmpty()) return;
-    const richtext::RtfReadResult r = RTF1->openRtfFile(file);
-    if (!r.ok())
-        ShowInformation(PhraseText(kNotOpened) + u' ' + QDir::toNativeSeparators(file) + u'\n' + r.description);
-}
+void TFrmKeltMay::ButtRTFClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Rtf); }
+void TFrmKeltMay::ButtTXTClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Txt); }
+// A4 with the report's margins and page numbers.
+void TFrmKeltMay::ButtPDFClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Pdf); }
+void TFrmKeltMay::OpenFileClick() { OpenRtfInEditor(this, *RTF1); }
 
 void TFrmKeltMay::showEvent(QShowEvent* event)
 {

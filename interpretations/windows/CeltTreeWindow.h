@@ -53,7 +53,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void exportTo(const QString& suffix, const std::function<QString(const QString&)>& write);
 };
 
 inline TFrmKeltMay* FrmKeltMay = nullptr;

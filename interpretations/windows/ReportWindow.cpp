@@ -41,12 +41,11 @@ constexpr int kPictureFailed = 1600;
 constexpr int kNotSaved = 2291;
 constexpr int kNotOpened = 2292;
 
-QString chooseInDialog(const ReportFileRequest& r)
+QString chooseFile(QWidget* parent, const ReportFileRequest& r)
 {
+    if (ChooseReportFile) return ChooseReportFile(r);
     // "RTF (*.rtf) | *.RTF": the part before the bar is what the dialog shows.
-    const QString filter = r.filter.section(u'|', 0, 0).trimmed();
-    QFileDialog dialog(FrmTextyVykladu, QString(), QDir::currentPath(), filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+    QFileDialog dialog(parent, QString(), QDir::currentPath(), r.filter.section(u'|', 0, 0).trimmed());
     if (r.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(r.suffix);
@@ -57,11 +56,6 @@ QString chooseInDialog(const ReportFileRequest& r)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
-}
-
-QString chooseFile(const ReportFileRequest& r)
-{
-    return ChooseReportFile ? ChooseReportFile(r) : chooseInDialog(r);
 }
 
 ReportServices reportServices()
@@ -217,51 +211,10 @@ void TFrmTextyVykladu::ButtObrClick()
     }
 }
 
-void TFrmTextyVykladu::exportTo(const QString& suffix, const std::function<QString(const QString&)>& write)
-{
-    const QString upper = suffix.toUpper();
-    const QString file = chooseFile({true, suffix, upper + QStringLiteral(" (*.") + suffix + QStringLiteral(") | *.") + upper});
-    if (file.isEmpty()) return;
-    const QString failure = write(file);
-    if (!failure.isEmpty()) {
-        ShowInformation(PhraseText(kNotSaved) + u' ' + QDir::toNativeSeparators(file) + u'\n' + failure);
-        return;
-    }
-    if (ReadSettingFlag(QStringLiteral("RTFOpen"), true)) shell::OpenFile(file);
-}
-
-void TFrmTextyVykladu::ButtRTFClick()
-{
-    exportTo(QStringLiteral("rtf"), [this](const QString& file) {
-        const richtext::SaveResult r = richtext::SaveRtf(*RTF1->document(), file);
-        return r.ok ? QString() : r.reason;
-    });
-}
-
-void TFrmTextyVykladu::ButtTXTClick()
-{
-    exportTo(QStringLiteral("txt"), [this](const QString& file) {
-        const richtext::SaveResult r = richtext::SaveText(*RTF1->document(), file);
-        return r.ok ? QString() : r.reason;
-    });
-}
-
-void TFrmTextyVykladu::ButtPDFClick()
-{
-    exportTo(QStringLiteral("pdf"), [this](const QString& file) {
-        const richtext::SaveResult r = richtext::SavePdf(*RTF1->document(), file);
-        return r.ok ? QString() : r.reason;
-    });
-}
-
-void TFrmTextyVykladu::OpenFileClick()
-{
-    const QString file = chooseFile({false, QStringLiteral("rtf"), QStringLiteral("RTF (*.rtf) | *.RTF")});
-    if (file.isEmpty()) return;
-    const richtext::RtfReadResult r = RTF1->openRtfFile(file);
-    if (!r.ok())
-        ShowInformation(PhraseText(kNotOpened) + u' ' + QDir::toNativeSeparators(file) + u'\n' + r.description);
-}
+void TFrmTextyVykladu::ButtRTFClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Rtf); }
+void TFrmTextyVykladu::ButtTXTClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Txt); }
+void TFrmTextyVykladu::ButtPDFClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Pdf); }
+void TFrmTextyVykladu::OpenFileClick() { OpenRtfInEditor(this, *RTF1); }
 
 void TFrmTextyVykladu::CheckBox1Change()
 {
@@ -289,6 +242,35 @@ void TFrmTextyVykladu::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && FrmTextyVykladu == this && isVisible()) LocaliseReportForm();
+}
+
+void SaveEditorDocument(QWidget* parent, richtext::RichTextEditor& editor, ReportFileKind kind)
+{
+    const QString suffix = kind == ReportFileKind::Rtf ? QStringLiteral("rtf")
+                           : kind == ReportFileKind::Txt ? QStringLiteral("txt")
+                                                         : QStringLiteral("pdf");
+    const QString upper = suffix.toUpper();
+    const QString file =
+        chooseFile(parent, {true, suffix, upper + QStringLiteral(" (*.") + suffix + QStringLiteral(") | *.") + upper});
+    if (file.isEmpty()) return;
+    const QTextDocument& document = *editor.document();
+    const richtext::SaveResult r = kind == ReportFileKind::Rtf   ? richtext::SaveRtf(document, file)
+                                   : kind == ReportFileKind::Txt ? richtext::SaveText(document, file)
+                                                                 : richtext::SavePdf(document, file);
+    if (!r.ok) {
+        ShowInformation(PhraseText(kNotSaved) + u' ' + QDir::toNativeSeparators(file) + u'\n' + r.reason);
+        return;
+    }
+    if (ReadSettingFlag(QStringLiteral("RTFOpen"), true)) shell::OpenFile(file);
+}
+
+void OpenRtfInEditor(QWidget* parent, richtext::RichTextEditor& editor)
+{
+    const QString file = chooseFile(parent, {false, QStringLiteral("rtf"), QStringLiteral("RTF (*.rtf) | *.RTF")});
+    if (file.isEmpty()) return;
+    const richtext::RtfReadResult r = editor.openRtfFile(file);
+    if (!r.ok())
+        ShowInformation(PhraseText(kNotOpened) + u' ' + QDir::toNativeSeparators(file) + u'\n' + r.description);
 }
 
 }  // namespace caelivo

@@ -33,6 +33,20 @@ struct ReportFileRequest {
 // the working directory (overwrite prompt, read-only files hidden).
 inline std::function<QString(const ReportFileRequest&)> ChooseReportFile;
 
+// The files an editor's document is saved as.
+enum class ReportFileKind { Rtf, Txt, Pdf };
+
+// Asks for a file (ChooseReportFile, else the file dialog over `parent`),
+// writes the editor's document there (PDF on A4 with page numbers), shows
+// 2291 with the file and the reason when the write fails, and opens the
+// written file when the setting RTFOpen is on. The report window and the
+// Celtic tree window save through this.
+void SaveEditorDocument(QWidget* parent, richtext::RichTextEditor& editor, ReportFileKind kind);
+
+// Asks for an RTF file and reads it into the editor; a file that cannot be
+// read shows 2292 with the file and the reason.
+void OpenRtfInEditor(QWidget* parent, richtext::RichTextEditor& editor);
+
 // The chart picture of the report: "sghd.jpg" in the working directory.
 inline const QString kReportPictureFile = QStringLiteral("sghd.jpg");
 
@@ -80,7 +94,6 @@ protected:
 private:
     // Saves through `write` to a chosen file; tells a failure with phrase
     // 2291 and its reason; opens the file afterwards when RTFOpen is set.
-    void exportTo(const QString& suffix, const std::function<QString(const QString&)>& write);
 };
 
 inline TFrmTextyVykladu* FrmTextyVykladu = nullptr;
