@@ -15,20 +15,15 @@
 #include "interpretations/windows/CeltTreeEditor.h"
 #include "interpretations/windows/ReportWindow.h"
 #include "platform/richtext/RichTextEditor.h"
-#include "platform/richtext/TextExport.h"
-#include "platform/shell/DesktopOpen.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextDocument>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace caelivo {
@@ -45,51 +40,30 @@ TFrmKeltMay::TFrmKeltMay(QWidget* owner) : QWidget(owner, Qt::Window | Qt::Windo
     FrmKeltMay = this;
     resize(640, 560);
 
-    RTF1 = named(new richtext::RichTextEditor(this), "RTF1");
-    RTF1->setOpenFileOffered(true);
-    RTF1->setTabChangesFocus(false);
-    QFont font = RTF1->font();
-    font.setPointSize(14);
-    RTF1->setDefaultFont(font);
-
-    const auto button = [this](const char* name, const QString& text = {}) {
-        auto* b = named(new QPushButton(text, this), name);
+    auto* column = new QVBoxLayout(this);
+    const ReportEditorParts parts = AddReportEditor(this, column);
+    RTF1 = parts.editor;
+    ButtRTF = parts.rtf;
+    ButtTXT = parts.txt;
+    ButtPDF = parts.pdf;
+    CheckBox1 = parts.openSaved;
+    column->addWidget(RTF1, 1);
+    const auto button = [this](const char* name) {
+        auto* b = named(new QPushButton(this), name);
         b->setAutoDefault(false);
         return b;
     };
-    ButtRTF = button("ButtRTF", QStringLiteral("RTF"));
-    ButtTXT = button("ButtTXT", QStringLiteral("TXT"));
-    ButtPDF = button("ButtPDF", QStringLiteral("PDF"));
-    CheckBox1 = named(new QCheckBox(this), "CheckBox1");
     Button1 = button("Button1");
     Button2 = button("Button2");
-
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(RTF1->formatBar(this));
-    auto* second = new QHBoxLayout;
-    QToolBar* edit = RTF1->editBar(this);
-    if (auto* open = qobject_cast<QToolButton*>(edit->widgetForAction(RTF1->action(richtext::EditorAction::OpenFile))))
-        open->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    second->addWidget(edit);
-    for (QWidget* w : {static_cast<QWidget*>(ButtRTF), static_cast<QWidget*>(ButtTXT),
-                       static_cast<QWidget*>(ButtPDF), static_cast<QWidget*>(CheckBox1)})
-        second->addWidget(w);
-    second->addStretch(1);
-    column->addLayout(second);
-    column->addWidget(RTF1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Button1);
     bottom->addStretch(1);
     bottom->addWidget(Button2);
     column->addLayout(bottom);
 
-    connect(ButtRTF, &QPushButton::clicked, this, Guarded([this] { ButtRTFClick(); }));
-    connect(ButtTXT, &QPushButton::clicked, this, Guarded([this] { ButtTXTClick(); }));
-    connect(ButtPDF, &QPushButton::clicked, this, Guarded([this] { ButtPDFClick(); }));
     connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Change(); }));
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
-    connect(RTF1, &richtext::RichTextEditor::openFileRequested, this, Guarded([this] { OpenFileClick(); }));
 }
 
 TFrmKeltMay::~TFrmKeltMay()
@@ -158,11 +132,6 @@ void TFrmKeltMay::CheckBox1Change()
     WriteSettingFlag(QStringLiteral("RTFOpen"), CheckBox1->isChecked());
 }
 
-void TFrmKeltMay::ButtRTFClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Rtf); }
-void TFrmKeltMay::ButtTXTClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Txt); }
-// A4 with the report's margins and page numbers.
-void TFrmKeltMay::ButtPDFClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Pdf); }
-void TFrmKeltMay::OpenFileClick() { OpenRtfInEditor(this, *RTF1); }
 
 void TFrmKeltMay::showEvent(QShowEvent* event)
 {

@@ -35,10 +35,6 @@ public:
     void Button1Click();
     void Button2Click();
     void CheckBox1Change();
-    void ButtRTFClick();
-    void ButtTXTClick();
-    void ButtPDFClick();
-    void OpenFileClick();
 
     richtext::RichTextEditor* RTF1;
     QPushButton* ButtRTF;

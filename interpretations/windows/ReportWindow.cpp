@@ -95,53 +95,28 @@ TFrmTextyVykladu::TFrmTextyVykladu(QWidget* owner) : QWidget(owner, Qt::Window |
     FrmTextyVykladu = this;
     resize(671, 539);
 
-    RTF1 = named(new richtext::RichTextEditor(this), "RTF1");
-    RTF1->setPicturesAllowed(true);
-    RTF1->setOpenFileOffered(true);
-    RTF1->setTabChangesFocus(false);
-    QFont font = RTF1->font();
-    font.setPointSize(14);
-    RTF1->setDefaultFont(font);
-
-    const auto button = [this](const char* name, const QString& text = {}) {
-        auto* b = named(new QPushButton(text, this), name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    ButtRTF = button("ButtRTF", QStringLiteral("RTF"));
-    ButtTXT = button("ButtTXT", QStringLiteral("TXT"));
-    ButtPDF = button("ButtPDF", QStringLiteral("PDF"));
-    CheckBox1 = named(new QCheckBox(this), "CheckBox1");
-    ButtObr = button("ButtObr");
-    Button1 = button("Button1");
-
     auto* column = new QVBoxLayout(this);
-    column->addWidget(RTF1->formatBar(this));
-    auto* second = new QHBoxLayout;
-    QToolBar* edit = RTF1->editBar(this);
-    // The open command has no caption of its own: it shows its icon.
-    if (auto* open = qobject_cast<QToolButton*>(edit->widgetForAction(RTF1->action(richtext::EditorAction::OpenFile))))
-        open->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    second->addWidget(edit);
-    for (QWidget* w : {static_cast<QWidget*>(ButtRTF), static_cast<QWidget*>(ButtTXT),
-                       static_cast<QWidget*>(ButtPDF), static_cast<QWidget*>(CheckBox1)})
-        second->addWidget(w);
-    second->addStretch(1);
-    second->addWidget(ButtObr);
-    column->addLayout(second);
+    const ReportEditorParts parts = AddReportEditor(this, column);
+    RTF1 = parts.editor;
+    RTF1->setPicturesAllowed(true);
+    ButtRTF = parts.rtf;
+    ButtTXT = parts.txt;
+    ButtPDF = parts.pdf;
+    CheckBox1 = parts.openSaved;
+    ButtObr = named(new QPushButton(this), "ButtObr");
+    ButtObr->setAutoDefault(false);
+    parts.row->addWidget(ButtObr);
     column->addWidget(RTF1, 1);
+    Button1 = named(new QPushButton(this), "Button1");
+    Button1->setAutoDefault(false);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(Button1);
     column->addLayout(bottom);
 
     connect(ButtObr, &QPushButton::clicked, this, Guarded([this] { ButtObrClick(); }));
-    connect(ButtRTF, &QPushButton::clicked, this, Guarded([this] { ButtRTFClick(); }));
-    connect(ButtTXT, &QPushButton::clicked, this, Guarded([this] { ButtTXTClick(); }));
-    connect(ButtPDF, &QPushButton::clicked, this, Guarded([this] { ButtPDFClick(); }));
     connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Change(); }));
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
-    connect(RTF1, &richtext::RichTextEditor::openFileRequested, this, Guarded([this] { OpenFileClick(); }));
 }
 
 TFrmTextyVykladu::~TFrmTextyVykladu()
@@ -211,9 +186,7 @@ void TFrmTextyVykladu::ButtObrClick()
     }
 }
 
-void TFrmTextyVykladu::ButtRTFClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Rtf); }
-void TFrmTextyVykladu::ButtTXTClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Txt); }
-void TFrmTextyVykladu::ButtPDFClick() { SaveEditorDocument(this, *RTF1, ReportFileKind::Pdf); }
+
 void TFrmTextyVykladu::OpenFileClick() { OpenRtfInEditor(this, *RTF1); }
 
 void TFrmTextyVykladu::CheckBox1Change()
@@ -271,6 +244,51 @@ void OpenRtfInEditor(QWidget* parent, richtext::RichTextEditor& editor)
     const richtext::RtfReadResult r = editor.openRtfFile(file);
     if (!r.ok())
         ShowInformation(PhraseText(kNotOpened) + u' ' + QDir::toNativeSeparators(file) + u'\n' + r.description);
+}
+
+ReportEditorParts AddReportEditor(QWidget* window, QVBoxLayout* column)
+{
+    ReportEditorParts p;
+    p.editor = named(new richtext::RichTextEditor(window), "RTF1");
+    p.editor->setOpenFileOffered(true);
+    p.editor->setTabChangesFocus(false);
+    QFont font = p.editor->font();
+    font.setPointSize(14);
+    p.editor->setDefaultFont(font);
+
+    const auto button = [window](const char* name, const char* text) {
+        auto* b = named(new QPushButton(QString::fromLatin1(text), window), name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    p.rtf = button("ButtRTF", "RTF");
+    p.txt = button("ButtTXT", "TXT");
+    p.pdf = button("ButtPDF", "PDF");
+    p.openSaved = named(new QCheckBox(window), "CheckBox1");
+
+    column->addWidget(p.editor->formatBar(window));
+    p.row = new QHBoxLayout;
+    QToolBar* edit = p.editor->editBar(window);
+    // The open command has no caption of its own: it shows its icon.
+    if (auto* open = qobject_cast<QToolButton*>(edit->widgetForAction(p.editor->action(richtext::EditorAction::OpenFile))))
+        open->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    p.row->addWidget(edit);
+    for (QWidget* w : {static_cast<QWidget*>(p.rtf), static_cast<QWidget*>(p.txt), static_cast<QWidget*>(p.pdf),
+                       static_cast<QWidget*>(p.openSaved)})
+        p.row->addWidget(w);
+    p.row->addStretch(1);
+    column->addLayout(p.row);
+
+    richtext::RichTextEditor* editor = p.editor;
+    const auto save = [window, editor](ReportFileKind kind) {
+        return Guarded([window, editor, kind] { SaveEditorDocument(window, *editor, kind); });
+    };
+    QObject::connect(p.rtf, &QPushButton::clicked, window, save(ReportFileKind::Rtf));
+    QObject::connect(p.txt, &QPushButton::clicked, window, save(ReportFileKind::Txt));
+    QObject::connect(p.pdf, &QPushButton::clicked, window, save(ReportFileKind::Pdf));
+    QObject::connect(editor, &richtext::RichTextEditor::openFileRequested, window,
+                     Guarded([window, editor] { OpenRtfInEditor(window, *editor); }));
+    return p;
 }
 
 }  // namespace caelivo

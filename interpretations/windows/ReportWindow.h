@@ -11,6 +11,11 @@
 
 #include <QWidget>
 
+class QCheckBox;
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+
 #include <functional>
 
 class QCheckBox;
@@ -43,6 +48,21 @@ enum class ReportFileKind { Rtf, Txt, Pdf };
 // Celtic tree window save through this.
 void SaveEditorDocument(QWidget* parent, richtext::RichTextEditor& editor, ReportFileKind kind);
 
+// What the report window and the Celtic tree window share: the editor (14 pt,
+// Tab typed, an open command offered) under its format bar, and beside its
+// edit bar the RTF, TXT and PDF buttons and the box that opens a saved file.
+// The buttons save through SaveEditorDocument. `row` is the edit bar's row,
+// ending in a stretch, for a window's own buttons at its right.
+struct ReportEditorParts {
+    richtext::RichTextEditor* editor = nullptr;
+    QPushButton* rtf = nullptr;
+    QPushButton* txt = nullptr;
+    QPushButton* pdf = nullptr;
+    QCheckBox* openSaved = nullptr;
+    QHBoxLayout* row = nullptr;
+};
+ReportEditorParts AddReportEditor(QWidget* window, QVBoxLayout* column);
+
 // Asks for an RTF file and reads it into the editor; a file that cannot be
 // read shows 2292 with the file and the reason.
 void OpenRtfInEditor(QWidget* parent, richtext::RichTextEditor& editor);
@@ -65,9 +85,6 @@ public:
     void FormShow();
     void FormClose();
     void ButtObrClick();
-    void ButtRTFClick();
-    void ButtTXTClick();
-    void ButtPDFClick();
     void CheckBox1Change();
     void Button1Click();
     // The edit bar's open command: an RTF file replaces the document only
