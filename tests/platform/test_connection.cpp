@@ -3,12 +3,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "tests/platform/DbTestFiles.h"
+#include "tests/fixtures/Waiting.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <csignal>
 #include <functional>
@@ -528,5 +530,71 @@ TEST(Connection, ClosingFoldsTheLogIntoTheFile)
         // A later reader alone leaves no side file behind either.
         EXPECT_EQ(rowsIn(t.file, "Nastav"), 20);
         EXPECT_FALSE(hasSideFiles(t.file));
+    }
+}
+
+namespace {
+
+// The rows of `table` as another program sees them: the sqlite3 program
+// opens the file, counts and closes it. Being the last to close, it folds the
+// log into the file and removes it unless this process still holds its locks.
+int rowsSeenByAnotherProcess(const QString& file, const QString& table)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {file, QStringLiteral("SELECT count(*) FROM %1").arg(table)});
+    if (!sqlite.waitForFinished(caelivo::testing::kHangMs) || sqlite.exitCode() != 0) {
+        ADD_FAILURE() << "sqlite3 failed: " << sqlite.readAllStandardError().toStdString();
+        return -1;
+    }
+    return sqlite.readAllStandardOutput().trimmed().toInt();
+}
+
+}  // namespace
+
+// A session writing its file in the log mode, while something else in the
+// process opens and closes the same file: the session keeps its locks, so
+// another program that opens and closes the file beside it neither folds
+// nor removes the log under it, and sees every commit made after that too.
+TEST(Connection, ASecondOpenerInTheProcessLeavesTheSessionItsLocks)
+{
+    const QString target = QStringLiteral("BackUp.dbm");
+    const struct Case {
+        const char* what;
+        std::function<void(TestFile&)> open;
+    } cases[] = {
+        {"a read-only connection", [](TestFile& t) { Connection r; r.open(t.file, OpenMode::ReadOnly); }},
+        {"a read-write connection", [](TestFile& t) { Connection w; w.open(t.file, OpenMode::ReadWrite); }},
+        {"the check of the file", [](TestFile& t) { EXPECT_EQ(checkFileIntegrity(t.file), "ok"); }},
+        {"the session's own check", [](TestFile& t) { EXPECT_EQ(t.connection.integrityCheck(), "ok"); }},
+        {"a backup through a second connection",
+         [&target](TestFile& t) {
+             Connection r;
+             r.open(t.file, OpenMode::ReadOnly);
+             r.backupTo(t.path(target));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFile t;
+        t.create("CREATE TABLE Osoby(ID INTEGER PRIMARY KEY, Jmeno TEXT);");
+        Connection& session = t.connection;
+        session.enableWriteAheadLog();
+        ASSERT_TRUE(session.writeAheadLog());
+        session.exec("INSERT INTO Osoby(Jmeno) VALUES ('první')");
+
+        c.open(t);
+        session.exec("INSERT INTO Osoby(Jmeno) VALUES ('druhá')");
+        EXPECT_EQ(rowsSeenByAnotherProcess(t.file, "Osoby"), 2);
+        // The log the session writes into is still the file's own log.
+        EXPECT_GT(logSize(t.file), 0);
+        EXPECT_NO_THROW(session.exec("INSERT INTO Osoby(Jmeno) VALUES ('třetí')"));
+        EXPECT_EQ(rowsSeenByAnotherProcess(t.file, "Osoby"), 3);
+        EXPECT_NO_THROW(session.exec("INSERT INTO Osoby(Jmeno) VALUES ('čtvrtá')"));
+        session.close();
+        EXPECT_EQ(rowsIn(t.file, "Osoby"), 4);
+        if (QFileInfo::exists(t.path(target))) {
+            EXPECT_FALSE(hasSideFiles(t.path(target)));
+            EXPECT_EQ(rowsIn(t.path(target), "Osoby"), 1);
+        }
     }
 }
