@@ -66,15 +66,26 @@ quint32 bigEndian32(const uchar* p) { return quint32(p[0]) << 24 | quint32(p[1])
 // SQLite reads a damaged file's first pages without complaint, so a file cut
 // short is caught here: its header states the page count and page size.
 // Returns the fault in words, or an empty text when the header shows none.
-QString truncationFault(const QString& path)
+//
+// The header and the size are read through the connection's own descriptor
+// of the file. Opening and closing another one would drop every lock this
+// process holds on the file (the locks belong to the process, and closing any
+// descriptor releases them), so another program could fold and remove the
+// write-ahead log from under a connection still writing into it.
+QString truncationFault(sqlite3* db, const QString& path)
 {
     static constexpr char kMagic[] = "SQLite format 3";  // with its NUL: 16 bytes
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
         return {};
-    const qint64 size = file.size();
-    const QByteArray head = file.read(100);
-    if (size == 0 || std::memcmp(head.constData(), kMagic, std::min<qsizetype>(head.size(), 16)) != 0)
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK || size == 0)
+        return {};
+    unsigned char head[100] = {};
+    const int headSize = int(std::min<sqlite3_int64>(size, sizeof head));
+    if (file->pMethods->xRead(file, head, headSize, 0) != SQLITE_OK)
+        return {};
+    if (std::memcmp(head, kMagic, std::min(headSize, 16)) != 0)
         return {};
     if (size < 100)
         return QStringLiteral("the file is truncated (%1 bytes, shorter than its header)").arg(size);
@@ -82,14 +93,13 @@ QString truncationFault(const QString& path)
     // until the log is folded back in; SQLite itself reads the pair.
     if (QFileInfo(path + QStringLiteral("-wal")).size() > 0)
         return {};
-    const auto* h = reinterpret_cast<const uchar*>(head.constData());
-    qint64 pageSize = qint64(h[16]) << 8 | h[17];
+    qint64 pageSize = qint64(head[16]) << 8 | head[17];
     if (pageSize == 1)
         pageSize = 65536;
-    const quint32 pages = bigEndian32(h + 28);
+    const quint32 pages = bigEndian32(head + 28);
     // The page count is valid only when the change counter matches the
     // "version valid for" number; older writers left it stale.
-    if (pages == 0 || bigEndian32(h + 24) != bigEndian32(h + 92))
+    if (pages == 0 || bigEndian32(head + 24) != bigEndian32(head + 92))
         return {};
     const qint64 expected = qint64(pages) * pageSize;
     if (size < expected)
@@ -231,8 +241,6 @@ void Connection::open(const QString& path, OpenMode mode)
         throw DbError(failure.arg(path, QStringLiteral("the file does not exist")));
     if (info.isDir())
         throw DbError(failure.arg(path, QStringLiteral("it is a folder, not a file")));
-    if (const QString fault = truncationFault(path); !fault.isEmpty())
-        throw DbError(failure.arg(path, fault), DbError::Kind::Damaged, fault);
 
     // A reader of a writable file opens it for writing and refuses writes
     // itself (query_only): SQLite can then fold a write-ahead log into the
@@ -247,6 +255,10 @@ void Connection::open(const QString& path, OpenMode mode)
         const QString cause = db ? sqliteCause(db) : QStringLiteral("out of memory");
         sqlite3_close(db);
         throw DbError(failure.arg(path, cause), kindOf(rc), cause);
+    }
+    if (const QString fault = truncationFault(db, path); !fault.isEmpty()) {
+        sqlite3_close(db);
+        throw DbError(failure.arg(path, fault), DbError::Kind::Damaged, fault);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs_);
@@ -588,7 +600,7 @@ QString Connection::integrityCheck() const
 {
     if (!db_)
         return QStringLiteral("the data file is not open");
-    if (const QString fault = truncationFault(path_); !fault.isEmpty())
+    if (const QString fault = truncationFault(db_, path_); !fault.isEmpty())
         return fault;
     return integrityReport(db_);
 }
@@ -665,13 +677,15 @@ QString checkFileIntegrity(const QString& path)
         return QStringLiteral("the file %1 does not exist").arg(path);
     if (info.isDir())
         return QStringLiteral("%1 is a folder, not a file").arg(path);
-    if (const QString fault = truncationFault(path); !fault.isEmpty())
-        return fault;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         const QString cause = db ? sqliteCause(db) : QStringLiteral("out of memory");
         sqlite3_close(db);
         return cause;
+    }
+    if (const QString fault = truncationFault(db, path); !fault.isEmpty()) {
+        sqlite3_close(db);
+        return fault;
     }
     const QString report = integrityReport(db);
     sqlite3_close(db);
