@@ -241,13 +241,14 @@ DataFileCheck CheckDataFile(const QString& path, const QString& name)
 
 DataFileCheck CheckWritable(const QString& path)
 {
-    // The same open SQLite makes: one that fails would leave it read-only.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
+    // Whether SQLite's open for writing would succeed: one that fails would
+    // leave the file read-only. Asked without opening the file, because
+    // closing a descriptor of a data file drops the locks that any open
+    // connection of this process holds on it.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK | W_OK, AT_EACCESS) != 0) {
         const int error = errno;
         return {DataFileState::Unusable, systemCause(error), kindOfErrno(error)};
     }
-    ::close(fd);
     // Every write needs a journal or log created beside the file.
     const QString folder = QFileInfo(path).absolutePath();
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
