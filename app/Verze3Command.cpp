@@ -6,7 +6,6 @@
 #include "forms/MessageBox.h"
 #include "forms/OnDemandWindow.h"
 #include "interpretations/InterpretationSet.h"
-#include "interpretations/InterpretationTables.h"
 #include "interpretations/V3Texts.h"
 #include "people/windows/Verze3Window.h"
 
@@ -24,7 +23,6 @@ void TForm1::ButtVerze3Click()
             return ConvertV3InterpretationSet(name, set, RuleTableRandom, progress).rows;
         },
         ConvertV3Numerology,
-        [](const QString& target) { InterpretationTables->FDConnectionTexty.backupTo(target); },
     };
     ExecOnDemand(FrmVerze3, this, [](QWidget* owner) { return new TFrmVerze3(owner); });
 }

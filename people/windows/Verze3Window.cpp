@@ -10,7 +10,6 @@
 #include "forms/MessageBox.h"
 #include "forms/WidgetNames.h"
 #include "forms/WindowGeometry.h"
-#include "people/PeopleTables.h"
 #include "people/V3Persons.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/CheckGroup.h"
@@ -421,12 +420,13 @@ void TFrmVerze3::Button2Click()
     const QString copies = work.filePath(kBackupFolder);
     try {
         if (!work.mkpath(kBackupFolder)) throw DbError(QStringLiteral("the folder cannot be made"));
-        // Through the program's own connections: a second connection to a
-        // file in write-ahead mode would only see what is folded in.
-        db::Connection* personal = PeopleTables.FDConnectionPesrsonal;
-        if (!personal || !personal->isOpen()) throw DbError(QStringLiteral("personal.dbm is not open"));
-        personal->backupTo(QDir(copies).filePath(QStringLiteral("personal.dbm")));
-        Verze3TextRoutines.backupTexty(QDir(copies).filePath(QStringLiteral("texty.dbm")));
+        // A connection of its own reads what the program's connections have
+        // committed, the write-ahead log included.
+        for (const char* file : {"personal.dbm", "texty.dbm"}) {
+            db::Connection source;
+            source.open(work.filePath(QString::fromLatin1(file)), db::OpenMode::ReadOnly);
+            source.backupTo(QDir(copies).filePath(QString::fromLatin1(file)));
+        }
     } catch (const std::exception& e) {
         setBusy(false);
         ShowInformation(PhraseText(2351).arg(QDir::toNativeSeparators(copies), causeOf(e)));

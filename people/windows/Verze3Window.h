@@ -44,8 +44,6 @@ struct V3TextRoutines {
     std::function<V3Packet(const QString& path)> readNumerology;
     std::function<V3Tally(const QString& name, const V3Packet& set, const V3Progress& progress)> convertSet;
     std::function<V3Tally(const V3Packet& numera, int language, const V3Progress& progress)> convertNumerology;
-    // Copies texty.dbm into the file given, through its open connection.
-    std::function<void(const QString& target)> backupTexty;
 };
 inline V3TextRoutines Verze3TextRoutines;
 

@@ -7,7 +7,6 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "interpretations/InterpretationSet.h"
-#include "interpretations/InterpretationTables.h"
 #include "interpretations/V3Texts.h"
 #include "people/V3Persons.h"
 #include "people/windows/Verze3Window.h"
@@ -86,8 +85,7 @@ protected:
                               [](const QString& name, const V3Packet& set, const V3Progress& progress) {
                                   return ConvertV3InterpretationSet(name, set, RuleTableRandom, progress).rows;
                               },
-                              ConvertV3Numerology,
-                              [](const QString& target) { InterpretationTables->FDConnectionTexty.backupTo(target); }};
+                              ConvertV3Numerology};
         FrmVerze3 = new TFrmVerze3(window);
         if (shown)
             FrmVerze3->show();  // which runs FormShow
