@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
 
@@ -226,6 +227,47 @@ TEST_F(MainWindowData, ACleanCloseRefreshesTheCopiesWithTheSessionsWork)
     }
     ASSERT_FALSE(PrepareDataFiles(dir.path(), now).goOn);  // restored from the copy, the program ends
     EXPECT_EQ(sqlValue("personal.dbm", u"select count(*) from Osoby where Jmeno = 'Saved today'"_qs).toInt(), 1);
+}
+
+// The settings whose key starts with `prefix` as another program reads them
+// from personal.dbm: the sqlite3 program opens the file, counts and closes
+// it, and would fold and remove the log if this process held no lock on it.
+int settingsSeenByAnotherProcess(const QString& file, const QString& prefix)
+{
+    QProcess sqlite;
+    sqlite.start(u"sqlite3"_qs, {file, u"select count(*) from Sets where Klic like '%1%'"_qs.arg(prefix)});
+    if (!sqlite.waitForFinished(caelivo::testing::kHangMs) || sqlite.exitCode() != 0) {
+        ADD_FAILURE() << "sqlite3 failed: " << sqlite.readAllStandardError().toStdString();
+        return -1;
+    }
+    return sqlite.readAllStandardOutput().trimmed().toInt();
+}
+
+// The copies the program takes of its files while the window has them open
+// (the refresh of BackUp, the daily copies) leave the window's connections
+// their locks: another program reading personal.dbm beside the session sees
+// the settings written before the copy and after it.
+TEST_F(MainWindowData, CopiesTakenMidSessionLeaveTheSessionItsFiles)
+{
+    const struct {
+        const char* key;
+        std::function<void(const QString& dir, const QDateTime& now)> copy;
+    } paths[] = {
+        {"RefreshedCopies", [](const QString& d, const QDateTime&) { RefreshBackups(d); }},
+        {"DailyCopies", [](const QString& d, const QDateTime& n) { WriteDailyBackups(d, n.date()); }},
+    };
+    start();
+    const QString personal = dir.filePath(u"personal.dbm"_qs);
+    for (const auto& p : paths) {
+        SCOPED_TRACE(p.key);
+        const QString key = QString::fromLatin1(p.key);
+        WriteSetting(key + u"Before"_qs, u"1"_qs);
+        p.copy(dir.path(), now);
+        EXPECT_EQ(settingsSeenByAnotherProcess(personal, key), 1);
+        WriteSetting(key + u"After"_qs, u"1"_qs);
+        EXPECT_EQ(settingsSeenByAnotherProcess(personal, key), 2);
+    }
+    EXPECT_TRUE(startupMessages.empty());
 }
 
 TEST_F(MainWindowData, FreshSettingsGiveTheDefaultObjectsAndHome)
