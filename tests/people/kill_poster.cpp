@@ -23,6 +23,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <csignal>
+
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +45,7 @@ int post(int argc, char* argv[], const char* dir);
 // standard output, so their reports arrive among this process's own.
 int forkPosters(int argc, char* argv[], const char* dir)
 {
+    const pid_t self = ::getpid();
     char line[64];
     while (std::fgets(line, sizeof line, stdin)) {
         std::fflush(stdout);
@@ -51,6 +55,9 @@ int forkPosters(int argc, char* argv[], const char* dir)
             return 1;
         }
         if (pid == 0) {
+            // A poster never outlives this process (a test that fails before
+            // its kill ends this one), since it would post without end.
+            if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != self) std::_Exit(1);
             std::fclose(stdin);
             std::_Exit(post(argc, argv, dir));
         }
