@@ -1,4 +1,5 @@
-// bench_verze3 - version-3 data: a 5 MB data packet read, and the conversion
+// bench_verze3 - version-3 data: a 5 MB data packet read, a small packet file
+// read from the disk, and the conversion
 // of 2,000 persons at 500 places with 5,000 events and of a 10,000-row
 // interpretation set into the main window's files. Each benchmark checks
 // what it read or wrote.
@@ -9,6 +10,9 @@
 #include "people/V3Persons.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +68,25 @@ void BM_ReadPacket5MB(benchmark::State& state)
     if (rows != persons) state.SkipWithError("not every row was read");
 }
 BENCHMARK(BM_ReadPacket5MB)->Unit(benchmark::kMillisecond);
+
+// A small packet file (50 persons) read from the disk: the conversion reads
+// a few such files at every run.
+void BM_ReadSmallPacketFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"persons.xml"_qs);
+    QFile f(path);
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(personsPacket(50, 10)) < 0) {
+        state.SkipWithError("the packet file cannot be written");
+        return;
+    }
+    f.close();
+    int rows = 0;
+    for (auto _ : state) rows = V3Packet::readFile(path).rowCount();
+    state.counters["KB"] = QFileInfo(path).size() / 1024.0;
+    if (rows != 50) state.SkipWithError("not every row was read");
+}
+BENCHMARK(BM_ReadSmallPacketFile)->Unit(benchmark::kMicrosecond);
 
 V3PersonsFiles personsFiles()
 {

@@ -425,7 +425,15 @@ V3Packet V3Packet::readFile(const QString& path)
     if (file.size() > kV3PacketCap)
         throw V3FileError(name, words("the file is larger than %1 MB").arg(kV3PacketCap / (1024 * 1024)));
     if (!file.open(QIODevice::ReadOnly)) throw V3FileError(name, file.errorString());
-    const QByteArray bytes = file.read(kV3PacketCap + 1);
+    // What the file holds, and on up to one byte past the cap should it have
+    // grown since its size was asked; a single read of the cap would set
+    // aside 64 MB for every file, however small.
+    QByteArray bytes = file.read(std::min(file.size(), kV3PacketCap) + 1);
+    while (bytes.size() <= kV3PacketCap) {
+        const QByteArray more = file.read(std::min<qint64>(kV3PacketCap + 1 - bytes.size(), 64 * 1024));
+        if (more.isEmpty()) break;
+        bytes += more;
+    }
     if (bytes.size() > kV3PacketCap)
         throw V3FileError(name, words("the file is larger than %1 MB").arg(kV3PacketCap / (1024 * 1024)));
     return parse(bytes, name);

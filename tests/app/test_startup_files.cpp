@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,7 +153,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QString error = caelivo::testing::buildDataFiles(dir.path());
+        const QString error = caelivo::testing::copyDataFiles(dir.path());
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         StartupMessageSink = [this](const StartupMessage& m) { messages.push_back(m); };
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
@@ -284,7 +285,7 @@ TEST_F(DataFilesAtStart, DamagedFileWithDamagedCopyEndsAndMovesNothing)
         // Put this file right for the next one.
         QFile::remove(file(name));
         QFile::remove(copy(name));
-        ASSERT_TRUE(caelivo::testing::buildDataFiles(dir.path(), {name}).isEmpty());
+        ASSERT_TRUE(caelivo::testing::copyDataFiles(dir.path(), {name}).isEmpty());
         ASSERT_TRUE(start().goOn);
     }
 }
@@ -654,18 +655,26 @@ class EveryFileEveryFault : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(pristine.isValid());
-        ASSERT_EQ(caelivo::testing::buildDataFiles(pristine.path()), u"");
         StartupMessageSink = [this](const StartupMessage& m) { messages.push_back(m); };
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        ASSERT_TRUE(PrepareDataFiles(pristine.path(), kNow).goOn);
-        db::Connection c;
-        c.open(QDir(pristine.path()).filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
-        c.exec(u"insert into Osoby (Jmeno, Datum, Misto) values ('Marie Nová', 30000.5, 1)"_qs);
-        c.close();
-        ASSERT_TRUE(PrepareDataFiles(pristine.path(), kNow).goOn);
+        // The started directory is the same for every file, so it is made
+        // once and only read after that: each row works on a copy of it.
+        if (!pristine) {
+            pristine = std::make_unique<QTemporaryDir>();
+            ASSERT_TRUE(pristine->isValid());
+            ASSERT_EQ(caelivo::testing::copyDataFiles(pristine->path()), u"");
+            ASSERT_TRUE(PrepareDataFiles(pristine->path(), kNow).goOn);
+            db::Connection c;
+            c.open(QDir(pristine->path()).filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
+            c.exec(u"insert into Osoby (Jmeno, Datum, Misto) values ('Marie Nová', 30000.5, 1)"_qs);
+            c.close();
+            ASSERT_TRUE(PrepareDataFiles(pristine->path(), kNow).goOn);
+            pristineReady = true;
+        }
+        ASSERT_TRUE(pristineReady) << "the started data directory could not be made";
         messages.clear();
     }
+    static void TearDownTestSuite() { pristine.reset(); }
     void TearDown() override
     {
         StartupMessageSink = nullptr;
@@ -716,7 +725,8 @@ protected:
         }
     }
 
-    QTemporaryDir pristine;
+    static inline std::unique_ptr<QTemporaryDir> pristine;
+    static inline bool pristineReady = false;
     std::vector<StartupMessage> messages;
 };
 
@@ -729,7 +739,7 @@ TEST_P(EveryFileEveryFault, RestoresWhatItCanKeepsWhatItMovesAndSaysWhy)
         QTemporaryDir work;
         ASSERT_TRUE(work.isValid());
         const QString dir = work.filePath(u"data"_qs);
-        copyTree(pristine.path(), dir);
+        copyTree(pristine->path(), dir);
         const QString path = QDir(dir).filePath(name + u".dbm"_qs);
         const QString copy = QDir(dir).filePath(u"BackUp/"_qs + name + u".dbm"_qs);
         const QString previous = QDir(dir).filePath(u"BackUp/Previous/"_qs + name + u".dbm"_qs);

@@ -148,8 +148,12 @@ TEST_P(AgainstLibrary, PositionsSpeedsAndDistances)
     const double meanMotion = MeanDailyMotion[b.body];
     std::mt19937_64 random(20261213);
     std::uniform_real_distribution<double> moment(c.from, c.to);
-    for (int n = 0; n < c.moments; ++n) {
-        const double jd = moment(random);
+    // The random moments are taken in time order: the library then reads each
+    // block of its ephemeris files once rather than at nearly every moment.
+    std::vector<double> moments(size_t(c.moments));
+    for (double& jd : moments) jd = moment(random);
+    std::sort(moments.begin(), moments.end());
+    for (const double jd : moments) {
         b.calc(jd, 0);
         const PL& p = BodyPositions[0][b.body];
         const auto ref = lib.calc(jd, b.ipl, SEFLG_SPEED);

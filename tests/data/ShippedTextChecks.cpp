@@ -409,7 +409,11 @@ QStringList CheckAlikeTexts(const ShippedTexts& t)
     for (int language = 0; language < kLanguages; ++language) {
         const std::vector<Unit> units = unitsOf(t, language, true);
         std::vector<int> sizes(units.size());
-        QHash<QString, std::vector<int>> textsOf;
+        // A three-word sequence is kept as the numbers of its words, 21 bits
+        // each, rather than as a string of its own.
+        constexpr quint64 kWordBits = 21;
+        QHash<QString, quint64> wordNumbers;
+        QHash<quint64, std::vector<int>> textsOf;
         QHash<QString, int> whole;
         for (int i = 0; i < int(units.size()); ++i) {
             const QStringList w = lowerWords(units[i].text);
@@ -419,10 +423,19 @@ QStringList CheckAlikeTexts(const ShippedTexts& t)
                 continue;
             }
             whole.insert(all, i);
-            QSet<QString> grams;
-            for (qsizetype k = 0; k + 2 < w.size(); ++k) grams.insert(w[k] + u' ' + w[k + 1] + u' ' + w[k + 2]);
+            std::vector<quint64> numbers;
+            numbers.reserve(size_t(w.size()));
+            for (const QString& word : w)
+                numbers.push_back(*wordNumbers.insert(word, wordNumbers.value(word, quint64(wordNumbers.size()))));
+            if (wordNumbers.size() >= qsizetype(1) << kWordBits) {
+                faults << QStringLiteral("%1: more distinct words than the alike check can number").arg(kLanguageCodes[language]);
+                return faults;
+            }
+            QSet<quint64> grams;
+            for (size_t k = 0; k + 2 < numbers.size(); ++k)
+                grams.insert(numbers[k] << (2 * kWordBits) | numbers[k + 1] << kWordBits | numbers[k + 2]);
             sizes[i] = int(grams.size());
-            for (const QString& g : grams) textsOf[g].push_back(i);
+            for (const quint64 g : grams) textsOf[g].push_back(i);
         }
         // Shared sequences per pair of texts, the pair as (first << 32 | second).
         std::unordered_map<quint64, int> shared;

@@ -113,10 +113,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 class DataFiles : public ::testing::Test {
 protected:
-    // Builds <name>.dbm into this test's folder and returns its path.
+    // Puts the built <name>.dbm into this test's folder (mkdbm runs once per
+    // program and name; the build's reproducibility has a test of its own)
+    // and returns its path.
     QString built(const QString& name)
     {
-        const QString error = buildDataFiles(dir_.path(), {name});
+        const QString error = caelivo::testing::copyDataFiles(dir_.path(), {name});
         if (!error.isEmpty())
             throw std::runtime_error(error.toStdString());
         return dir_.filePath(name + ".dbm");

@@ -3,6 +3,8 @@
 // every row whose post had returned. The kill points come from a seeded
 // random number of reported posts (the seed is printed; set
 // CAELIVO_KILL_SEED to repeat a run); the test waits on the child's lines.
+// The children are forked from one loaded poster program, which reports how
+// each of them ended.
 #include "platform/db/Connection.h"
 #include "tests/fixtures/DataFiles.h"
 #include "tests/fixtures/Waiting.h"
@@ -14,6 +16,8 @@
 
 #include <cstdio>
 #include <random>
+
+#include <signal.h>
 
 using namespace caelivo;
 using caelivo::testing::kHangMs;
@@ -37,20 +41,34 @@ std::uint32_t seedOfThisRun()
     return ok ? seed : std::random_device{}();
 }
 
-// One child: started, left to report `posts` returned posts, then killed.
-void runAndKill(const QString& dir, int posts, Reported& reported)
+// The next line of the forking poster program, or an empty list when none
+// came (a failure has been recorded then).
+QList<QByteArray> nextLine(QProcess& posters)
 {
-    QProcess child;
-    child.start(QStringLiteral(CAELIVO_KILL_POSTER), {dir});
-    ASSERT_TRUE(child.waitForStarted(kHangMs));
-    for (int seen = 0; seen < posts;) {
-        if (!child.canReadLine()) {
-            ASSERT_TRUE(child.waitForReadyRead(kHangMs) || child.canReadLine())
-                << "the child ended: " << child.readAllStandardError().toStdString();
+    while (!posters.canReadLine()) {
+        if (!posters.waitForReadyRead(kHangMs) && !posters.canReadLine()) {
+            ADD_FAILURE() << "the poster program ended or hangs: " << posters.readAllStandardError().toStdString();
+            return {};
+        }
+    }
+    return posters.readLine().trimmed().split(' ');
+}
+
+// One child: forked, left to report `posts` returned posts, then killed.
+void runAndKill(QProcess& posters, int posts, Reported& reported)
+{
+    ASSERT_EQ(posters.write("go\n"), 3);
+    qint64 pid = 0;
+    for (int seen = 0; seen < posts || pid == 0;) {
+        const QList<QByteArray> words = nextLine(posters);
+        ASSERT_GE(words.size(), 2);
+        ASSERT_NE(words[0], "ended") << "it ended by itself: " << posters.readAllStandardError().toStdString();
+        if (words[0] == "pid") {
+            pid = words[1].toLongLong();
             continue;
         }
-        const QList<QByteArray> words = child.readLine().trimmed().split(' ');
-        ASSERT_GE(words.size(), 2);
+        if (seen == posts)
+            continue;  // reported after the chosen kill point: not counted
         if (words[0] == "person")
             reported.persons.insert(words[1].toLongLong(), true);
         else if (words[0] == "event")
@@ -59,9 +77,17 @@ void runAndKill(const QString& dir, int posts, Reported& reported)
             reported.edits.insert(words[1].toLongLong(), words[2].toInt());
         ++seen;
     }
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(kHangMs));
-    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "it ended by itself: " << child.readAllStandardError().toStdString();
+    ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
+    // What the child reported between the kill point and its end is dropped.
+    for (;;) {
+        const QList<QByteArray> words = nextLine(posters);
+        ASSERT_GE(words.size(), 2);
+        if (words[0] == "ended") {
+            ASSERT_EQ(words.join(' '), "ended signal " + QByteArray::number(SIGKILL))
+                << posters.readAllStandardError().toStdString();
+            return;
+        }
+    }
 }
 
 TEST(KillWhilePosting, EveryReturnedPostSurvivesAndTheFileStaysWhole)
@@ -84,12 +110,19 @@ TEST(KillWhilePosting, EveryReturnedPostSurvivesAndTheFileStaysWhole)
         file.exec(QStringLiteral("VACUUM"));
     }
 
+    QProcess posters;
+    posters.start(QStringLiteral(CAELIVO_KILL_POSTER), {QStringLiteral("--fork"), dir.path()});
+    ASSERT_TRUE(posters.waitForStarted(kHangMs));
     Reported reported;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(kill);
-        runAndKill(dir.path(), posts(random), reported);
+        runAndKill(posters, posts(random), reported);
         if (HasFatalFailure()) return;
     }
+    posters.closeWriteChannel();
+    ASSERT_TRUE(posters.waitForFinished(kHangMs));
+    ASSERT_EQ(posters.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(posters.exitCode(), 0) << posters.readAllStandardError().toStdString();
 
     db::Connection file;
     file.open(dir.filePath(QStringLiteral("personal.dbm")), db::OpenMode::ReadWrite);

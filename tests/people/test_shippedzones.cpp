@@ -252,6 +252,22 @@ TEST_F(ShippedZones, EveryStateMatchesItsZoneMonthByMonth)
     const std::map<int, QString> zones = zonesOfStates();
     const db::QueryResult states = personal.query(QStringLiteral("SELECT ID FROM Stat ORDER BY ID"));
     ASSERT_EQ(QString::number(states.rows.size()), reportValue(QStringLiteral("states")));
+
+    // Until the time changes are read, each lookup reads its one row (of the
+    // state and year) from the file; from then on it is found among the rows
+    // in memory. The rest of a lookup is the same either way, so the file's
+    // pick is taken once per state and year (in July, when the northern
+    // changes are in force) and must give what the rows in memory give; the
+    // month-by-month comparison then runs on the rows in memory.
+    ASSERT_FALSE(PeopleTables.TableLC->rowsRead());
+    std::map<std::pair<int, int>, int> fileOffsets;
+    for (const QVariantList& row : states.rows)
+        for (int y = 1900; y <= lastYear; ++y)
+            fileOffsets[{row[0].toInt(), y}] = offsetSeconds(row[0].toInt(), dateTime(y, 7, 15, 12));
+    ASSERT_GT(PeopleTables.TableLC->recordCount(), 0);
+    ASSERT_TRUE(PeopleTables.TableLC->rowsRead());
+    QStringList pickedApart;
+
     int compared = 0;
     QStringList unexpected;
     for (const QVariantList& row : states.rows) {
@@ -263,6 +279,9 @@ TEST_F(ShippedZones, EveryStateMatchesItsZoneMonthByMonth)
             for (int m = 1; m <= 12; ++m) {
                 const double local = dateTime(y, m, 15, 12);
                 const int ours = offsetSeconds(id, local);
+                if (m == 7 && fileOffsets.at({id, y}) != ours && pickedApart.size() < 20)
+                    pickedApart << QStringLiteral("state %1 %2-07-15 12:00: %3 s from the file, %4 s from memory")
+                                       .arg(id).arg(y).arg(fileOffsets.at({id, y})).arg(ours);
                 // The instant that noon is at our offset, and the zone's offset then.
                 const qint64 utcMs = (qint64(DayNumberOf(y, m, 15) - DayNumberOf(1970, 1, 1)) * 86400 + 12 * 3600 - ours) * 1000;
                 auto offsetAt = [&](qint64 ms) { return tz.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)); };
@@ -282,6 +301,7 @@ TEST_F(ShippedZones, EveryStateMatchesItsZoneMonthByMonth)
         }
     }
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(u'\n').toStdString();
+    EXPECT_TRUE(pickedApart.isEmpty()) << pickedApart.join(u'\n').toStdString();
     EXPECT_GT(compared, 400000);
 }
 

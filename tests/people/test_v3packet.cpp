@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace caelivo {
 namespace {
@@ -189,6 +194,42 @@ TEST(V3Packet, FilesOverTheCapAreRefusedUnread)
     } catch (const V3FileError& e) {
         EXPECT_EQ(e.file(), QStringLiteral("mista.xml"));
     }
+}
+
+// A source whose size is not known ahead (a pipe; a file growing while it is
+// read) is read to its end, in as many reads as it takes.
+TEST(V3Packet, AStreamIsReadToItsEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("persons.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    auto readThroughPipe = [&](const QByteArray& bytes) -> QString {
+        std::thread writer([&] {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+            for (qsizetype done = 0; fd >= 0 && done < bytes.size();) {
+                const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+                if (n <= 0) break;
+                done += n;
+            }
+            if (fd >= 0) ::close(fd);
+        });
+        QString outcome;
+        try {
+            outcome = QString::number(V3Packet::readFile(path).rowCount());
+        } catch (const V3FileError& e) {
+            outcome = e.cause();
+        }
+        writer.join();
+        return outcome;
+    };
+    // Rows enough for several reads of the pipe.
+    QByteArray rows;
+    for (int i = 1; i <= 10000; ++i) rows += "<ROW ID=\"" + QByteArray::number(i) + "\" Jmeno=\"Eva\"/>";
+    ASSERT_GT(rows.size(), 3 * 64 * 1024);
+    EXPECT_EQ(readThroughPipe(packet(rows)), QStringLiteral("10000"));
+    // A stream whose end is not a packet is refused, not taken for one.
+    const QString truncated = readThroughPipe(packet(rows).chopped(9));
+    EXPECT_TRUE(truncated.contains(QStringLiteral("XML"))) << truncated.toStdString();
 }
 
 TEST(V3Packet, FolderFilesFoundWithoutLetterCase)

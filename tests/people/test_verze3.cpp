@@ -286,6 +286,9 @@ TEST_F(Verze3Test, DamagedFilesWriteNothing)
          "Cislo"},
         {"damaged set", "Vyklad/Astro.xml", whole.left(40), "XML"},
     };
+    // Nothing is written in any case, so the files are read once as they
+    // stand with the first window open and every case must leave them so.
+    QString before;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = v3 + u'/' + QString::fromLatin1(c.file);
@@ -300,7 +303,8 @@ TEST_F(Verze3Test, DamagedFilesWriteNothing)
         }
         messages.clear();
         TFrmVerze3* w = openWindow();
-        const QString before = dump(dir.filePath(u"personal.dbm"_qs)) + dump(dir.filePath(u"texty.dbm"_qs));
+        if (before.isEmpty())
+            before = dump(dir.filePath(u"personal.dbm"_qs)) + dump(dir.filePath(u"texty.dbm"_qs));
         checkAllSets(w);
         w->CheckNumera->setChecked(true);
         w->Button2Click();
