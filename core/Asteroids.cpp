@@ -304,21 +304,38 @@ void LoadAsteroidEpochs(const db::Connection& program)
         const QStringList columns = program.query(QStringLiteral("SELECT * FROM AsteroidEpoch LIMIT 0")).columns;
         for (const char* name : {"Nazev", "JD", "m", "w", "n", "i", "e", "Den"})
             if (!columns.contains(QString::fromLatin1(name), Qt::CaseInsensitive)) return;
-        // Read straight from the file, not through a dataset: some twenty
-        // thousand rows at every start.
-        program.forEachRow(QStringLiteral("SELECT Nazev, JD, m, w, n, i, e, Den FROM AsteroidEpoch"), {},
-                           [&](std::span<QVariant> row) {
-                               const int k = byName.value(row[0].toString(), 0);
-                               if (k == 0) return;
-                               double v[7];
-                               for (int f = 0; f < 7; ++f) {
-                                   const std::optional<double> x = NumberOf(row[f + 1]);
-                                   if (!x) return;
-                                   v[f] = *x;
-                               }
-                               const AsteroidElementRecord el{v[0], 2000, v[1], v[2], v[3], v[4], v[5], v[6]};
-                               if (Usable(el)) AsteroidEpochs[k].push_back(el);
-                           });
+        // Read straight from the file, value by value as the column types
+        // stand, not through a dataset or a QVariant per cell: some twenty
+        // thousand rows at every start. Rows of one asteroid follow each other,
+        // so the name is looked up only when it changes.
+        QByteArray lastName;
+        bool haveLast = false;
+        int lastK = 0;
+        program.readRows(QStringLiteral("SELECT Nazev, JD, m, w, n, i, e, Den FROM AsteroidEpoch"), {},
+                         [&](const db::RowCursor& row) {
+                             int k = 0;
+                             if (row.isText(0)) {
+                                 const QByteArrayView name = row.text(0);
+                                 if (!haveLast || name != lastName) {
+                                     lastName = name.toByteArray();
+                                     lastK = byName.value(QString::fromUtf8(name), 0);
+                                     haveLast = true;
+                                 }
+                                 k = lastK;
+                             } else {
+                                 haveLast = false;
+                                 k = byName.value(row.value(0).toString(), 0);
+                             }
+                             if (k == 0) return;
+                             double v[7];
+                             for (int f = 0; f < 7; ++f) {
+                                 if (!row.isNumber(f + 1)) return;
+                                 v[f] = row.real(f + 1);
+                                 if (!std::isfinite(v[f])) return;
+                             }
+                             const AsteroidElementRecord el{v[0], 2000, v[1], v[2], v[3], v[4], v[5], v[6]};
+                             if (Usable(el)) AsteroidEpochs[k].push_back(el);
+                         });
     } catch (const DbError&) {
         for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
         return;
