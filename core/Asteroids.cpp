@@ -11,6 +11,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QVariant>
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace caelivo {
@@ -259,10 +261,32 @@ AsteroidSample Evaluate(const AsteroidElementRecord& el, const Orbit& o, double 
     return s;
 }
 
+// The file whose epochs LoadAsteroidEpochsOnFirstUse left to be read at the
+// first asteroid computed; empty when none waits.
+QString& PendingEpochFile()
+{
+    static QString file;
+    return file;
+}
+
+void ReadPendingEpochs()
+{
+    if (PendingEpochFile().isEmpty()) return;
+    const QString file = std::exchange(PendingEpochFile(), QString());
+    try {
+        db::Connection program;
+        program.open(file, db::OpenMode::ReadOnly);
+        LoadAsteroidEpochs(program);
+    } catch (const DbError&) {
+        for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
+    }
+}
+
 }  // namespace
 
 void LoadAsteroids(const db::Dataset& table)
 {
+    PendingEpochFile().clear();
     static const char* const kColumns[8] = {"JD", "Epoch", "m", "w", "n", "i", "e", "Den"};
     int fields[8];
     for (int f = 0; f < 8; ++f) fields[f] = table.fieldIndex(QString::fromLatin1(kColumns[f]));
@@ -295,6 +319,7 @@ void LoadAsteroids(const db::Dataset& table)
 
 void LoadAsteroidEpochs(const db::Connection& program)
 {
+    PendingEpochFile().clear();
     for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
     QHash<QString, int> byName;
     for (int k = kAsteroidCount; k >= 1; --k)
@@ -348,8 +373,15 @@ void LoadAsteroidEpochs(const db::Connection& program)
     }
 }
 
+void LoadAsteroidEpochsOnFirstUse(const db::Connection& program)
+{
+    for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
+    PendingEpochFile() = program.isOpen() ? QFileInfo(program.path()).absoluteFilePath() : QString();
+}
+
 int AsteroidEpochCount(int k)
 {
+    ReadPendingEpochs();
     return k >= 1 && k <= kAsteroidCount ? static_cast<int>(AsteroidEpochs[k].size()) : 0;
 }
 
@@ -372,6 +404,7 @@ void CalcAsteroid(double jd, int n, int slot)
         out.Vladce = SignRulers[1];
         return;
     }
+    ReadPendingEpochs();
     const AsteroidElementRecord el = ElementsNear(n, jd);
     const Orbit& orbit = KeptOrbitOf(n, el);
     const AsteroidSample first = Evaluate(el, orbit, jd);

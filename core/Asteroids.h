@@ -38,6 +38,14 @@ void LoadAsteroids(const db::Dataset& table);
 // a moment nearer to its epoch than to any epoch's. Throws nothing.
 void LoadAsteroidEpochs(const db::Connection& program);
 
+// LoadAsteroidEpochs with the rows read at the first asteroid computed
+// (CalcAsteroid) or counted (AsteroidEpochCount) rather than now: most charts
+// show no asteroid, and the start need not pay for them. The file is opened
+// afresh from the path of `program` then, for reading; one that cannot be
+// read leaves every asteroid without epochs. LoadAsteroids and
+// LoadAsteroidEpochs forget a read still waiting. Throws nothing.
+void LoadAsteroidEpochsOnFirstUse(const db::Connection& program);
+
 // The number of epochs asteroid k (1..26) has from LoadAsteroidEpochs.
 int AsteroidEpochCount(int k);
 

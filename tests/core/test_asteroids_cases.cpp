@@ -9,6 +9,7 @@
 #include "tests/fixtures/DataFiles.h"
 #include "tools/asteroids/AsteroidTsv.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -174,6 +175,38 @@ TEST_F(AsteroidTable, MissingOrShortEpochTableFallsBackToTheSingleElements)
         for (int k = 1; k <= kAsteroidCount; ++k) EXPECT_EQ(AsteroidEpochCount(k), 0) << change;
         EXPECT_EQ(position(1, y1850), singleCeres1850) << change;
     }
+}
+
+// Epochs left for their first use are read from the file as it is then, by
+// the first asteroid computed, and give the positions of epochs read at once;
+// loading table Asteroid again drops a read still waiting, and a file gone
+// by the first use leaves the single elements without an exception.
+TEST_F(AsteroidTable, EpochsReadAtTheirFirstUseMatchThoseReadAtOnce)
+{
+    const double y1850 = 2396758.5;
+    load();
+    loadEpochs();
+    const std::array<double, 3> atOnce = position(1, y1850);
+
+    load();
+    const std::array<double, 3> single = position(1, y1850);
+    ASSERT_NE(atOnce, single);
+    LoadAsteroidEpochsOnFirstUse(program);
+    EXPECT_EQ(position(1, y1850), atOnce) << "read by the first asteroid computed";
+    EXPECT_GT(AsteroidEpochCount(1), 700);
+
+    load();
+    LoadAsteroidEpochsOnFirstUse(program);
+    load();
+    EXPECT_EQ(position(1, y1850), single) << "the waiting read dropped with the table loaded again";
+    EXPECT_EQ(AsteroidEpochCount(1), 0);
+
+    load();
+    LoadAsteroidEpochsOnFirstUse(program);
+    program.close();
+    ASSERT_TRUE(QFile::remove(dir.filePath(u"program.dbm"_qs)));
+    EXPECT_EQ(position(1, y1850), single) << "no file at the first use";
+    EXPECT_EQ(AsteroidEpochCount(1), 0);
 }
 
 // An asteroid without elements stands still at 0 degrees, not retrograde;
