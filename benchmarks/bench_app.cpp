@@ -11,6 +11,7 @@
 #include "drawing/ComputeDriver.h"
 #include "app/DataFileGuard.h"
 #include "app/Hover.h"
+#include "core/Asteroids.h"
 #include "core/CoreInit.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
@@ -116,6 +117,24 @@ void BM_FirstPersonAfterStart(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FirstPersonAfterStart)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// One step of every start: the asteroids' epochs (some twenty thousand rows
+// of program.dbm) read into the core.
+void BM_StartStepAsteroidEpochs(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    copyShipped(dir.path());
+    db::Connection program;
+    program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadOnly);
+    db::Dataset asteroids(u"Asteroid"_qs);
+    asteroids.setOrder(u"ID"_qs);
+    asteroids.openTable(program, u"Asteroid"_qs);
+    LoadAsteroids(asteroids);
+    for (auto _ : state) LoadAsteroidEpochs(program);
+    if (AsteroidEpochCount(1) < 700) state.SkipWithError("the epochs were not read");
+    state.counters["epochs_of_Ceres"] = AsteroidEpochCount(1);
+}
+BENCHMARK(BM_StartStepAsteroidEpochs)->Unit(benchmark::kMillisecond);
 
 void BM_CheckAndRefreshDataFiles(benchmark::State& state)
 {
