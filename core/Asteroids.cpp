@@ -11,7 +11,6 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QVariant>
 
@@ -262,31 +261,20 @@ AsteroidSample Evaluate(const AsteroidElementRecord& el, const Orbit& o, double 
 }
 
 // The file whose epochs LoadAsteroidEpochsOnFirstUse left to be read at the
-// first asteroid computed; empty when none waits.
-QString& PendingEpochFile()
-{
-    static QString file;
-    return file;
-}
+// first asteroid computed; null when none waits.
+const db::Connection* PendingEpochSource = nullptr;
 
 void ReadPendingEpochs()
 {
-    if (PendingEpochFile().isEmpty()) return;
-    const QString file = std::exchange(PendingEpochFile(), QString());
-    try {
-        db::Connection program;
-        program.open(file, db::OpenMode::ReadOnly);
-        LoadAsteroidEpochs(program);
-    } catch (const DbError&) {
-        for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
-    }
+    const db::Connection* source = std::exchange(PendingEpochSource, nullptr);
+    if (source && source->isOpen()) LoadAsteroidEpochs(*source);
 }
 
 }  // namespace
 
 void LoadAsteroids(const db::Dataset& table)
 {
-    PendingEpochFile().clear();
+    PendingEpochSource = nullptr;
     static const char* const kColumns[8] = {"JD", "Epoch", "m", "w", "n", "i", "e", "Den"};
     int fields[8];
     for (int f = 0; f < 8; ++f) fields[f] = table.fieldIndex(QString::fromLatin1(kColumns[f]));
@@ -319,7 +307,7 @@ void LoadAsteroids(const db::Dataset& table)
 
 void LoadAsteroidEpochs(const db::Connection& program)
 {
-    PendingEpochFile().clear();
+    PendingEpochSource = nullptr;
     for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
     QHash<QString, int> byName;
     for (int k = kAsteroidCount; k >= 1; --k)
@@ -376,7 +364,12 @@ void LoadAsteroidEpochs(const db::Connection& program)
 void LoadAsteroidEpochsOnFirstUse(const db::Connection& program)
 {
     for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
-    PendingEpochFile() = program.isOpen() ? QFileInfo(program.path()).absoluteFilePath() : QString();
+    PendingEpochSource = &program;
+}
+
+void ForgetAsteroidEpochSource()
+{
+    PendingEpochSource = nullptr;
 }
 
 int AsteroidEpochCount(int k)

@@ -40,11 +40,15 @@ void LoadAsteroidEpochs(const db::Connection& program);
 
 // LoadAsteroidEpochs with the rows read at the first asteroid computed
 // (CalcAsteroid) or counted (AsteroidEpochCount) rather than now: most charts
-// show no asteroid, and the start need not pay for them. The file is opened
-// afresh from the path of `program` then, for reading; one that cannot be
-// read leaves every asteroid without epochs. LoadAsteroids and
-// LoadAsteroidEpochs forget a read still waiting. Throws nothing.
+// show no asteroid, and the start need not pay for them. `program` is read
+// then, through the same connection (a second one to the file is not
+// opened); it must stay open until then or until ForgetAsteroidEpochSource.
+// A connection closed by then leaves every asteroid without epochs.
+// LoadAsteroids and LoadAsteroidEpochs forget a read still waiting.
 void LoadAsteroidEpochsOnFirstUse(const db::Connection& program);
+// Forgets the connection of a read still waiting; its owner calls this
+// before the connection goes.
+void ForgetAsteroidEpochSource();
 
 // The number of epochs asteroid k (1..26) has from LoadAsteroidEpochs.
 int AsteroidEpochCount(int k);

@@ -9,7 +9,6 @@
 #include "tests/fixtures/DataFiles.h"
 #include "tools/asteroids/AsteroidTsv.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -179,8 +178,9 @@ TEST_F(AsteroidTable, MissingOrShortEpochTableFallsBackToTheSingleElements)
 
 // Epochs left for their first use are read from the file as it is then, by
 // the first asteroid computed, and give the positions of epochs read at once;
-// loading table Asteroid again drops a read still waiting, and a file gone
-// by the first use leaves the single elements without an exception.
+// loading table Asteroid again or forgetting the source drops a read still
+// waiting, and a connection closed by the first use leaves the single
+// elements without an exception.
 TEST_F(AsteroidTable, EpochsReadAtTheirFirstUseMatchThoseReadAtOnce)
 {
     const double y1850 = 2396758.5;
@@ -195,17 +195,21 @@ TEST_F(AsteroidTable, EpochsReadAtTheirFirstUseMatchThoseReadAtOnce)
     EXPECT_EQ(position(1, y1850), atOnce) << "read by the first asteroid computed";
     EXPECT_GT(AsteroidEpochCount(1), 700);
 
-    load();
-    LoadAsteroidEpochsOnFirstUse(program);
-    load();
-    EXPECT_EQ(position(1, y1850), single) << "the waiting read dropped with the table loaded again";
-    EXPECT_EQ(AsteroidEpochCount(1), 0);
+    for (const bool reload : {true, false}) {
+        load();
+        LoadAsteroidEpochsOnFirstUse(program);
+        if (reload)
+            load();
+        else
+            ForgetAsteroidEpochSource();
+        EXPECT_EQ(position(1, y1850), single) << "the waiting read dropped, reload " << reload;
+        EXPECT_EQ(AsteroidEpochCount(1), 0);
+    }
 
     load();
     LoadAsteroidEpochsOnFirstUse(program);
     program.close();
-    ASSERT_TRUE(QFile::remove(dir.filePath(u"program.dbm"_qs)));
-    EXPECT_EQ(position(1, y1850), single) << "no file at the first use";
+    EXPECT_EQ(position(1, y1850), single) << "connection closed before the first use";
     EXPECT_EQ(AsteroidEpochCount(1), 0);
 }
 
