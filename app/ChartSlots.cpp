@@ -214,25 +214,6 @@ void TForm1::ShowChartInPanel()
     Image1->update();
 }
 
-namespace {
-
-// Until something reads the places (their rows are read at first use), the
-// start's chart needs only its home place: that one row is read from the
-// file. False when the places are read already or the row is not there;
-// the caller then goes through the table.
-bool readPlaceAlone(const db::Dataset& places, qint64 id, Clovek& slot)
-{
-    if (places.rowsRead() || !places.connection()) return false;
-    db::Dataset row;
-    row.openQuery(*places.connection(),
-                  QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(db::Connection::quoteIdentifier(places.tableName())), {id});
-    if (row.isEmpty()) return false;
-    if (!LoadPlaceRow(row, slot)) ShowInformation(DamagedPlaceText(id));
-    return true;
-}
-
-}  // namespace
-
 void TForm1::SetHereAndNow(bool atHome)
 {
     if (CheckTadyTed->isChecked()) ChartMode = 0;
@@ -246,7 +227,11 @@ void TForm1::SetHereAndNow(bool atHome)
         const bool wasFiltered = places.filtered();
         places.setFiltered(false);
         const qint64 home = ReadSettingInt64(QStringLiteral("Domov"), 479);
-        if (!readPlaceAlone(places, home, slot)) {
+        // Until something reads the places (their rows are read at first
+        // use), the home place is read alone from the file.
+        const PlaceById alone = LoadPlaceById(places, home, slot);
+        if (alone == PlaceById::Damaged) ShowInformation(DamagedPlaceText(home));
+        if (alone != PlaceById::Loaded && alone != PlaceById::Damaged) {
             // A home place that is gone gives the first place.
             if (!places.locate(QStringLiteral("ID"), home)) places.first();
             if (!places.isEmpty()) readPlaceRow(0);

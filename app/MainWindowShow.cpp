@@ -96,9 +96,10 @@ void TForm1::FormShow()
     SaveToastEnabled = true;
 
     LoadAsteroids(tables_->TableAsteroid);
-    // The asteroids' many epochs are read once and kept by the core; a file
-    // without them keeps each asteroid on its single set of elements.
-    LoadAsteroidEpochs(tables_->FDConnectionProgram);
+    // The asteroids' many epochs are read at the first asteroid computed and
+    // kept by the core; a file without them keeps each asteroid on its
+    // single set of elements.
+    LoadAsteroidEpochsOnFirstUse(tables_->FDConnectionProgram);
     loadObjectList();
     CountObjectsByCategory();
     FillObjectNames();

@@ -142,9 +142,31 @@ bool TForm1::readPlaceRow(int s)
 bool TForm1::locatePlaceOf(int s)
 {
     db::Dataset& places = tables_->TableMista();
-    places.setFiltered(false);
     Clovek& slot = Persons[s];
     const std::int64_t stored = slot.MistoID;
+    // Until something shows the places (their rows are read at first use),
+    // the slot's place, and for a missing or damaged one the home place, is
+    // read alone from the file; the place picker moves its cursor to the
+    // slot's place when it opens.
+    const PlaceById alone = LoadPlaceById(places, stored, slot);
+    if (alone == PlaceById::Loaded) return true;
+    if (alone != PlaceById::NotTried) {
+        ShowInformation(alone == PlaceById::Damaged ? DamagedPlaceText(stored)
+                                                    : PhraseText(2104).replace(QStringLiteral("%1"), QString::number(stored)));
+        if (LoadPlaceById(places, ReadSettingInt64(QStringLiteral("Domov"), 479), slot) != PlaceById::Missing) {
+            slot.MistoID = stored;
+            return false;
+        }
+        // The home place is gone too: the first place of the table.
+        places.setFiltered(false);
+        places.first();
+        reloadModel(placesModel, GridMistaPopup);
+        if (places.isEmpty()) return false;
+        LoadPlaceRow(places, slot);
+        slot.MistoID = stored;
+        return false;
+    }
+    places.setFiltered(false);
     if (places.locate(QStringLiteral("ID"), qint64(stored))) {
         if (readPlaceRow(s)) {
             reloadModel(placesModel, GridMistaPopup);

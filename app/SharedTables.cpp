@@ -1,6 +1,7 @@
 // app/SharedTables.cpp - opening and closing the main window's data.
 #include "app/SharedTables.h"
 
+#include "core/Asteroids.h"
 #include "core/CoreTables.h"
 #include "core/OrbDefaults.h"
 #include "core/Settings.h"
@@ -75,6 +76,9 @@ QList<db::Dataset*> TablesAppliedAtClose(SharedTables& t)
 void CloseSharedTables(SharedTables& t)
 {
     if (MainTables == &t) MainTables = nullptr;
+    // Asteroid epochs still waiting for their first use are not read from a
+    // connection that is gone.
+    ForgetAsteroidEpochSource();
     ClosePeopleTables(t.people);
     CloseCoreTables(t.core);
     for (db::Dataset* table : {&t.TablePoznObjekt, &t.TableAsteroid}) {

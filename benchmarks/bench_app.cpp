@@ -11,6 +11,7 @@
 #include "drawing/ComputeDriver.h"
 #include "app/DataFileGuard.h"
 #include "app/Hover.h"
+#include "core/Asteroids.h"
 #include "core/CoreInit.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
@@ -29,7 +30,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include <unistd.h>
 
@@ -81,7 +85,56 @@ void BM_StartToFirstDrawnChart(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartToFirstDrawnChart)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Each repetition one start; the median of the repetitions is the figure
+// (a start the machine's load slowed does not move it).
+BENCHMARK(BM_StartToFirstDrawnChart)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The first person loaded after the start, to the chart drawn: the first
+// use of the places after the start's here-and-now chart. The person was
+// born at a place other than the home place.
+void BM_FirstPersonAfterStart(benchmark::State& state)
+{
+    constexpr int kPerson = 990001;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        {
+            db::Connection c;
+            c.open(session->dir.filePath(u"personal.dbm"_qs), db::OpenMode::ReadWrite);
+            c.exec(u"insert into Osoby (ID, Jmeno, Sex, Datum, Misto, Zona, Necas) "
+                   "select ?, 'First Person', 1, 30000.5, ID, 1, 0 from Mista where ID <> 479 order by ID limit 1"_qs,
+                   {kPerson});
+        }
+        session->start();
+        db::Dataset& persons = session->window->tables().TableOsoby();
+        if (!persons.locate(u"ID"_qs, kPerson)) state.SkipWithError("the person is missing");
+        state.ResumeTiming();
+        session->window->Button1Click();
+        state.PauseTiming();
+        if (Persons[2].ID != kPerson || Persons[2].MistoID == 479) state.SkipWithError("the person was not loaded");
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPersonAfterStart)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// One step of every start: the asteroids' epochs (some twenty thousand rows
+// of program.dbm) read into the core.
+void BM_StartStepAsteroidEpochs(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    copyShipped(dir.path());
+    db::Connection program;
+    program.open(dir.filePath(u"program.dbm"_qs), db::OpenMode::ReadOnly);
+    db::Dataset asteroids(u"Asteroid"_qs);
+    asteroids.setOrder(u"ID"_qs);
+    asteroids.openTable(program, u"Asteroid"_qs);
+    LoadAsteroids(asteroids);
+    for (auto _ : state) LoadAsteroidEpochs(program);
+    if (AsteroidEpochCount(1) < 700) state.SkipWithError("the epochs were not read");
+    state.counters["epochs_of_Ceres"] = AsteroidEpochCount(1);
+}
+BENCHMARK(BM_StartStepAsteroidEpochs)->Unit(benchmark::kMillisecond);
 
 void BM_CheckAndRefreshDataFiles(benchmark::State& state)
 {
@@ -365,6 +418,7 @@ struct RunningProgram {
 // BackUp); existing: a data directory the program has already run in.
 void wholeProgramStart(benchmark::State& state, bool fresh)
 {
+    constexpr int kStarts = 9;
     QTemporaryDir existing;
     copyShipped(existing.path());
     if (!fresh && RunningProgram(existing.path()).readyMs < 0) {
@@ -372,24 +426,35 @@ void wholeProgramStart(benchmark::State& state, bool fresh)
         return;
     }
     for (auto _ : state) {
-        std::unique_ptr<QTemporaryDir> freshDir;
-        if (fresh) {
-            freshDir = std::make_unique<QTemporaryDir>();
-            copyShipped(freshDir->path());
+        std::vector<double> ms;
+        for (int i = 0; i < kStarts; ++i) {
+            std::unique_ptr<QTemporaryDir> freshDir;
+            if (fresh) {
+                freshDir = std::make_unique<QTemporaryDir>();
+                copyShipped(freshDir->path());
+            }
+            auto program = std::make_unique<RunningProgram>(fresh ? freshDir->path() : existing.path());
+            if (program->readyMs < 0) {
+                state.SkipWithError("the program did not get ready");
+                return;
+            }
+            ms.push_back(program->readyMs);
+            program.reset();  // ended outside the measured time
         }
-        auto program = std::make_unique<RunningProgram>(fresh ? freshDir->path() : existing.path());
-        if (program->readyMs < 0) {
-            state.SkipWithError("the program did not get ready");
-            break;
-        }
-        state.SetIterationTime(program->readyMs / 1000.0);
-        program.reset();  // ended outside the measured time
+        // The median of the starts is the figure: one start that the
+        // machine's load held up does not move it. Mean and worst beside it.
+        std::sort(ms.begin(), ms.end());
+        const double median = ms[ms.size() / 2];
+        state.SetIterationTime(median / 1000.0);
+        state.counters["mean_ms"] = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());
+        state.counters["worst_ms"] = ms.back();
+        state.counters["starts"] = double(ms.size());
     }
 }
 void BM_WholeProgramStartExistingDirectory(benchmark::State& state) { wholeProgramStart(state, false); }
-BENCHMARK(BM_WholeProgramStartExistingDirectory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_WholeProgramStartExistingDirectory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 void BM_WholeProgramStartFreshDirectory(benchmark::State& state) { wholeProgramStart(state, true); }
-BENCHMARK(BM_WholeProgramStartFreshDirectory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_WholeProgramStartFreshDirectory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The program once started and left alone: its resident memory after the
 // start, and the share of a core it uses while idle over three seconds.

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace caelivo {
@@ -259,10 +260,21 @@ AsteroidSample Evaluate(const AsteroidElementRecord& el, const Orbit& o, double 
     return s;
 }
 
+// The file whose epochs LoadAsteroidEpochsOnFirstUse left to be read at the
+// first asteroid computed; null when none waits.
+const db::Connection* PendingEpochSource = nullptr;
+
+void ReadPendingEpochs()
+{
+    const db::Connection* source = std::exchange(PendingEpochSource, nullptr);
+    if (source && source->isOpen()) LoadAsteroidEpochs(*source);
+}
+
 }  // namespace
 
 void LoadAsteroids(const db::Dataset& table)
 {
+    PendingEpochSource = nullptr;
     static const char* const kColumns[8] = {"JD", "Epoch", "m", "w", "n", "i", "e", "Den"};
     int fields[8];
     for (int f = 0; f < 8; ++f) fields[f] = table.fieldIndex(QString::fromLatin1(kColumns[f]));
@@ -295,6 +307,7 @@ void LoadAsteroids(const db::Dataset& table)
 
 void LoadAsteroidEpochs(const db::Connection& program)
 {
+    PendingEpochSource = nullptr;
     for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
     QHash<QString, int> byName;
     for (int k = kAsteroidCount; k >= 1; --k)
@@ -304,21 +317,38 @@ void LoadAsteroidEpochs(const db::Connection& program)
         const QStringList columns = program.query(QStringLiteral("SELECT * FROM AsteroidEpoch LIMIT 0")).columns;
         for (const char* name : {"Nazev", "JD", "m", "w", "n", "i", "e", "Den"})
             if (!columns.contains(QString::fromLatin1(name), Qt::CaseInsensitive)) return;
-        // Read straight from the file, not through a dataset: some twenty
-        // thousand rows at every start.
-        program.forEachRow(QStringLiteral("SELECT Nazev, JD, m, w, n, i, e, Den FROM AsteroidEpoch"), {},
-                           [&](std::span<QVariant> row) {
-                               const int k = byName.value(row[0].toString(), 0);
-                               if (k == 0) return;
-                               double v[7];
-                               for (int f = 0; f < 7; ++f) {
-                                   const std::optional<double> x = NumberOf(row[f + 1]);
-                                   if (!x) return;
-                                   v[f] = *x;
-                               }
-                               const AsteroidElementRecord el{v[0], 2000, v[1], v[2], v[3], v[4], v[5], v[6]};
-                               if (Usable(el)) AsteroidEpochs[k].push_back(el);
-                           });
+        // Read straight from the file, value by value as the column types
+        // stand, not through a dataset or a QVariant per cell: some twenty
+        // thousand rows at every start. Rows of one asteroid follow each other,
+        // so the name is looked up only when it changes.
+        QByteArray lastName;
+        bool haveLast = false;
+        int lastK = 0;
+        program.readRows(QStringLiteral("SELECT Nazev, JD, m, w, n, i, e, Den FROM AsteroidEpoch"), {},
+                         [&](const db::RowCursor& row) {
+                             int k = 0;
+                             if (row.isText(0)) {
+                                 const QByteArrayView name = row.text(0);
+                                 if (!haveLast || name != lastName) {
+                                     lastName = name.toByteArray();
+                                     lastK = byName.value(QString::fromUtf8(name), 0);
+                                     haveLast = true;
+                                 }
+                                 k = lastK;
+                             } else {
+                                 haveLast = false;
+                                 k = byName.value(row.value(0).toString(), 0);
+                             }
+                             if (k == 0) return;
+                             double v[7];
+                             for (int f = 0; f < 7; ++f) {
+                                 if (!row.isNumber(f + 1)) return;
+                                 v[f] = row.real(f + 1);
+                                 if (!std::isfinite(v[f])) return;
+                             }
+                             const AsteroidElementRecord el{v[0], 2000, v[1], v[2], v[3], v[4], v[5], v[6]};
+                             if (Usable(el)) AsteroidEpochs[k].push_back(el);
+                         });
     } catch (const DbError&) {
         for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
         return;
@@ -331,8 +361,20 @@ void LoadAsteroidEpochs(const db::Connection& program)
     }
 }
 
+void LoadAsteroidEpochsOnFirstUse(const db::Connection& program)
+{
+    for (int k = 1; k <= kAsteroidCount; ++k) AsteroidEpochs[k].clear();
+    PendingEpochSource = &program;
+}
+
+void ForgetAsteroidEpochSource()
+{
+    PendingEpochSource = nullptr;
+}
+
 int AsteroidEpochCount(int k)
 {
+    ReadPendingEpochs();
     return k >= 1 && k <= kAsteroidCount ? static_cast<int>(AsteroidEpochs[k].size()) : 0;
 }
 
@@ -355,6 +397,7 @@ void CalcAsteroid(double jd, int n, int slot)
         out.Vladce = SignRulers[1];
         return;
     }
+    ReadPendingEpochs();
     const AsteroidElementRecord el = ElementsNear(n, jd);
     const Orbit& orbit = KeptOrbitOf(n, el);
     const AsteroidSample first = Evaluate(el, orbit, jd);

@@ -38,6 +38,18 @@ void LoadAsteroids(const db::Dataset& table);
 // a moment nearer to its epoch than to any epoch's. Throws nothing.
 void LoadAsteroidEpochs(const db::Connection& program);
 
+// LoadAsteroidEpochs with the rows read at the first asteroid computed
+// (CalcAsteroid) or counted (AsteroidEpochCount) rather than now: most charts
+// show no asteroid, and the start need not pay for them. `program` is read
+// then, through the same connection (a second one to the file is not
+// opened); it must stay open until then or until ForgetAsteroidEpochSource.
+// A connection closed by then leaves every asteroid without epochs.
+// LoadAsteroids and LoadAsteroidEpochs forget a read still waiting.
+void LoadAsteroidEpochsOnFirstUse(const db::Connection& program);
+// Forgets the connection of a read still waiting; its owner calls this
+// before the connection goes.
+void ForgetAsteroidEpochSource();
+
 // The number of epochs asteroid k (1..26) has from LoadAsteroidEpochs.
 int AsteroidEpochCount(int k);
 

@@ -27,7 +27,9 @@ bool SelectInterpretationSet(const QString& tableName)
         astro.post();
     astro.close();
     astro.setOrder(QStringLiteral("Typ;Planeta1;Znameni1;Dum1;Aspekt;Planeta2;Znameni2;Dum2"));
-    astro.openTable(t.FDConnectionTexty, tableName);
+    // The rules are read and sorted when a text, a report or the rule editor
+    // first needs them, not at the start or at a change of language.
+    astro.openTableOnFirstUse(t.FDConnectionTexty, tableName);
     return true;
 }
 

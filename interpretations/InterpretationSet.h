@@ -32,8 +32,8 @@ bool IsRuleTable(const db::Connection& texty, const QString& tableName);
 // Makes the set whose rule table is `tableName` active: only a rule table is
 // taken; then Sady's cursor goes to its row, setting Sada is stored, a
 // pending edit of the old table is posted into the old table, and TableAstro
-// opens the new one. False, with nothing changed, for a table that does not
-// exist or is no rule table.
+// opens the new one, its rows read at their first use. False, with nothing
+// changed, for a table that does not exist or is no rule table.
 bool SelectInterpretationSet(const QString& tableName);
 
 // The statement that makes an empty rule table of that name.

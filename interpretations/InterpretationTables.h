@@ -38,7 +38,8 @@ inline InterpretationDatasets* InterpretationTables = nullptr;
 void OpenInterpretationFiles(InterpretationDatasets& t);
 
 // Opens Symbol, Numera, Sady, the rule table of the set in setting Sada
-// (SelectInterpretationSet), Luna and Kelt in that order. Returns the stored
+// (SelectInterpretationSet), Luna and Kelt in that order; Symbol, Numera and
+// the rule table read their rows at their first use. Returns the stored
 // set's name when that set does not exist and RodarED was opened in its
 // place, else an empty text. DbError when a table cannot be opened or
 // texty.dbm holds neither set.

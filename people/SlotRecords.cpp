@@ -4,6 +4,7 @@
 #include "core/DateCodec.h"
 #include "people/PlacesStore.h"
 #include "people/ZoneOffset.h"
+#include "platform/db/Connection.h"
 
 #include <cmath>
 #include <optional>
@@ -68,6 +69,17 @@ bool LoadPlaceRow(const db::Dataset& places, Clovek& slot)
     slot.MistoSirka = places.value(column::Sirka).toDouble();
     slot.MistoDelka = places.value(column::Delka).toDouble();
     return true;
+}
+
+PlaceById LoadPlaceById(const db::Dataset& places, std::int64_t id, Clovek& slot)
+{
+    if (places.rowsRead() || !places.connection()) return PlaceById::NotTried;
+    db::Dataset row;
+    row.openQuery(*places.connection(),
+                  QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(db::Connection::quoteIdentifier(places.tableName())),
+                  {qint64(id)});
+    if (row.isEmpty()) return PlaceById::Missing;
+    return LoadPlaceRow(row, slot) ? PlaceById::Loaded : PlaceById::Damaged;
 }
 
 void StorePersonRow(db::Dataset& persons, const Clovek& slot)

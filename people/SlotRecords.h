@@ -54,6 +54,15 @@ bool LoadEventRow(const db::Dataset& events, Clovek& slot);
 // for it, and the reader tells DamagedPlaceText.
 bool LoadPlaceRow(const db::Dataset& places, Clovek& slot);
 
+// Place `id` read alone from the file of `places` into the slot as
+// LoadPlaceRow reads it, while the table's own rows are not read yet (it
+// opens at its first use): a chart needs one place, not the whole table
+// read and sorted. NotTried when the table's rows are read already or it has
+// no file (the caller locates in the table); Missing when no row has the ID;
+// Damaged when LoadPlaceRow refuses the row (slot untouched, nothing told).
+enum class PlaceById { NotTried, Loaded, Missing, Damaged };
+PlaceById LoadPlaceById(const db::Dataset& places, std::int64_t id, Clovek& slot);
+
 // The slot into the person row in Edit or Insert state: Jmeno, Sex, Misto,
 // Zona, Necas and Datum (date and time of day combined). ID stays.
 void StorePersonRow(db::Dataset& persons, const Clovek& slot);

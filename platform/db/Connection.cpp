@@ -431,6 +431,23 @@ QueryResult Connection::query(const QString& sql, const QVariantList& params) co
 qint64 RowCursor::integer(int column) const { return sqlite3_column_int64(st_, column); }
 QVariant RowCursor::value(int column) const { return columnValue(st_, column); }
 
+bool RowCursor::isNumber(int column) const
+{
+    const int type = sqlite3_column_type(st_, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+double RowCursor::real(int column) const { return sqlite3_column_double(st_, column); }
+
+bool RowCursor::isText(int column) const { return sqlite3_column_type(st_, column) == SQLITE_TEXT; }
+
+QByteArrayView RowCursor::text(int column) const
+{
+    if (!isText(column)) return {};
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st_, column));
+    return QByteArrayView(bytes, sqlite3_column_bytes(st_, column));
+}
+
 QStringList Connection::forEachRow(const QString& sql, const QVariantList& params,
                                    const std::function<void(std::span<QVariant>)>& row) const
 {

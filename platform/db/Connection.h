@@ -9,6 +9,7 @@
 
 #include "platform/db/DbError.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,6 +35,14 @@ public:
     int columnCount() const { return columns_; }
     qint64 integer(int column) const;  // the value as an integer (NULL 0)
     QVariant value(int column) const;  // as QueryResult holds it
+    // Whether the value is stored as an INTEGER or a REAL, and the value as a
+    // double: numbers read without a QVariant each.
+    bool isNumber(int column) const;
+    double real(int column) const;
+    // The UTF-8 bytes of a TEXT value (empty for any other type), valid until
+    // the handler returns.
+    QByteArrayView text(int column) const;
+    bool isText(int column) const;
 private:
     friend class Connection;
     RowCursor(sqlite3_stmt* statement, int columns) : st_(statement), columns_(columns) {}

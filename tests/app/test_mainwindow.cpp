@@ -403,6 +403,37 @@ TEST_F(MainWindowTest, ADamagedOrTooLargePlaceNumberGivesNoChartAtAWrongPlace)
     EXPECT_NE(Persons[2].MistoNazev, u"Testov"_qs);
 }
 
+// A person loaded before anything showed the places is computed at the
+// place read alone from the file; the place picker then opens with that
+// place as its current row, whether the places were read by then or not.
+TEST_F(MainWindowTest, ThePlacePickerOpensAtTheLoadedPersonsPlace)
+{
+    seedPeople();
+    start();
+    db::Dataset& places = window->tables().TableMista();
+    const struct {
+        int person;
+        qint64 place;
+        const char* name;
+    } cases[] = {{110, 990103, "Polar Town"}, {111, 990104, "South Base"}, {101, 990101, "Testov"}};
+    for (const auto& c : cases) {
+        window->HideAllPopups();
+        loadPerson(c.person);
+        ASSERT_EQ(Persons[2].MistoID, c.place) << c.person;
+        EXPECT_EQ(Persons[2].MistoNazev, QString::fromLatin1(c.name));
+        EXPECT_DOUBLE_EQ(Persons[2].MistoSirka, c.person == 110 ? 70 : c.person == 111 ? -70 : 50);
+        if (c.person == 110) {
+            EXPECT_FALSE(places.rowsRead()) << "one place read, not the whole table";
+        }
+        window->FramePlaceButtonClick(window->FramePravy1);
+        ASSERT_TRUE(window->PanelMista->isVisible());
+        EXPECT_EQ(places.value(u"ID"_qs).toLongLong(), c.place) << c.person;
+        const QModelIndex current = window->GridMistaPopup->currentIndex();
+        ASSERT_TRUE(current.isValid()) << c.person;
+        EXPECT_EQ(current.siblingAtColumn(0).data().toString(), QString::fromLatin1(c.name)) << c.person;
+    }
+}
+
 // The machine's zone for the rest of a scope: the clock then reads in it as
 // the real one does.
 class MachineZone {

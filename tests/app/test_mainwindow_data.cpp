@@ -282,10 +282,11 @@ TEST_F(MainWindowData, FreshSettingsGiveTheDefaultObjectsAndHome)
     for (int s = 0; s <= 4; ++s) EXPECT_EQ(Persons[s].ID, -1);
 }
 
-// The asteroids' epochs are read at the first showing; a program.dbm of an
+// The asteroids' epochs of the window's program.dbm are there for the
+// first asteroid computed after the first showing; a program.dbm of an
 // older release without their table starts as before, on the single
 // elements, without a message.
-TEST_F(MainWindowData, AsteroidEpochsAreReadAtTheFirstShowing)
+TEST_F(MainWindowData, AsteroidEpochsAreThereAfterTheFirstShowing)
 {
     start();
     EXPECT_TRUE(AsteroidHasElements(1));

@@ -176,6 +176,43 @@ TEST_F(AsteroidTable, MissingOrShortEpochTableFallsBackToTheSingleElements)
     }
 }
 
+// Epochs left for their first use are read from the file as it is then, by
+// the first asteroid computed, and give the positions of epochs read at once;
+// loading table Asteroid again or forgetting the source drops a read still
+// waiting, and a connection closed by the first use leaves the single
+// elements without an exception.
+TEST_F(AsteroidTable, EpochsReadAtTheirFirstUseMatchThoseReadAtOnce)
+{
+    const double y1850 = 2396758.5;
+    load();
+    loadEpochs();
+    const std::array<double, 3> atOnce = position(1, y1850);
+
+    load();
+    const std::array<double, 3> single = position(1, y1850);
+    ASSERT_NE(atOnce, single);
+    LoadAsteroidEpochsOnFirstUse(program);
+    EXPECT_EQ(position(1, y1850), atOnce) << "read by the first asteroid computed";
+    EXPECT_GT(AsteroidEpochCount(1), 700);
+
+    for (const bool reload : {true, false}) {
+        load();
+        LoadAsteroidEpochsOnFirstUse(program);
+        if (reload)
+            load();
+        else
+            ForgetAsteroidEpochSource();
+        EXPECT_EQ(position(1, y1850), single) << "the waiting read dropped, reload " << reload;
+        EXPECT_EQ(AsteroidEpochCount(1), 0);
+    }
+
+    load();
+    LoadAsteroidEpochsOnFirstUse(program);
+    program.close();
+    EXPECT_EQ(position(1, y1850), single) << "connection closed before the first use";
+    EXPECT_EQ(AsteroidEpochCount(1), 0);
+}
+
 // An asteroid without elements stands still at 0 degrees, not retrograde;
 // the computation ends.
 TEST(Asteroid, WithoutElementsStandsAtZero)
