@@ -16,26 +16,14 @@ void OpenInterpretationFiles(InterpretationDatasets& t)
     InterpretationTables = &t;
 }
 
-namespace {
-
-// The symbol and numerology texts are large and only their windows and
-// reports read them: their rows are read and sorted at their first use,
-// not at every start.
-void openOnFirstUse(db::Dataset& table, db::Connection& file, const QString& name, const QString& order)
-{
-    table.setCachedUpdates(true);
-    table.setOrder(order);
-    table.openTableOnFirstUse(file, name);
-    table.afterPost = ApplyPendingUpdates;
-    table.afterDelete = ApplyPendingUpdates;
-}
-
-}  // namespace
-
 QString OpenInterpretationTables(InterpretationDatasets& t)
 {
-    openOnFirstUse(t.TableSymbol, t.FDConnectionTexty, QStringLiteral("Symbol"), QStringLiteral("Uhel;Typ"));
-    openOnFirstUse(t.TableNumera, t.FDConnectionTexty, QStringLiteral("Numera"), QStringLiteral("Cislo;Krat"));
+    // The symbol and numerology texts are large and only their windows and
+    // reports read them: their rows are read and sorted at their first use.
+    OpenWithPostingRule(t.TableSymbol, t.FDConnectionTexty, QStringLiteral("Symbol"), QStringLiteral("Uhel;Typ"), true,
+                        RowsRead::AtFirstUse);
+    OpenWithPostingRule(t.TableNumera, t.FDConnectionTexty, QStringLiteral("Numera"), QStringLiteral("Cislo;Krat"), true,
+                        RowsRead::AtFirstUse);
     OpenWithPostingRule(t.TableSada, t.FDConnectionTexty, QStringLiteral("Sady"), QStringLiteral("Nazev"), false);
     t.TableAstro.setCachedUpdates(true);
     t.TableAstro.afterPost = ApplyPendingUpdates;

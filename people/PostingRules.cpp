@@ -22,11 +22,15 @@ void ApplyPendingUpdates(db::Dataset& table)
             PeopleWindows->showInformation(DroppedChangeText(change));
 }
 
-void OpenWithPostingRule(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, bool cached)
+void OpenWithPostingRule(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, bool cached,
+                         RowsRead rows)
 {
     table.setCachedUpdates(cached);
     table.setOrder(order);
-    table.openTable(file, name);
+    if (rows == RowsRead::AtFirstUse)
+        table.openTableOnFirstUse(file, name);
+    else
+        table.openTable(file, name);
     table.afterPost = ApplyPendingUpdates;
     table.afterDelete = ApplyPendingUpdates;
 }

@@ -29,10 +29,15 @@ namespace caelivo {
 // nothing is pending. ChangeNotSaved when the file refuses them.
 void ApplyPendingUpdates(db::Dataset& table);
 
+// When a table's rows are read: at its opening, or at their first use (large
+// tables that nothing of the start reads).
+enum class RowsRead { AtOpening, AtFirstUse };
+
 // Opens `name` of `file` in `order` with the rule that every post and delete
 // reaches the file at once (without a cache nothing is pending and the rule
 // does nothing).
-void OpenWithPostingRule(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, bool cached);
+void OpenWithPostingRule(db::Dataset& table, db::Connection& file, const QString& name, const QString& order, bool cached,
+                         RowsRead rows = RowsRead::AtOpening);
 
 // Tells the user that a change was not saved (phrase 1610 and the cause) and
 // raises ChangeNotSaved; for the rules that write with SQL of their own.
