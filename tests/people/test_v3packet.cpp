@@ -135,7 +135,9 @@ TEST(V3Packet, DatesAndTimes)
         const V3Packet p = V3Packet::parse(packet("<ROW Datum=\"" + QByteArray(c.text) + "\"/>"), QStringLiteral("x.xml"));
         const std::optional<double> got = p.dateTime(0, 2);
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.text;
-        if (got) EXPECT_DOUBLE_EQ(*got, *c.expected) << c.text;
+        if (got) {
+            EXPECT_DOUBLE_EQ(*got, *c.expected) << c.text;
+        }
     }
 }
 

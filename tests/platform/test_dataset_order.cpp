@@ -188,8 +188,9 @@ TEST_F(DatasetOrder, ALongColumnSortsAsOneCollatorSortsIt)
     // Equal names keep their load order.
     const int id = ds.requireField("ID");
     for (int r = 1; r < ds.recordCount(); ++r)
-        if (ds.valueAt(r, 1) == ds.valueAt(r - 1, 1))
+        if (ds.valueAt(r, 1) == ds.valueAt(r - 1, 1)) {
             ASSERT_LT(ds.valueAt(r - 1, id).toLongLong(), ds.valueAt(r, id).toLongLong()) << r;
+        }
 }
 
 TEST_F(DatasetOrder, SlovakAndEnglishColumnsSortByTheirLanguage)

@@ -100,7 +100,9 @@ TEST(DateEdit, ReadsOnlyItsFormatAndItsYears)
         const DateEdit::Reading r = c.edit->read(QString::fromUtf8(c.text));
         EXPECT_EQ(r.date, c.expected);
         EXPECT_EQ(r.fault, c.fault);
-        if (c.fault != Fault::NotADate) EXPECT_EQ(r.year, c.year);
+        if (c.fault != Fault::NotADate) {
+            EXPECT_EQ(r.year, c.year);
+        }
         EXPECT_EQ(c.edit->parse(QString::fromUtf8(c.text)), c.expected);
     }
 }
