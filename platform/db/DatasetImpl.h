@@ -305,6 +305,7 @@ struct Dataset::Impl {
     static inline int compareNumbers(const QVariant& a, const QVariant& b);
     inline bool less(int a, int b) const;
     void resort();
+    void sortByOneField();
     void placeInOrder(int slot);
     void rebuildView();
 

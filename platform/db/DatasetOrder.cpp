@@ -215,8 +215,42 @@ void Dataset::Impl::resort()
     for (int s = 0; s < slotCount(); ++s)
         if (alive[size_t(s)])
             order.push_back(s);
-    std::sort(order.begin(), order.end(), [this](int a, int b) { return less(a, b); });
+    if (orderFields.size() == 1)
+        sortByOneField();
+    else
+        std::sort(order.begin(), order.end(), [this](int a, int b) { return less(a, b); });
     rebuildView();
+}
+
+// The order of `less` by a single field (the usual case: a name column of
+// a large table), with each slot's rank taken once rather than at every
+// comparison, and the text keys compared straight from their column.
+void Dataset::Impl::sortByOneField()
+{
+    struct Entry {
+        int rank;
+        int slot;
+    };
+    const int f = orderFields[0];
+    std::vector<Entry> entries;
+    entries.reserve(order.size());
+    for (int s : order)
+        entries.push_back({rank(at(s, f)), s});
+    const QCollatorSortKey* keys = sortKeys[size_t(orderKeys[0])].keys.data();
+    std::sort(entries.begin(), entries.end(), [this, f, keys](const Entry& x, const Entry& y) {
+        if (x.rank != y.rank)
+            return x.rank < y.rank;
+        int c = 0;
+        if (x.rank == 2)
+            c = keys[x.slot].compare(keys[y.slot]);
+        else if (x.rank == 1)
+            c = compareNumbers(at(x.slot, f), at(y.slot, f));
+        else if (x.rank == 3)
+            c = bytesOf(at(x.slot, f)).compare(bytesOf(at(y.slot, f)));
+        return c != 0 ? c < 0 : x.slot < y.slot;
+    });
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = entries[i].slot;
 }
 
 // Moves one slot to its place in the order (the view is rebuilt by the caller).
