@@ -306,6 +306,7 @@ struct Dataset::Impl {
     inline bool less(int a, int b) const;
     void resort();
     void sortByOneField();
+    bool orderIsCurrent(const QStringList& names) const;
     void placeInOrder(int slot);
     void rebuildView();
 

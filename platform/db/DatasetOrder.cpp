@@ -153,6 +153,23 @@ void Dataset::Impl::ensureSortKeys()
     }
 }
 
+// Whether the rows are already in the order of these names: the same
+// fields, with keys of every row made in the language each now sorts by.
+bool Dataset::Impl::orderIsCurrent(const QStringList& names) const
+{
+    if (names != orderNames || orderKeys.size() != orderFields.size())
+        return false;
+    for (size_t k = 0; k < orderFields.size(); ++k) {
+        if (orderKeys[k] < 0)
+            return false;
+        const SortKeys& sk = sortKeys[size_t(orderKeys[k])];
+        if (sk.field != orderFields[k] || sk.language != resolvedLanguage(language[size_t(sk.field)]) ||
+            int(sk.keys.size()) != slotCount())
+            return false;
+    }
+    return true;
+}
+
 inline int Dataset::Impl::rank(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -289,6 +306,10 @@ void Dataset::setOrder(const QStringList& fields)
         return;
     }
     d->checkBrowseMode();
+    // Posts, applies and deletions keep the rows in order: the same order
+    // asked again (as a window does at every showing) sorts nothing.
+    if (d->orderIsCurrent(names))
+        return;
     const int slot = d->currentSlot();
     d->resolveOrder(names);
     d->resort();
