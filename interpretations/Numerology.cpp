@@ -29,11 +29,34 @@ void appendNumber(std::string& to, unsigned n)
 constexpr int kLines[6][3] = {{3, 6, 9}, {2, 5, 8}, {1, 4, 7}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
 constexpr int kDiagonals[2][3] = {{1, 5, 9}, {3, 5, 7}};
 
+// The sum of the decimal digits of n; with `count` each digit 1 to 9 adds
+// one to DigitCounts.
+unsigned digitSum(unsigned n, bool count)
+{
+    unsigned sum = 0;
+    for (; n; n /= 10) {
+        const unsigned d = n % 10;
+        if (count && d != 0) ++DigitCounts[d];
+        sum += d;
+    }
+    return sum;
+}
+
+// Sums the digits of a first sum until one digit is left, counting those of
+// every sum of two digits or more as ReduceDigits does.
+int reduceSum(unsigned sum, bool count)
+{
+    while (sum >= 10) sum = digitSum(sum, count);
+    return int(sum);
+}
+
+// The line's products written one after another and reduced: the digits
+// of the written text are those of each product, so their sums add up.
 int reduceLine(const int (&digits)[3])
 {
-    std::string text;
-    for (int d : digits) appendNumber(text, unsigned(DigitCounts[d]) * unsigned(d));
-    return ReduceDigits(text, false);
+    unsigned sum = 0;
+    for (int d : digits) sum += digitSum(unsigned(DigitCounts[d]) * unsigned(d), false);
+    return reduceSum(sum, false);
 }
 
 // Whole milliseconds of local hours: the same rounding for the birth time
@@ -65,21 +88,16 @@ int hourNumber(long long elapsed, long long span)
 
 int ReduceDigits(std::string_view digits, bool count)
 {
-    // A date has at most 8 digits and their sum at most 2: the sums of any
-    // later pass are shorter still.
-    std::string text(digits);
-    for (;;) {
-        unsigned sum = 0;
-        for (char c : text) {
-            if (c < '0' || c > '9') continue;
-            const int d = c - '0';
-            if (count && d != 0) ++DigitCounts[d];
-            sum += unsigned(d);
-        }
-        text.clear();
-        appendNumber(text, sum);
-        if (text.size() == 1) return int(sum);
+    // The first pass over the text; later passes over the digits of each
+    // sum, worked out as numbers rather than written out again.
+    unsigned sum = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') continue;
+        const int d = c - '0';
+        if (count && d != 0) ++DigitCounts[d];
+        sum += unsigned(d);
     }
+    return reduceSum(sum, count);
 }
 
 std::string DateDigits(double datum)

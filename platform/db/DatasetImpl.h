@@ -305,6 +305,8 @@ struct Dataset::Impl {
     static inline int compareNumbers(const QVariant& a, const QVariant& b);
     inline bool less(int a, int b) const;
     void resort();
+    void sortByOneField();
+    bool orderIsCurrent(const QStringList& names) const;
     void placeInOrder(int slot);
     void rebuildView();
 

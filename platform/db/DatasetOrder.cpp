@@ -153,6 +153,23 @@ void Dataset::Impl::ensureSortKeys()
     }
 }
 
+// Whether the rows are already in the order of these names: the same
+// fields, with keys of every row made in the language each now sorts by.
+bool Dataset::Impl::orderIsCurrent(const QStringList& names) const
+{
+    if (names != orderNames || orderKeys.size() != orderFields.size())
+        return false;
+    for (size_t k = 0; k < orderFields.size(); ++k) {
+        if (orderKeys[k] < 0)
+            return false;
+        const SortKeys& sk = sortKeys[size_t(orderKeys[k])];
+        if (sk.field != orderFields[k] || sk.language != resolvedLanguage(language[size_t(sk.field)]) ||
+            int(sk.keys.size()) != slotCount())
+            return false;
+    }
+    return true;
+}
+
 inline int Dataset::Impl::rank(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -215,8 +232,42 @@ void Dataset::Impl::resort()
     for (int s = 0; s < slotCount(); ++s)
         if (alive[size_t(s)])
             order.push_back(s);
-    std::sort(order.begin(), order.end(), [this](int a, int b) { return less(a, b); });
+    if (orderFields.size() == 1)
+        sortByOneField();
+    else
+        std::sort(order.begin(), order.end(), [this](int a, int b) { return less(a, b); });
     rebuildView();
+}
+
+// The order of `less` by a single field (the usual case: a name column of
+// a large table), with each slot's rank taken once rather than at every
+// comparison, and the text keys compared straight from their column.
+void Dataset::Impl::sortByOneField()
+{
+    struct Entry {
+        int rank;
+        int slot;
+    };
+    const int f = orderFields[0];
+    std::vector<Entry> entries;
+    entries.reserve(order.size());
+    for (int s : order)
+        entries.push_back({rank(at(s, f)), s});
+    const QCollatorSortKey* keys = sortKeys[size_t(orderKeys[0])].keys.data();
+    std::sort(entries.begin(), entries.end(), [this, f, keys](const Entry& x, const Entry& y) {
+        if (x.rank != y.rank)
+            return x.rank < y.rank;
+        int c = 0;
+        if (x.rank == 2)
+            c = keys[x.slot].compare(keys[y.slot]);
+        else if (x.rank == 1)
+            c = compareNumbers(at(x.slot, f), at(y.slot, f));
+        else if (x.rank == 3)
+            c = bytesOf(at(x.slot, f)).compare(bytesOf(at(y.slot, f)));
+        return c != 0 ? c < 0 : x.slot < y.slot;
+    });
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = entries[i].slot;
 }
 
 // Moves one slot to its place in the order (the view is rebuilt by the caller).
@@ -255,6 +306,10 @@ void Dataset::setOrder(const QStringList& fields)
         return;
     }
     d->checkBrowseMode();
+    // Posts, applies and deletions keep the rows in order: the same order
+    // asked again (as a window does at every showing) sorts nothing.
+    if (d->orderIsCurrent(names))
+        return;
     const int slot = d->currentSlot();
     d->resolveOrder(names);
     d->resort();

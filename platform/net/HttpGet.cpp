@@ -109,7 +109,7 @@ HttpResult fetch(const QUrl& url, qint64 sizeCap, int timeoutMs, const QList<QSs
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] {
         if (isErrorStatus(status())) {
-            body += reply->read(errorCap - body.size());
+            body += reply->read(std::min(reply->bytesAvailable(), errorCap - body.size()));
             // The reason is in the first bytes; the rest is not waited for.
             if (body.size() >= errorCap && !errorBodyFull) {
                 errorBodyFull = true;
@@ -117,7 +117,9 @@ HttpResult fetch(const QUrl& url, qint64 sizeCap, int timeoutMs, const QList<QSs
             }
             return;
         }
-        body += reply->read(sizeCap + 1 - body.size());
+        // Only what has arrived is read: a read of the whole cap would
+        // allocate the cap (64 MB for a picture) at every piece received.
+        body += reply->read(std::min(reply->bytesAvailable(), sizeCap + 1 - body.size()));
         if (body.size() > sizeCap) stop(QStringLiteral("body over the size cap"), HttpFailure::Body);
     });
     QObject::connect(reply.get(), &QNetworkReply::redirected, [&](const QUrl& target) {

@@ -198,7 +198,8 @@ void TileLoader::finished(QNetworkReply* reply, const TileKey& key)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QImage image;
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299) {
-        const QByteArray body = reply->read(kSizeCap + 1);
+        // What has arrived, not a buffer of the whole cap per tile.
+        const QByteArray body = reply->read(std::min(reply->bytesAvailable(), kSizeCap + 1));
         if (body.size() <= kSizeCap) image = DecodeTile(body);
     }
     reply->deleteLater();

@@ -32,11 +32,18 @@ namespace {
 const QStringList kChecked = {u"personal"_qs, u"program"_qs, u"texty"_qs, u"lunar"_qs, u"kelt"_qs};
 const QDateTime kNow(QDate(2024, 5, 1), QTime(10, 22, 33));
 
+// A fingerprint of a file's bytes, to tell whether it changed. The file is
+// mapped rather than read, and hashed with MD5 (no attacker here, only
+// change), so the megabytes of a data file are neither copied nor
+// allocated under the sanitizers at every look.
 QByteArray fileHash(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    if (f.size() == 0) return QCryptographicHash::hash(QByteArray(), QCryptographicHash::Md5);
+    const uchar* bytes = f.map(0, f.size());
+    if (!bytes) return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
+    return QCryptographicHash::hash(QByteArrayView(bytes, f.size()), QCryptographicHash::Md5);
 }
 
 void writeBytes(const QString& path, qint64 offset, const QByteArray& bytes)

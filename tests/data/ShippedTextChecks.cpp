@@ -474,7 +474,12 @@ QStringList CheckSpelling(const ShippedTexts& t, const Allowlists& allowed)
         for (int i = 0; i < int(units.size()); ++i) {
             QString line = units[i].text;
             line.replace(u'\n', u' ').replace(closingQuote, u" "_qs).replace(u'’', u'\'');
-            input += line.toUtf8() + '\n';
+            // Short lines, broken only at spaces so that every word stays
+            // whole: hunspell's work per word grows with the line's length.
+            QString wrapped = line;
+            for (qsizetype from = 0, space; (space = wrapped.indexOf(u' ', from + 100)) >= 0; from = space)
+                wrapped[space] = u'\n';
+            input += wrapped.toUtf8() + '\n';
             for (const QString& w : Words(line))
                 if (!firstUnit.contains(w)) firstUnit.insert(w, i);
         }

@@ -342,6 +342,23 @@ TEST(TextChecks, SpellingWithAllowlist)
     EXPECT_EQ(f[1], u"VedudUZ.A.tsv, Typ 1, Planeta1 1, Znameni1 1: „teh“ unknown to hunspell en_GB"_qs);
 }
 
+// A text of several hundred characters reaches hunspell in short lines: no
+// word is cut at a break, and a misspelling after the breaks is still found.
+TEST(TextChecks, SpellingOfALongText)
+{
+    ShippedTexts t;
+    markPresent(t, 'A');
+    QString text;
+    for (int i = 0; i < 12; ++i) text += u"The other person's colour and behaviour realise a decan with patience. "_qs;
+    text += u"Thorough understanding brings teh end."_qs;
+    t.rules[2].push_back({{1, 1, 1, 0, 0, 0, 0, 0}, {}, text});
+    Allowlists allowed;
+    allowed[2] = {u"decan"_qs};
+    const QStringList f = CheckSpelling(t, allowed);
+    ASSERT_EQ(f.size(), 1) << report(f);
+    EXPECT_EQ(f[0], u"VedudUZ.A.tsv, Typ 1, Planeta1 1, Znameni1 1: „teh“ unknown to hunspell en_GB"_qs);
+}
+
 // ---- the shipped texts -------------------------------------------------------
 
 class Shipped : public ::testing::Test {

@@ -264,12 +264,25 @@ TEST_F(PlanetaryHourPlaces, OrdinaryPlaceAndUnknownTime)
 // Every date of the years 1 to 3000: which digit counts occur.
 QSet<QPair<int, int>> sweepDigitCounts()
 {
+    // A table of the pairs seen: a million dates give ten million pairs,
+    // of which only a few hundred differ.
+    constexpr int kCounts = 256;
+    bool seen[10][kCounts] = {};
     QSet<QPair<int, int>> pairs;
     const long first = DayNumberOf(1, 1, 1), last = DayNumberOf(3000, 12, 31);
     for (long day = first; day <= last; ++day) {
         ComputeNumerology(double(day));
-        for (int b = 1; b <= 9; ++b) pairs.insert({b, int(DigitCounts[b])});
+        for (int b = 1; b <= 9; ++b) {
+            const int n = int(DigitCounts[b]);
+            if (n >= 0 && n < kCounts)
+                seen[b][n] = true;
+            else
+                pairs.insert({b, n});
+        }
     }
+    for (int b = 1; b <= 9; ++b)
+        for (int n = 0; n < kCounts; ++n)
+            if (seen[b][n]) pairs.insert({b, n});
     return pairs;
 }
 

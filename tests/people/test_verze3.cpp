@@ -75,7 +75,15 @@ protected:
     }
     QStringList personal(const QString& query) { return sqlite3(dir.filePath(u"personal.dbm"_qs), query); }
     QStringList texty(const QString& query) { return sqlite3(dir.filePath(u"texty.dbm"_qs), query); }
-    QString dump(const QString& file) { return sqlite3(file, u".dump"_qs).join(u'\n'); }
+    // sqlite3's dump of a file as it prints it: tens of megabytes for the
+    // shipped files, compared as bytes rather than split into lines.
+    QByteArray dump(const QString& file)
+    {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {file, u".dump"_qs});
+        EXPECT_TRUE(p.waitForFinished(kHangMs));
+        return p.readAllStandardOutput();
+    }
 
     // The window as the main window shows it, pointed at the fixture folder.
     TFrmVerze3* openWindow(bool shown = false)
@@ -161,8 +169,8 @@ TEST_F(Verze3Test, ProfileFoldersAreSearchedOnlyWhenTheirVariablesAreSet)
 TEST_F(Verze3Test, EverythingConvertsAsReadBackBySqlite3)
 {
     TFrmVerze3* w = openWindow();
-    const QString personalBefore = dump(dir.filePath(u"personal.dbm"_qs));
-    const QString textyBefore = dump(dir.filePath(u"texty.dbm"_qs));
+    const QByteArray personalBefore = dump(dir.filePath(u"personal.dbm"_qs));
+    const QByteArray textyBefore = dump(dir.filePath(u"texty.dbm"_qs));
     const QString activeSet = window->tables().TableAstro.tableName();
     const QString storedSet = ReadSetting(u"Sada"_qs, {});
     const int personsShown = window->tables().TableOsoby().recordCount();
@@ -288,7 +296,7 @@ TEST_F(Verze3Test, DamagedFilesWriteNothing)
     };
     // Nothing is written in any case, so the files are read once as they
     // stand with the first window open and every case must leave them so.
-    QString before;
+    QByteArray before;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = v3 + u'/' + QString::fromLatin1(c.file);
@@ -330,7 +338,7 @@ TEST_F(Verze3Test, AFailureHalfWayIsUndoneNamedAndLeavesTheWindowClosable)
     sql("personal.dbm", u"create trigger NoTrips before insert on Event when new.Nazev = 'Cesta' "
                         "begin select raise(abort, 'no trips'); end"_qs);
     TFrmVerze3* w = openWindow(true);
-    const QString before = dump(dir.filePath(u"personal.dbm"_qs));
+    const QByteArray before = dump(dir.filePath(u"personal.dbm"_qs));
     const int personsShown = window->tables().TableOsoby().recordCount();
     w->CheckNumera->setChecked(true);
     w->Button2Click();
@@ -355,7 +363,7 @@ TEST_F(Verze3Test, ABackupThatCannotBeMadeStopsBeforeAnyWrite)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     TFrmVerze3* w = openWindow();
-    const QString before = dump(dir.filePath(u"personal.dbm"_qs));
+    const QByteArray before = dump(dir.filePath(u"personal.dbm"_qs));
     w->Button2Click();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(PhraseText(2351).section(u'%', 0, 0))) << messages[0].toStdString();

@@ -281,6 +281,33 @@ TEST_F(DatasetOrder, SwitchingTheOrderKeepsTheCurrentRow)
     EXPECT_EQ(ds.text("Jmeno"), "Zuzana");
 }
 
+// The same order asked again: rows moved by posts stay where the order
+// puts them, and a column that sorts by the interface language sorts anew
+// once that language changed.
+TEST_F(DatasetOrder, TheSameOrderAgainFollowsPostsAndTheInterfaceLanguage)
+{
+    t.create("CREATE TABLE T(ID INTEGER PRIMARY KEY, Misten TEXT);");
+    for (const char* n : {"Cheb", "Hradec", "Cvikov", "Čáslav"})
+        t.connection.exec("INSERT INTO T(Misten) VALUES (?)", {QString::fromUtf8(n)});
+    Dataset::setInterfaceLanguage(0);
+    Dataset ds;
+    ds.openTable(t.connection, "T");
+    ds.setOrder("Misten");
+    EXPECT_EQ(column(ds, "Misten"), (QStringList{"Cvikov", "Čáslav", "Hradec", "Cheb"}));
+    ASSERT_TRUE(ds.locate("Misten", "Hradec"));
+    ds.edit();
+    ds.setValue("Misten", "Aš");
+    ds.post();
+    ds.setOrder("Misten");
+    EXPECT_EQ(ds.text("Misten"), "Aš");
+    EXPECT_EQ(ds.recNo(), 0);
+    EXPECT_EQ(column(ds, "Misten"), (QStringList{"Aš", "Cvikov", "Čáslav", "Cheb"}));
+    Dataset::setInterfaceLanguage(2);
+    ds.setOrder("Misten");
+    EXPECT_EQ(column(ds, "Misten"), (QStringList{"Aš", "Čáslav", "Cheb", "Cvikov"}));
+    Dataset::setInterfaceLanguage(0);
+}
+
 TEST_F(DatasetOrder, AnOrderSetBeforeOpeningAppliesOnOpen)
 {
     t.create(R"(CREATE TABLE T(NazevCZ TEXT); INSERT INTO T VALUES ('Žatec'), ('Cheb'), ('Hradec');)");
