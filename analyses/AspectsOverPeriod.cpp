@@ -24,8 +24,7 @@
 namespace caelivo {
 namespace {
 
-constexpr int kSlot = 5;
-constexpr int kEntries = 30;
+constexpr int kPeriodSlot = 5;
 
 using BodyRoutine = void (*)(double, int);
 constexpr BodyRoutine kBodyRoutines[11] = {nullptr,     nullptr,    nullptr,     CalcMercury,
@@ -52,23 +51,23 @@ private:
 
 void prepareSlot(const AspectsOverPeriodRequest& request)
 {
-    for (int e = 1; e <= kEntries; ++e) ObjectActive[2][e] = ObjectActive[kSlot][e] = 0;
+    for (int e = 1; e <= kObjectListEntries; ++e) ObjectActive[2][e] = ObjectActive[kPeriodSlot][e] = 0;
     for (int e : request.natalEntries) ObjectActive[2][e] = 1;
-    for (int e : request.transitEntries) ObjectActive[kSlot][e] = 1;
+    for (int e : request.transitEntries) ObjectActive[kPeriodSlot][e] = 1;
 
-    Clovek& slot = Persons[kSlot];
+    Clovek& slot = Persons[kPeriodSlot];
     const Clovek& transit = Persons[4];
     slot.ID = -1;
     slot.CasNeznamy = 1;
     CopySlotPlace(slot, transit);
-    HousesKnown[kSlot] = 0;
-    for (int k = 1; k <= 20; ++k) AspectVisible[kSlot][k] = AspectVisible[4][k];
+    HousesKnown[kPeriodSlot] = 0;
+    for (int k = 1; k <= 20; ++k) AspectVisible[kPeriodSlot][k] = AspectVisible[4][k];
 }
 
 // The local date of the sample `jd` at the slot's state.
 QString sampleDate(double jd)
 {
-    return ShortDateText(LocalDateTimeAt(Persons[kSlot].stat, jd));
+    return ShortDateText(LocalDateTimeAt(Persons[kPeriodSlot].stat, jd));
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ QString sampleDate(double jd)
 std::vector<int> OfferedPeriodTransitEntries()
 {
     std::vector<int> entries;
-    for (int e = 1; e <= kEntries; ++e)
+    for (int e = 1; e <= kObjectListEntries; ++e)
         if (ObjectActive[4][e] && offeredAsTransit(ObjectList[e].Cislo)) entries.push_back(e);
     return entries;
 }
@@ -84,7 +83,7 @@ std::vector<int> OfferedPeriodTransitEntries()
 std::vector<int> OfferedPeriodNatalEntries()
 {
     std::vector<int> entries;
-    for (int e = 1; e <= kEntries; ++e)
+    for (int e = 1; e <= kObjectListEntries; ++e)
         if (ObjectActive[2][e] && ObjectList[e].Cislo > 0) entries.push_back(e);
     return entries;
 }
@@ -97,10 +96,10 @@ void ComputePeriodTransitDay(double jd, bool sider)
 PeriodTransitObjects PeriodTransitObjects::ofSlot()
 {
     PeriodTransitObjects o;
-    for (int b = 1; b <= kLastBody; ++b) o.body[b] = IsObjectShown(b, kSlot);
-    for (int p = kFirstPoint; p <= kLastPoint; ++p) o.point[p - kFirstPoint] = IsObjectShown(p, kSlot);
+    for (int b = 1; b <= kLastBody; ++b) o.body[b] = IsObjectShown(b, kPeriodSlot);
+    for (int p = kFirstPoint; p <= kLastPoint; ++p) o.point[p - kFirstPoint] = IsObjectShown(p, kPeriodSlot);
     for (int a = 1; a <= kAsteroidCount; ++a)
-        o.asteroid[a] = IsObjectShown(kAsteroidBase + a, kSlot) && AsteroidHasElements(a);
+        o.asteroid[a] = IsObjectShown(kAsteroidBase + a, kPeriodSlot) && AsteroidHasElements(a);
     o.moon = o.point[kAscendingNode - kFirstPoint] || o.point[kDescendingNode - kFirstPoint] ||
              o.point[kLunarApogee - kFirstPoint];
     return o;
@@ -111,35 +110,35 @@ void ComputePeriodTransitDay(double jd, bool sider, const PeriodTransitObjects& 
     const auto sidereal = [&](double& lon) {
         if (sider) lon = ToSidereal(lon, jd);
     };
-    CalcSun(jd, kSlot);
-    ApplyAberration(kSlot, 1);
+    CalcSun(jd, kPeriodSlot);
+    ApplyAberration(kPeriodSlot, 1);
     if (shown.moon) {
-        CalcMoon(jd, kSlot);
-        ApplyAberration(kSlot, 2);
-        sidereal(BodyPositions[kSlot][2].delka);
+        CalcMoon(jd, kPeriodSlot);
+        ApplyAberration(kPeriodSlot, 2);
+        sidereal(BodyPositions[kPeriodSlot][2].delka);
     }
     for (int b = 3; b <= kLastBody; ++b) {
         if (!shown.body[b]) continue;
-        kBodyRoutines[b](jd, kSlot);
-        ApplyAberration(kSlot, b);
-        sidereal(BodyPositions[kSlot][b].delka);
+        kBodyRoutines[b](jd, kPeriodSlot);
+        ApplyAberration(kPeriodSlot, b);
+        sidereal(BodyPositions[kPeriodSlot][b].delka);
     }
     for (int a = 1; a <= kAsteroidCount; ++a) {
         if (!shown.asteroid[a]) continue;
-        CalcAsteroid(jd, a, kSlot);
-        sidereal(AsteroidPositions[kSlot][a].delka);
+        CalcAsteroid(jd, a, kPeriodSlot);
+        sidereal(AsteroidPositions[kPeriodSlot][a].delka);
     }
     // The Sun's longitude turns sidereal after the routines that start from
     // the Sun of the moment.
-    sidereal(BodyPositions[kSlot][1].delka);
+    sidereal(BodyPositions[kPeriodSlot][1].delka);
     const bool cyclic = shown.point[kCyclicPoint - kFirstPoint];
-    if (cyclic) CalcCyclicPoint(jd, kSlot);
+    if (cyclic) CalcCyclicPoint(jd, kPeriodSlot);
     if (sider) {
         if (shown.moon)
-            for (int p : {kAscendingNode, kDescendingNode, kLunarApogee}) sidereal(PointPositions[kSlot][p].delka);
-        if (cyclic) sidereal(PointPositions[kSlot][kCyclicPoint].delka);
+            for (int p : {kAscendingNode, kDescendingNode, kLunarApogee}) sidereal(PointPositions[kPeriodSlot][p].delka);
+        if (cyclic) sidereal(PointPositions[kPeriodSlot][kCyclicPoint].delka);
     }
-    CalcCrossAspects(kSlot);
+    CalcCrossAspects(kPeriodSlot);
 }
 
 QString AspectsOverPeriodTitle(const PeriodChoice& p)
@@ -159,7 +158,7 @@ ResultTable SearchAspectsOverPeriod(const AspectsOverPeriodRequest& request, con
 
     const int days = DayCount(request.period);
     const double firstDay = PeriodFirstDay(request.period);
-    Clovek& slot = Persons[kSlot];
+    Clovek& slot = Persons[kPeriodSlot];
     slot.Datum = firstDay;
     slot.Cas = 0.5;
     slot.Zona = slot.stat < 0 ? 0 : ZoneOffsetAt(slot.stat, firstDay + 0.5);
@@ -180,7 +179,7 @@ ResultTable SearchAspectsOverPeriod(const AspectsOverPeriodRequest& request, con
     std::sort(natal.begin(), natal.end());
     std::sort(transit.begin(), transit.end());
     const PeriodTransitObjects shown = PeriodTransitObjects::ofSlot();
-    std::array<std::array<int, kEntries + 1>, kEntries + 1> firstRow{};
+    std::array<std::array<int, kObjectListEntries + 1>, kObjectListEntries + 1> firstRow{};
     for (int d = 1; d <= days; ++d) {
         if (progress && !progress(d, days)) {
             table.stopped = true;
@@ -190,7 +189,7 @@ ResultTable SearchAspectsOverPeriod(const AspectsOverPeriodRequest& request, con
         ComputePeriodTransitDay(jd, sider, shown);
         for (int i : natal) {
             for (int j : transit) {
-                const int a = AspectGrid[kSlot][i][j].Aspect;
+                const int a = AspectGrid[kPeriodSlot][i][j].Aspect;
                 int& open = firstRow[i][j];
                 if (a > 0 && open == 0) {
                     const int r = table.addRow();

@@ -21,8 +21,6 @@
 namespace caelivo {
 namespace {
 
-constexpr int kEntries = 30;
-
 // The most a body's geocentric longitude moves in a day, with a fifth to
 // spare (sidereal longitudes included); 0 for objects without a bound here.
 double FastestDailyMotion(int object)
@@ -271,7 +269,7 @@ bool sampledTransit(int n)
 std::vector<int> OfferedConstellationTransits(int slot)
 {
     std::vector<int> objects;
-    for (int e = 1; e <= kEntries; ++e)
+    for (int e = 1; e <= kObjectListEntries; ++e)
         if (ObjectActive[slot][e] && sampledTransit(ObjectList[e].Cislo)) objects.push_back(ObjectList[e].Cislo);
     return objects;
 }
@@ -279,7 +277,7 @@ std::vector<int> OfferedConstellationTransits(int slot)
 std::vector<int> OfferedConstellationNatals()
 {
     std::vector<int> objects;
-    for (int e = 1; e <= kEntries; ++e)
+    for (int e = 1; e <= kObjectListEntries; ++e)
         if (ObjectActive[2][e] && ObjectList[e].Cislo > 0) objects.push_back(ObjectList[e].Cislo);
     return objects;
 }

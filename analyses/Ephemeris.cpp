@@ -24,7 +24,7 @@
 namespace caelivo {
 namespace {
 
-constexpr int kSlot = 6;
+constexpr int kEphemerisSlot = 6;
 constexpr int kColumnWidth = 90;
 
 using BodyRoutine = void (*)(double, int);
@@ -117,7 +117,7 @@ public:
             const double jd = startJd_ + i - 1;
             const double previousElongation = elongation;
             const double lon = computeDay(jd, i);
-            if (kind_ == Kind::Moon) elongation = BodyPositions[kSlot][2].FazeStupne;
+            if (kind_ == Kind::Moon) elongation = BodyPositions[kEphemerisSlot][2].FazeStupne;
 
             const int r = table_.addRow();
             table_.found = true;
@@ -146,27 +146,27 @@ private:
     {
         switch (kind_) {
         case Kind::Sun:
-            CalcSun(jd, kSlot);
-            ApplyAberration(kSlot, 1);
-            return BodyPositions[kSlot][1].delka = sidereal(BodyPositions[kSlot][1].delka, jd);
+            CalcSun(jd, kEphemerisSlot);
+            ApplyAberration(kEphemerisSlot, 1);
+            return BodyPositions[kEphemerisSlot][1].delka = sidereal(BodyPositions[kEphemerisSlot][1].delka, jd);
         case Kind::Moon:
-            CalcSun(jd, kSlot);
-            CalcMoon(jd, kSlot);
-            ApplyAberration(kSlot, 1);
-            ApplyAberration(kSlot, 2);
-            return BodyPositions[kSlot][2].delka = sidereal(BodyPositions[kSlot][2].delka, jd);
+            CalcSun(jd, kEphemerisSlot);
+            CalcMoon(jd, kEphemerisSlot);
+            ApplyAberration(kEphemerisSlot, 1);
+            ApplyAberration(kEphemerisSlot, 2);
+            return BodyPositions[kEphemerisSlot][2].delka = sidereal(BodyPositions[kEphemerisSlot][2].delka, jd);
         case Kind::Planet:
-            CalcSun(jd, kSlot);
-            ApplyAberration(kSlot, 1);
-            kPlanetRoutines[object_](jd, kSlot);
-            ApplyAberration(kSlot, object_);
-            return BodyPositions[kSlot][object_].delka = sidereal(BodyPositions[kSlot][object_].delka, jd);
+            CalcSun(jd, kEphemerisSlot);
+            ApplyAberration(kEphemerisSlot, 1);
+            kPlanetRoutines[object_](jd, kEphemerisSlot);
+            ApplyAberration(kEphemerisSlot, object_);
+            return BodyPositions[kEphemerisSlot][object_].delka = sidereal(BodyPositions[kEphemerisSlot][object_].delka, jd);
         case Kind::Asteroid: {
-            CalcSun(jd, kSlot);
-            ApplyAberration(kSlot, 1);
+            CalcSun(jd, kEphemerisSlot);
+            ApplyAberration(kEphemerisSlot, 1);
             const int a = object_ - kAsteroidBase;
-            CalcAsteroid(jd, a, kSlot);
-            return AsteroidPositions[kSlot][a].delka = sidereal(AsteroidPositions[kSlot][a].delka, jd);
+            CalcAsteroid(jd, a, kEphemerisSlot);
+            return AsteroidPositions[kEphemerisSlot][a].delka = sidereal(AsteroidPositions[kEphemerisSlot][a].delka, jd);
         }
         case Kind::Point: {
             const double lon = sidereal(ObjectLongitudeAt(object_, jd), jd);
@@ -180,10 +180,10 @@ private:
     void storeSign(int sign)
     {
         switch (kind_) {
-        case Kind::Sun: BodyPositions[kSlot][1].znameni = byte(sign); break;
-        case Kind::Moon: BodyPositions[kSlot][2].znameni = byte(sign); break;
-        case Kind::Planet: BodyPositions[kSlot][object_].znameni = byte(sign); break;
-        case Kind::Asteroid: AsteroidPositions[kSlot][object_ - kAsteroidBase].znameni = byte(sign); break;
+        case Kind::Sun: BodyPositions[kEphemerisSlot][1].znameni = byte(sign); break;
+        case Kind::Moon: BodyPositions[kEphemerisSlot][2].znameni = byte(sign); break;
+        case Kind::Planet: BodyPositions[kEphemerisSlot][object_].znameni = byte(sign); break;
+        case Kind::Asteroid: AsteroidPositions[kEphemerisSlot][object_ - kAsteroidBase].znameni = byte(sign); break;
         case Kind::Point: PointPositions[5][object_].znameni = byte(sign); break;
         }
     }
@@ -193,7 +193,7 @@ private:
         auto cell = [&](int c) -> QString& { return table_.at(c, r).text; };
         switch (kind_) {
         case Kind::Planet: {
-            const PL& p = BodyPositions[kSlot][object_];
+            const PL& p = BodyPositions[kEphemerisSlot][object_];
             cell(2) = FormatDegrees(p.deklinace);
             cell(3) = FormatDegrees(p.sirka);
             cell(4) = fixedText(p.rychlost, 3, 5);
@@ -203,7 +203,7 @@ private:
             break;
         }
         case Kind::Asteroid: {
-            const AsteroidPosition& a = AsteroidPositions[kSlot][object_ - kAsteroidBase];
+            const AsteroidPosition& a = AsteroidPositions[kEphemerisSlot][object_ - kAsteroidBase];
             cell(2) = FormatDegrees(a.deklinace);
             cell(3) = FormatDegrees(a.sirka);
             cell(4) = directionText(a.retr);
@@ -212,7 +212,7 @@ private:
             break;
         }
         case Kind::Moon: {
-            const PL& m = BodyPositions[kSlot][2];
+            const PL& m = BodyPositions[kEphemerisSlot][2];
             cell(2) = FormatDegrees(m.deklinace);
             cell(3) = FormatDegrees(m.sirka);
             cell(4) = fixedText(m.rychlost, 3, 5);
@@ -221,7 +221,7 @@ private:
             break;
         }
         case Kind::Sun: {
-            const PL& s = BodyPositions[kSlot][1];
+            const PL& s = BodyPositions[kEphemerisSlot][1];
             cell(2) = FormatDegrees(s.deklinace);
             cell(3) = fixedText(s.rychlost, 3, 5);
             cell(4) = fixedText(s.Vzdalenost_Geo, 5, 7);

@@ -23,7 +23,7 @@
 namespace caelivo {
 namespace {
 
-constexpr int kSlot = 6;
+constexpr int kLunarSlot = 6;
 constexpr double kMinute = 1.0 / 1440;
 constexpr double kApogeeAboveKm = 390000;
 
@@ -32,11 +32,11 @@ LunarMonthState gMonth;
 // The Moon (with the Sun, both with aberration) at a universal moment.
 const PL& MoonAt(double jd)
 {
-    CalcSun(jd, kSlot);
-    CalcMoon(jd, kSlot);
-    ApplyAberration(kSlot, 1);
-    ApplyAberration(kSlot, 2);
-    return BodyPositions[kSlot][2];
+    CalcSun(jd, kLunarSlot);
+    CalcMoon(jd, kLunarSlot);
+    ApplyAberration(kLunarSlot, 1);
+    ApplyAberration(kLunarSlot, 2);
+    return BodyPositions[kLunarSlot][2];
 }
 
 double LatitudeAt(double jd) { return MoonAt(jd).sirka; }
@@ -126,7 +126,7 @@ void ComputePhasesAndSigns(const MonthFrame& f)
         const PL& moon = MoonAt(jd);
         const double elongation = moon.FazeStupne;
         const int sign = SignOf(SiderealIfSet(moon.delka, jd, sider));
-        BodyPositions[kSlot][2].znameni = static_cast<byte>(sign);
+        BodyPositions[kLunarSlot][2].znameni = static_cast<byte>(sign);
         const int entry = day + f.margin;
         noonSign[entry] = static_cast<byte>(sign);
         if (day > -f.margin) {

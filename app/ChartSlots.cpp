@@ -13,6 +13,7 @@
 #include "forms/WindowFlags.h"
 #include "core/DateCodec.h"
 #include "core/Formatting.h"
+#include "core/Houses.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "people/PersonsStore.h"
@@ -36,8 +37,6 @@
 
 namespace caelivo {
 namespace {
-
-constexpr double kPolarLatitude = 66;
 
 // Blocks the change signals of a frame's controls while ShowChartInPanel
 // sets them: the slot is shown and computed once, by ShowChartInPanel
@@ -93,7 +92,7 @@ int HouseSystemForLatitude(double latitude)
 {
     // The polar choice is one of the systems 5 to 16, which work beyond the
     // polar circle.
-    return latitude >= kPolarLatitude ? settingInRange(QStringLiteral("PreferDumKruh"), 5, 5, 16)
+    return latitude >= kQuadrantLatitudeLimit ? settingInRange(QStringLiteral("PreferDumKruh"), 5, 5, 16)
                                       : settingInRange(QStringLiteral("PreferDum"), 1, 1, 16);
 }
 

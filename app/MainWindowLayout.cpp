@@ -44,7 +44,7 @@ constexpr int kHeaderRow = kCollapsed - 4;
 const QColor kOpenCircle(255, 255, 0);
 const QColor kClosedCircle(135, 206, 235);
 
-QVBoxLayout* column(QWidget* w, int margin = 0, int spacing = 1)
+QVBoxLayout* columnLayout(QWidget* w, int margin = 0, int spacing = 1)
 {
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(margin, margin, margin, margin);
@@ -70,7 +70,7 @@ QWidget* section(QWidget* parent, const char* name, QLabel*& header, const char*
                  const char* markerName, QWidget*& content, const char* contentName)
 {
     auto* s = named(new QWidget(parent), name);
-    auto* l = column(s);
+    auto* l = columnLayout(s);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(6, 0, 6, 0);
     header = named(new QLabel(s), headerName);
@@ -206,7 +206,7 @@ QWidget* TForm1::control(const QString& name) const
 void TForm1::buildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
-    auto* main = column(this, 0, 0);
+    auto* main = columnLayout(this, 0, 0);
     main->addWidget(buildTopBar());
 
     Splitter3 = named(new QSplitter(Qt::Horizontal, this), "Splitter3");
@@ -288,7 +288,7 @@ QWidget* TForm1::buildTopBar()
 QWidget* TForm1::buildLeftPanel()
 {
     PanelLevy = named(new QWidget(this), "PanelLevy");
-    auto* l = column(PanelLevy);
+    auto* l = columnLayout(PanelLevy);
     PanelLevyNativita = section(PanelLevy, "PanelLevyNativita", Label3, "Label3", Circle1, "Circle1", Panel6, "Panel6");
     PanelLevyPartner = section(PanelLevy, "PanelLevyPartner", Label4, "Label4", Circle2, "Circle2", Panel7, "Panel7");
     PanelLevyTranzit = section(PanelLevy, "PanelLevyTranzit", Label5, "Label5", Circle3, "Circle3", Panel8, "Panel8");
@@ -314,7 +314,7 @@ QWidget* TForm1::buildLeftPanel()
                   "CornerSymbol"}},
     };
     for (const auto& s : sections) {
-        auto* buttons = column(s.panel, 4, 1);
+        auto* buttons = columnLayout(s.panel, 4, 1);
         for (const char* name : s.buttons) {
             auto* b = named(new QPushButton(s.panel), name);
             b->setFixedHeight(22);
@@ -363,17 +363,17 @@ QWidget* TForm1::buildRightPanel()
 {
     PanelPravy = named(new QWidget(this), "PanelPravy");
     auto* scroll = new SideScroll(PanelPravy);
-    column(PanelPravy)->addWidget(scroll);
+    columnLayout(PanelPravy)->addWidget(scroll);
     auto* sections = new QWidget(scroll);
     scroll->setWidget(sections);
-    auto* l = column(sections);
+    auto* l = columnLayout(sections);
     PanelPravyNativita = section(sections, "PanelPravyNativita", Label7, "Label7", Circle4, "Circle4", PanelPravyNat, "PanelPravyNat");
     PanelPravyPartner = section(sections, "PanelPravyPartner", Label8, "Label8", Circle5, "Circle5", PanelPravyPar, "PanelPravyPar");
     PanelPravyTranzit = section(sections, "PanelPravyTranzit", Label9, "Label9", Circle6, "Circle6", PanelPravyTran, "PanelPravyTran");
     for (QWidget* s : {PanelPravyNativita, PanelPravyPartner, PanelPravyTranzit}) l->addWidget(s);
     l->addStretch(1);
 
-    auto* nat = column(PanelPravyNat, 2, 2);
+    auto* nat = columnLayout(PanelPravyNat, 2, 2);
     auto* nowRow = new QHBoxLayout;
     CornerButton6 = named(new QPushButton(PanelPravyNat), "CornerButton6");
     MarkUnbuilt(CornerButton6);
@@ -391,7 +391,7 @@ QWidget* TForm1::buildRightPanel()
     nat->addWidget(FrameUlozOsoby1);
     nat->addStretch(1);
 
-    auto* par = column(PanelPravyPar, 2, 2);
+    auto* par = columnLayout(PanelPravyPar, 2, 2);
     CornerButton9 = named(new QPushButton(PanelPravyPar), "CornerButton9");
     par->addWidget(CornerButton9);
     FramePravy2 = new TFramePravy(QStringLiteral("FramePravy2"), PanelPravyPar);
@@ -400,7 +400,7 @@ QWidget* TForm1::buildRightPanel()
     par->addWidget(FrameUlozOsoby2);
     par->addStretch(1);
 
-    auto* tran = column(PanelPravyTran, 2, 2);
+    auto* tran = columnLayout(PanelPravyTran, 2, 2);
     FramePravy3 = new TFramePravy(QStringLiteral("FramePravy3"), PanelPravyTran);
     tran->addWidget(FramePravy3);
     Label10 = named(new QLabel(PanelPravyTran), "Label10");
@@ -470,7 +470,7 @@ void TForm1::buildPopups()
                                QTableView*& grid, const char* gridName, ui::DatasetModel* model, QPushButton*& ok,
                                const char* okName, QPushButton*& close, const char* closeName) {
         panel = popup(Panel1, panelName, kSideWidth, 300);
-        auto* l = column(panel, 4, 3);
+        auto* l = columnLayout(panel, 4, 3);
         search = named(new QLineEdit(panel), searchName);
         search->setClearButtonEnabled(true);
         grid = pickerGrid(panel, gridName, model);
@@ -493,7 +493,7 @@ void TForm1::buildPopups()
     const auto checks = [this](QWidget*& panel, const char* panelName, int width, ui::CheckGroup*& group,
                                const char* groupName, QPushButton*& close, const char* closeName) {
         panel = popup(Panel1, panelName, width, 300);
-        auto* l = column(panel, 4, 3);
+        auto* l = columnLayout(panel, 4, 3);
         group = named(new ui::CheckGroup(panel), groupName);
         close = named(new QPushButton(panel), closeName);
         l->addWidget(group, 1);
@@ -507,7 +507,7 @@ void TForm1::buildPopups()
     const auto settings = [this](QWidget*& panel, const char* panelName, int w, int h, QPushButton*& close,
                                  const char* closeName) {
         panel = popup(Panel1, panelName, w, h);
-        auto* l = column(panel, 4, 3);
+        auto* l = columnLayout(panel, 4, 3);
         l->addStretch(1);
         close = named(new QPushButton(panel), closeName);
         l->addWidget(close, 0, Qt::AlignRight);

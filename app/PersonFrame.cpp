@@ -11,6 +11,7 @@
 #include "forms/MessageBox.h"
 #include "forms/Clock.h"
 #include "core/DateCodec.h"
+#include "core/Houses.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "drawing/RedrawChart.h"
@@ -30,7 +31,6 @@
 namespace caelivo {
 namespace {
 
-constexpr double kPolarLatitude = 66;
 constexpr int kObjectColumnWidth = 100;
 constexpr int kAspectPanelWidth = 300;
 constexpr int kFixedObjects = 7;  // the first entries of the list are always drawn
@@ -210,7 +210,7 @@ void TForm1::ComboDomyNativitaChange(TFramePravy* frame)
     QComboBox* combo = frame->ComboDomyNativita;
     // The first four systems fail beyond the polar circle (northern only:
     // the latitude is signed).
-    if (slot.MistoSirka >= kPolarLatitude && combo->currentIndex() <= 3) {
+    if (slot.MistoSirka >= kQuadrantLatitudeLimit && combo->currentIndex() <= 3) {
         ShowInformation(PhraseText(1254));
         const QSignalBlocker quiet(combo);
         combo->setCurrentIndex(polarSystem() - 1);

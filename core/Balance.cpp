@@ -4,6 +4,7 @@
 #include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/Dignities.h"
+#include "core/Objects.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,25 +13,22 @@
 namespace caelivo {
 namespace {
 
-constexpr int kSun = 1;
-constexpr int kMoon = 2;
-
-bool validSlot(int slot)
+bool validBalanceSlot(int slot)
 {
     return slot >= 0 && slot <= BalanceText.high;
 }
 
 // A longitude in 0..360 (360 is 0 Aries), or NaN when it is not finite.
-double reduced(double lon)
+double finiteLongitude(double lon)
 {
     if (lon >= 0.0 && lon < 360.0) return lon;
     return std::isfinite(lon) ? NormalizeDegrees(lon) : std::numeric_limits<double>::quiet_NaN();
 }
 
 // Sign 1..12 of a body, or 0 when its longitude is not finite.
-int bodySign(int slot, int body)
+int signOfBody(int slot, int body)
 {
-    const double lon = reduced(BodyPositions[slot][body].delka);
+    const double lon = finiteLongitude(BodyPositions[slot][body].delka);
     return std::isnan(lon) ? 0 : SignOf(lon);
 }
 
@@ -66,11 +64,11 @@ void countHalves(FixedArray<byte, 1, 2>& counts, int slot, int pointA, int point
 {
     counts.fill(0);
     if (!IsObjectShown(pointA, slot) || !IsObjectShown(pointB, slot)) return;
-    const double from = reduced(PointPositions[slot][pointA].delka);
-    const double to = reduced(PointPositions[slot][pointB].delka);
+    const double from = finiteLongitude(PointPositions[slot][pointA].delka);
+    const double to = finiteLongitude(PointPositions[slot][pointB].delka);
     if (std::isnan(from) || std::isnan(to)) return;
     for (int body = 1; body <= 10; ++body) {
-        const double lon = reduced(BodyPositions[slot][body].delka);
+        const double lon = finiteLongitude(BodyPositions[slot][body].delka);
         if (!IsObjectShown(body, slot) || std::isnan(lon)) continue;
         const bool inArc = to > from ? from <= lon && lon < to : lon >= from || lon < to;
         counts[inArc ? 2 : 1] += body == kSun || body == kMoon ? 2 : 1;
@@ -106,52 +104,52 @@ int lacking(const int* values, int n, int margin)
 
 void CountSignModes(int slot)
 {
-    if (!validSlot(slot)) return;
+    if (!validBalanceSlot(slot)) return;
     SignModeCounts[slot].fill(0);
-    countBodies(SignModeCounts[slot], slot, bodySign, modeOf);
+    countBodies(SignModeCounts[slot], slot, signOfBody, modeOf);
 }
 
 void CountHouseModes(int slot)
 {
-    if (!validSlot(slot)) return;
+    if (!validBalanceSlot(slot)) return;
     HouseModeCounts[slot].fill(0);
     if (HousesKnown[slot]) countBodies(HouseModeCounts[slot], slot, bodyHouse, modeOf);
 }
 
 void CountSignElements(int slot)
 {
-    if (!validSlot(slot)) return;
+    if (!validBalanceSlot(slot)) return;
     SignElementCounts[slot].fill(0);
-    countBodies(SignElementCounts[slot], slot, bodySign, elementOf);
+    countBodies(SignElementCounts[slot], slot, signOfBody, elementOf);
 }
 
 void CountHouseElements(int slot)
 {
-    if (!validSlot(slot)) return;
+    if (!validBalanceSlot(slot)) return;
     HouseElementCounts[slot].fill(0);
     if (HousesKnown[slot]) countBodies(HouseElementCounts[slot], slot, bodyHouse, elementOf);
 }
 
 void CountPolarity(int slot)
 {
-    if (!validSlot(slot)) return;
+    if (!validBalanceSlot(slot)) return;
     PolarityCounts[slot].fill(0);
-    countBodies(PolarityCounts[slot], slot, bodySign, polarityOf);
+    countBodies(PolarityCounts[slot], slot, signOfBody, polarityOf);
 }
 
 void CountEastWest(int slot)
 {
-    if (validSlot(slot)) countHalves(EastWestCounts[slot], slot, 13, 14);  // ASC to DSC
+    if (validBalanceSlot(slot)) countHalves(EastWestCounts[slot], slot, 13, 14);  // ASC to DSC
 }
 
 void CountNorthSouth(int slot)
 {
-    if (validSlot(slot)) countHalves(NorthSouthCounts[slot], slot, 16, 15);  // IC to MC
+    if (validBalanceSlot(slot)) countHalves(NorthSouthCounts[slot], slot, 16, 15);  // IC to MC
 }
 
 void BuildBalanceText(int slot)
 {
-    if (!validSlot(slot)) return;
+    if (!validBalanceSlot(slot)) return;
     QString text;
     text.reserve(256);
     const auto add = [&text](int phrase) {
@@ -198,7 +196,7 @@ void BuildBalanceText(int slot)
 
 void CalcChartBalance(int slot)
 {
-    if (!validSlot(slot)) return;
+    if (!validBalanceSlot(slot)) return;
     CountSignModes(slot);
     CountHouseModes(slot);
     CountSignElements(slot);

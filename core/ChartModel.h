@@ -164,6 +164,9 @@ using Arr2 = FixedArray<FixedArray<T, Lo2, Hi2>, Lo1, Hi1>;
 template <class T, int Lo1, int Hi1, int Lo2, int Hi2, int Lo3, int Hi3>
 using Arr3 = FixedArray<FixedArray<FixedArray<T, Lo3, Hi3>, Lo2, Hi2>, Lo1, Hi1>;
 
+// The object list has entries 1..kObjectListEntries.
+inline constexpr int kObjectListEntries = 30;
+
 // The whole process-wide state of the computation core.
 struct CoreState {
     // Chart input and object choice.

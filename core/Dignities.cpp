@@ -16,8 +16,6 @@
 namespace caelivo {
 namespace {
 
-constexpr int kSun = 1;
-constexpr int kMoon = 2;
 constexpr int kNode = 11;
 constexpr double kCazimi = 16.0 / 60.0;
 

@@ -25,7 +25,8 @@ inline constexpr int kStarBase = 300, kStarCount = 65;
 // The highest object number; a table of flags by object number needs one more entry.
 inline constexpr int kLastObjectNumber = kStarBase + kStarCount;
 
-// The points by name.
+// The bodies and points by name.
+inline constexpr int kSun = 1, kMoon = 2;
 inline constexpr int kAscendingNode = 11, kDescendingNode = 12;
 inline constexpr int kAscendant = 13, kDescendant = 14, kMidheaven = 15, kImumCoeli = 16;
 inline constexpr int kLunarApogee = 17, kCyclicPoint = 18, kVertex = 19, kAntiVertex = 20;

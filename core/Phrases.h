@@ -17,6 +17,8 @@ void SelectLanguageColumns(int language);
 // The phrase in the current language; empty when no row has that number.
 // DbError when table Fraze is not open.
 QString PhraseText(int id);
+// The phrase followed by a colon, as a field's caption.
+inline QString PhraseWithColon(int id) { return PhraseText(id) + QLatin1Char(':'); }
 
 // SignNames[1..12] := phrases 858..869.
 void LoadSignNames();

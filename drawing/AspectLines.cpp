@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kCusp0 = 30;  // grid index of cusp k is 30 + k
 
-bool housesDrawn(int slot)
-{
-    return HousesKnown[slot] && HousesShown[slot];
-}
-
 // One end of a line: a glyph of an entry or a cusp of a slot.
 struct End {
     PointF p;
@@ -112,7 +107,7 @@ void DrawAspectsOneChart(int h)
     if (h == 0) {
         for (int i = 1; i <= 29; ++i)
             for (int j = i + 1; j <= 30; ++j) lineFor(g[i][j], glyph(s, j), glyph(s, i));
-        if (housesDrawn(s) && DrawingFlag(DrawingKey::AspektDum, s, true))
+        if (HousesDrawn(s) && DrawingFlag(DrawingKey::AspektDum, s, true))
             for (int n = 1; n <= 30; ++n)
                 for (int k = 1; k <= 12; ++k) lineFor(g[n][kCusp0 + k], cusp(s, k), glyph(s, n));
     } else if (h <= 30) {
@@ -128,8 +123,8 @@ void DrawAspectsTwoCharts(int h)
 {
     const int s = ChartMode;
     const auto& g = AspectGrid[s];
-    const bool outerHouses = housesDrawn(s);
-    const bool natalHouses = housesDrawn(2);
+    const bool outerHouses = HousesDrawn(s);
+    const bool natalHouses = HousesDrawn(2);
     if (h == 0) {
         for (int n = 1; n <= 30; ++n)
             for (int k = 1; k <= 30; ++k) lineFor(g[n][k], glyph(2, n), glyph(s, k));

@@ -117,4 +117,10 @@ canvas::Canvas& ChartCanvas();
 // An object number (core/Objects.h) whose list entry is active in the slot.
 bool IsDrawnObject(int object, int slot);
 
+// The slot's houses are known and shown, so its cusps are drawn.
+inline bool HousesDrawn(int slot)
+{
+    return HousesKnown[slot] && HousesShown[slot];
+}
+
 }  // namespace caelivo

@@ -8,7 +8,11 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace caelivo::glyphs {
+
+inline const double kSin45 = std::sin(45 * kRad);
 
 // One painter at work: its colour index, the box corner and the size S and
 // stroke T in force.

@@ -57,8 +57,6 @@ constexpr GlyphStyle kStyles[30] = {
     {Box::Always, false, Mark::None, true},                // 29 fixed stars
 };
 
-const double kSin45 = std::sin(45 * kRad);
-
 void paintSun(const Painter& p)
 {
     const auto r = Painter::r;

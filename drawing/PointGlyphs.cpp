@@ -7,8 +7,6 @@
 namespace caelivo::glyphs {
 namespace {
 
-const double kSin45 = std::sin(45 * kRad);
-
 // The small letter c after A, D, M and I, open towards the right.
 void smallC(const Painter& p)
 {

@@ -19,21 +19,16 @@ constexpr int kTooSmallPhrase = 1187;
 constexpr double kSmallestPanel = 10;
 constexpr double kSmallestChartPanel = 300;
 
-bool housesDrawn(int slot)
-{
-    return HousesShown[slot] && HousesKnown[slot];
-}
-
 // The slots whose houses are drawn, in drawing order.
 template <class F>
 void forSlotsWithHouses(F f)
 {
     if (!TwoChartMode()) {
-        if (housesDrawn(ChartMode)) f(int(ChartMode));
+        if (HousesDrawn(ChartMode)) f(int(ChartMode));
         return;
     }
-    if (housesDrawn(2)) f(2);
-    if (housesDrawn(ChartMode)) f(int(ChartMode));
+    if (HousesDrawn(2)) f(2);
+    if (HousesDrawn(ChartMode)) f(int(ChartMode));
 }
 
 void aspectPass()

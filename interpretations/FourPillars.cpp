@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kScratchSlot = 6;
 constexpr int kNewYearSearchDays = 40;
-constexpr long kMsPerHour = 3600L * 1000L;
+constexpr long kMillisecondsPerHour = 3600L * 1000L;
 
 // The remainder in 0..m-1, also for negative n.
 long floorMod(long n, long m)
@@ -214,8 +214,8 @@ std::pair<int, int> ComputeDayPillar(int year, int month, int day)
 int ComputeHourPillar(int hour, int minute, int second, int msec)
 {
     const long ms = ((long(hour) * 60 + minute) * 60 + second) * 1000 + msec;
-    if (ms < kMsPerHour || ms >= 23 * kMsPerHour) return 1;
-    return int((ms - kMsPerHour) / (2 * kMsPerHour)) + 2;
+    if (ms < kMillisecondsPerHour || ms >= 23 * kMillisecondsPerHour) return 1;
+    return int((ms - kMillisecondsPerHour) / (2 * kMillisecondsPerHour)) + 2;
 }
 
 int HourStem(int dayStem, int hourBranch)

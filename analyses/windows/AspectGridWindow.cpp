@@ -27,7 +27,7 @@
 namespace caelivo {
 namespace {
 
-const QColor kCommentColour = QColor::fromRgba(0xFF87CEEB);  // sky blue
+const QColor kGridCommentColour = QColor::fromRgba(0xFF87CEEB);  // sky blue
 constexpr int kCuspCount = 12;
 constexpr int kNameColumnWidth = 170;
 constexpr int kCuspEntry = 30;  // cusp k of a grid sits at entry 30 + k
@@ -97,7 +97,7 @@ void writeAspect(ui::Grid* g, int column, int row, const AspectCell& a, const Co
     const QString orb = FormatDegrees(a.Orb);
     g->setCell(column, row, kind.Zkratka + QStringLiteral(" (") + orb + QLatin1Char(')'));
     g->setComment(column, row, kind.Nazev + words.orb + QStringLiteral(": ") + orb + words.distance + FormatDegrees(a.Distance));
-    g->setCommentColor(column, row, kCommentColour);
+    g->setCommentColor(column, row, kGridCommentColour);
 }
 
 void writeParallel(ui::Grid* g, int column, int row, const ParallelCell& p, const QString& orbWords)
@@ -107,7 +107,7 @@ void writeParallel(ui::Grid* g, int column, int row, const ParallelCell& p, cons
     const QString value = FormatDegrees(p.Distance);
     g->setCell(column, row, kind.Zkratka + QStringLiteral(" (") + value + QLatin1Char(')'));
     g->setComment(column, row, kind.Nazev + orbWords + value);
-    g->setCommentColor(column, row, kCommentColour);
+    g->setCommentColor(column, row, kGridCommentColour);
 }
 
 using ParallelGrid = std::remove_reference_t<decltype(DeclinationParallels[0])>;

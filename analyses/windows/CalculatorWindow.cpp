@@ -34,7 +34,7 @@
 namespace caelivo {
 namespace {
 
-const WindowGeometryKeys kGeometry{QStringLiteral("KalkulTop"), QStringLiteral("KalkulLeft"), {}, {}};
+const WindowGeometryKeys kCalculatorGeometry{QStringLiteral("KalkulTop"), QStringLiteral("KalkulLeft"), {}, {}};
 
 // Now on the here-and-now slot's wall clock.
 double localNow()
@@ -253,7 +253,7 @@ void TFrmKalkulacka::done(int result)
 void TFrmKalkulacka::FormShow()
 {
     closed_ = false;
-    ApplyWindowGeometry(this, kGeometry);
+    ApplyWindowGeometry(this, kCalculatorGeometry);
     LocaliseCalculatorForm(this);
     {
         // The fields are filled first, then both tabs computed once.
@@ -275,7 +275,7 @@ void TFrmKalkulacka::FormClose()
 {
     if (closed_) return;
     closed_ = true;
-    StoreWindowGeometry(this, kGeometry);
+    StoreWindowGeometry(this, kCalculatorGeometry);
 }
 
 void TFrmKalkulacka::setMoment(ui::DateEdit* date, ui::TimeEdit* time, double moment)

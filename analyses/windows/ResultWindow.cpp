@@ -35,7 +35,7 @@
 namespace caelivo {
 namespace {
 
-const QColor kCommentColour = QColor::fromRgba(0xFF87CEEB);  // sky blue
+const QColor kResultCommentColour = QColor::fromRgba(0xFF87CEEB);  // sky blue
 
 }  // namespace
 
@@ -146,7 +146,7 @@ void TFrmTabulka::ShowTable(const ResultTable& table)
             if (!cell.text.isEmpty()) Grid1->setCell(c, r, cell.text);
             if (!cell.comment.isEmpty()) {
                 Grid1->setComment(c, r, cell.comment);
-                Grid1->setCommentColor(c, r, kCommentColour);
+                Grid1->setCommentColor(c, r, kResultCommentColour);
             }
         }
     }

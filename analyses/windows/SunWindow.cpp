@@ -67,7 +67,7 @@ protected:
 
 namespace {
 
-const WindowGeometryKeys kGeometry{QStringLiteral("SlunceTop"), QStringLiteral("SlunceLeft"), QStringLiteral("SlunceWidth"),
+const WindowGeometryKeys kSunGeometry{QStringLiteral("SlunceTop"), QStringLiteral("SlunceLeft"), QStringLiteral("SlunceWidth"),
                                    QStringLiteral("SlunceHeight"), 1, 1, 725, 615};
 
 QTableWidget* valueGrid(int columns, int rows, QWidget* parent, const char* name)
@@ -267,7 +267,7 @@ void TFrmSlunce::FormShow()
 {
     closed_ = false;
     SunReady = false;
-    ApplyWindowGeometry(this, kGeometry);
+    ApplyWindowGeometry(this, kSunGeometry);
     CheckJPGOpen->setChecked(ReadSettingFlag(QStringLiteral("SlunceJPG"), true));
     LocaliseSunForm(this);
     const Clovek& slot = Persons[ChartMode];
@@ -313,7 +313,7 @@ void TFrmSlunce::FormClose()
     table_->close();
     model_->reload();
     connection_->close();
-    StoreWindowGeometry(this, kGeometry);
+    StoreWindowGeometry(this, kSunGeometry);
     WriteSettingFlag(QStringLiteral("SlunceJPG"), CheckJPGOpen->isChecked());
 }
 

@@ -19,7 +19,7 @@ namespace caelivo {
 namespace {
 
 constexpr int kNewsPhrase = 1137;
-constexpr int kClosePhrase = 1029;
+constexpr int kNewsClosePhrase = 1029;
 constexpr double kNewsPoints = 14;
 
 }  // namespace
@@ -57,7 +57,7 @@ QString TFrmNovinky::NewsFilePath()
 void TFrmNovinky::localise()
 {
     setWindowTitle(PhraseText(kNewsPhrase));
-    Button1->setText(PhraseText(kClosePhrase));
+    Button1->setText(PhraseText(kNewsClosePhrase));
 }
 
 void TFrmNovinky::showEvent(QShowEvent* event)

@@ -41,8 +41,6 @@ bool pending(const db::Dataset& t)
 QString titleColumn() { return TitulColumn.isEmpty() ? QStringLiteral("TitulEN") : TitulColumn; }
 QString textColumn() { return TextColumn.isEmpty() ? QStringLiteral("TextEn") : TextColumn; }
 
-QString withColon(int phrase) { return PhraseText(phrase) + QLatin1Char(':'); }
-
 }  // namespace
 
 void LocaliseNumerologyEditor()
@@ -53,10 +51,10 @@ void LocaliseNumerologyEditor()
     f->RadioTyp1->setTitle(PhraseText(437));
     f->RadioTyp1Item0->setText(PhraseText(438));
     f->RadioTyp1Item1->setText(PhraseText(439));
-    f->LabelCislo->setText(withColon(434));
+    f->LabelCislo->setText(PhraseWithColon(434));
     f->LabelKrat->setText(PhraseText(440));
-    f->LabelTitul->setText(withColon(1232));
-    f->LabelText->setText(withColon(1431));
+    f->LabelTitul->setText(PhraseWithColon(1232));
+    f->LabelText->setText(PhraseWithColon(1431));
     f->Button2->setText(PhraseText(443));
     f->Button1->setText(PhraseText(299));
     f->Button4->setText(PhraseText(1233));

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kCellSize = 92;
 
-QString withColon(int phrase) { return PhraseText(phrase) + QLatin1Char(':'); }
-
 }  // namespace
 
 TFrameNumera::TFrameNumera(QWidget* parent) : QFrame(parent)
@@ -173,9 +171,9 @@ void TFrmNumera::LocaliseNumerologyForm()
         {FrameNumeraTyden, 2322},
     };
     for (const auto& t : titles) t.frame->LabelNadpis->setText(PhraseText(t.phrase));
-    LabelVibrace->setText(withColon(166));
-    LabelTyden->setText(withColon(153));
-    LabelHodinaNadpis->setText(withColon(447));
+    LabelVibrace->setText(PhraseWithColon(166));
+    LabelTyden->setText(PhraseWithColon(153));
+    LabelHodinaNadpis->setText(PhraseWithColon(447));
     Button2->setText(PhraseText(326));
     Button1->setText(PhraseText(1029));
 }

@@ -39,14 +39,12 @@ namespace {
 db::Dataset& astro() { return InterpretationTables->TableAstro; }
 db::Dataset& sady() { return InterpretationTables->TableSada; }
 
-bool pending(const db::Dataset& t)
+bool rulePending(const db::Dataset& t)
 {
     return t.isOpen() && (t.state() == db::DatasetState::Edit || t.state() == db::DatasetState::Insert);
 }
 
 constexpr int kEditorAspectKinds = 12;
-
-QString withColon(int phrase) { return PhraseText(phrase) + QLatin1Char(':'); }
 
 }  // namespace
 
@@ -55,7 +53,7 @@ void LocaliseRuleEditor()
     TFrmAstroVyklad* f = FrmAstroVyklad;
     if (!f) return;
     f->setWindowTitle(PhraseText(556));
-    f->Label1->setText(withColon(507));
+    f->Label1->setText(PhraseWithColon(507));
     f->Button1->setText(PhraseText(479));
     f->Button2->setText(PhraseText(1229));
     f->Button3->setText(PhraseText(1230));
@@ -63,17 +61,17 @@ void LocaliseRuleEditor()
     f->RadioTyp0->setText(PhraseText(523));
     f->RadioTyp1->setText(PhraseText(525));
     f->RadioTyp2->setText(PhraseText(331));
-    f->LabelKonstelace->setText(withColon(527));
-    f->LabelPlaneta1->setText(withColon(309));
-    f->LabelZnameni1->setText(withColon(335));
-    f->LabelDum1->setText(withColon(334));
-    f->LabelAspekt->setText(withColon(528));
-    f->LabelPlaneta2->setText(withColon(309));
-    f->LabelZnameni2->setText(withColon(335));
-    f->LabelDum2->setText(withColon(334));
+    f->LabelKonstelace->setText(PhraseWithColon(527));
+    f->LabelPlaneta1->setText(PhraseWithColon(309));
+    f->LabelZnameni1->setText(PhraseWithColon(335));
+    f->LabelDum1->setText(PhraseWithColon(334));
+    f->LabelAspekt->setText(PhraseWithColon(528));
+    f->LabelPlaneta2->setText(PhraseWithColon(309));
+    f->LabelZnameni2->setText(PhraseWithColon(335));
+    f->LabelDum2->setText(PhraseWithColon(334));
     f->ButtNovy->setText(PhraseText(443));
-    f->LabelTexty->setText(withColon(441));
-    f->LabelText->setText(withColon(1232));
+    f->LabelTexty->setText(PhraseWithColon(441));
+    f->LabelText->setText(PhraseWithColon(1232));
     f->ButtUloz->setText(PhraseText(299));
     f->ButtZrus->setText(PhraseText(1233));
     f->ButtSmaz->setText(PhraseText(2178));
@@ -197,14 +195,14 @@ TFrmAstroVyklad::TFrmAstroVyklad(QWidget* parent) : QDialog(parent, Qt::Dialog |
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
         RunHandler([this, text] {
             startEditing();
-            if (pending(astro())) astro().setValue(QStringLiteral("Titul"), text);
+            if (rulePending(astro())) astro().setValue(QStringLiteral("Titul"), text);
         });
     });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (quiet_) return;
         RunHandler([this] {
             startEditing();
-            if (pending(astro())) astro().setValue(QStringLiteral("Vyklad"), Memo1->toPlainText());
+            if (rulePending(astro())) astro().setValue(QStringLiteral("Vyklad"), Memo1->toPlainText());
         });
     });
     Edit1->installEventFilter(this);
@@ -355,16 +353,16 @@ void TFrmAstroVyklad::RadioTypRadioButtonChange()
 {
     switch (kind()) {
     case kRuleNatal:
-        LabelObjekt1->setText(withColon(1231));
-        LabelObjekt2->setText(withColon(1235));
+        LabelObjekt1->setText(PhraseWithColon(1231));
+        LabelObjekt2->setText(PhraseWithColon(1235));
         break;
     case kRulePartner:
-        LabelObjekt1->setText(withColon(1240));
-        LabelObjekt2->setText(withColon(1231));
+        LabelObjekt1->setText(PhraseWithColon(1240));
+        LabelObjekt2->setText(PhraseWithColon(1231));
         break;
     default:
-        LabelObjekt1->setText(withColon(1241));
-        LabelObjekt2->setText(withColon(1231));
+        LabelObjekt1->setText(PhraseWithColon(1241));
+        LabelObjekt2->setText(PhraseWithColon(1231));
         break;
     }
     setBoxesToFirst();
@@ -385,7 +383,7 @@ void TFrmAstroVyklad::writeConstellation(const Constellation& c)
 void TFrmAstroVyklad::postOrCancelPending()
 {
     db::Dataset& t = astro();
-    if (!pending(t)) {
+    if (!rulePending(t)) {
         newRule_.reset();
         return;
     }
@@ -450,7 +448,7 @@ QString TFrmAstroVyklad::BuildDefaultTitle() const
 void TFrmAstroVyklad::showCurrentRule()
 {
     const db::Dataset& t = astro();
-    const bool onRow = pending(t) || !t.isEmpty();
+    const bool onRow = rulePending(t) || !t.isEmpty();
     const bool was = quiet_;
     quiet_ = true;
     Edit1->setText(onRow ? t.text(QStringLiteral("Titul")) : QString());
@@ -463,7 +461,7 @@ void TFrmAstroVyklad::showCurrentRule()
 void TFrmAstroVyklad::startEditing()
 {
     db::Dataset& t = astro();
-    if (!pending(t) && !t.isEmpty()) t.edit();
+    if (!rulePending(t) && !t.isEmpty()) t.edit();
 }
 
 void TFrmAstroVyklad::ButtNovyClick()
@@ -480,7 +478,7 @@ void TFrmAstroVyklad::ButtNovyClick()
 void TFrmAstroVyklad::ButtUlozClick()
 {
     db::Dataset& t = astro();
-    if (!pending(t)) return;
+    if (!rulePending(t)) return;
     if (Memo1->toPlainText().isEmpty()) {
         MarkInvalid(Memo1);
         return;
@@ -499,7 +497,7 @@ void TFrmAstroVyklad::ButtUlozClick()
 
 void TFrmAstroVyklad::ButtZrusClick()
 {
-    if (pending(astro())) astro().cancel();
+    if (rulePending(astro())) astro().cancel();
     newRule_.reset();
     model_->reload();
     model_->selectCurrent(Grid1);
@@ -509,7 +507,7 @@ void TFrmAstroVyklad::ButtZrusClick()
 void TFrmAstroVyklad::ButtSmazClick()
 {
     if (astro().isEmpty() || AskQuestion(PhraseText(1239)) != kAnswerYes) return;
-    if (pending(astro())) astro().cancel();
+    if (rulePending(astro())) astro().cancel();
     newRule_.reset();
     if (!astro().isEmpty()) astro().remove();
     filterRules();
@@ -518,7 +516,7 @@ void TFrmAstroVyklad::ButtSmazClick()
 void TFrmAstroVyklad::Grid1SelectCell(int row)
 {
     db::Dataset& t = astro();
-    if (pending(t)) {
+    if (rulePending(t)) {
         postOrCancelPending();
         model_->reload();
     }
@@ -530,7 +528,7 @@ void TFrmAstroVyklad::Grid1SelectCell(int row)
 void TFrmAstroVyklad::FormClose()
 {
     db::Dataset& t = astro();
-    if (!pending(t)) return;
+    if (!rulePending(t)) return;
     // A new text without words would be an empty rule nobody finds: gone.
     if (t.state() == db::DatasetState::Insert && t.text(QStringLiteral("Vyklad")).isEmpty()) {
         t.cancel();
@@ -557,7 +555,7 @@ void TFrmAstroVyklad::Button1Click()
 {
     postOrCancelPending();
     NewSetMode = 1;
-    if (pending(sady())) sady().post();
+    if (rulePending(sady())) sady().post();
     sady().insert();
     if (!FrmSada) new TFrmSada(parentWidget());
     FrmSada->exec();

@@ -23,9 +23,9 @@
 namespace caelivo {
 namespace {
 
-db::Dataset& sady() { return InterpretationTables->TableSada; }
+db::Dataset& sets() { return InterpretationTables->TableSada; }
 
-bool pending(const db::Dataset& t)
+bool setPending(const db::Dataset& t)
 {
     return t.state() == db::DatasetState::Edit || t.state() == db::DatasetState::Insert;
 }
@@ -104,15 +104,15 @@ void TFrmSada::FormShow()
     ClearInvalid(Edit1);
     // The fields show the row the rule editor left: a new empty one or the
     // current set.
-    Edit1->setText(sady().text(QStringLiteral("Nazev")).left(kSetNameMaxLength));
-    Memo1->setPlainText(sady().text(QStringLiteral("Popis")));
+    Edit1->setText(sets().text(QStringLiteral("Nazev")).left(kSetNameMaxLength));
+    Memo1->setPlainText(sets().text(QStringLiteral("Popis")));
     Edit1->setFocus();
 }
 
 void TFrmSada::FormClose()
 {
     ClearInvalid(Edit1);
-    if (pending(sady())) sady().cancel();
+    if (setPending(sets())) sets().cancel();
 }
 
 void TFrmSada::Edit1Exit()
@@ -138,9 +138,9 @@ void TFrmSada::Button1Click()
             return;
         }
     } else {
-        db::Dataset& t = sady();
+        db::Dataset& t = sets();
         if (t.isEmpty()) return;
-        if (!pending(t)) t.edit();
+        if (!setPending(t)) t.edit();
         t.setValue(QStringLiteral("Nazev"), name);
         t.setValue(QStringLiteral("Popis"), description);
         try {

@@ -36,7 +36,7 @@ namespace caelivo {
 namespace {
 
 // Position only: the window's size is fixed.
-const WindowGeometryKeys kGeometry{QStringLiteral("NarozkyTop"), QStringLiteral("NarozkyLeft"), QString(), QString(), 1, 1};
+const WindowGeometryKeys kBirthdaysGeometry{QStringLiteral("NarozkyTop"), QStringLiteral("NarozkyLeft"), QString(), QString(), 1, 1};
 
 enum Column { kName = 0, kAge = 1, kMail = 2, kId = 3 };
 
@@ -153,7 +153,7 @@ void TFrmNarozky::done(int result)
 
 void TFrmNarozky::FormShow()
 {
-    ApplyWindowGeometry(this, kGeometry);
+    ApplyWindowGeometry(this, kBirthdaysGeometry);
     Grid1->setCurrentCell(-1, -1);
     Grid1->setRowCount(1);
     ProgressBar1->setValue(0);
@@ -167,7 +167,7 @@ void TFrmNarozky::FormShow()
 
 void TFrmNarozky::FormClose()
 {
-    StoreWindowGeometry(this, kGeometry);
+    StoreWindowGeometry(this, kBirthdaysGeometry);
 }
 
 void TFrmNarozky::setSearching(bool on)

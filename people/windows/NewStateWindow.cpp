@@ -27,7 +27,7 @@
 namespace caelivo {
 namespace {
 
-db::Dataset& states()
+db::Dataset& statesToChange()
 {
     db::Dataset* t = PeopleTables.TableStat;
     if (!t || !t->isOpen()) throw DbError(QStringLiteral("The states cannot be changed: table Stat of personal.dbm is not open."));
@@ -141,7 +141,7 @@ void TFrmNewStat::FormShow()
         EditKod->clear();
         CheckBox1->setChecked(false);
     } else {
-        db::Dataset& stat = states();
+        db::Dataset& stat = statesToChange();
         LabelEdit1->setText(stat.text(StatColumn));
         Zone->showStored(stat.value(QStringLiteral("Zona")).toDouble());
         CheckBox1->setChecked(stat.value(QStringLiteral("Skupina")).toInt() == 1);
@@ -168,7 +168,7 @@ void TFrmNewStat::Button1Click()
         ui::LightShadow(CheckBox1, ui::kShadowRed);
         return;
     }
-    db::Dataset& stat = states();
+    db::Dataset& stat = statesToChange();
     stat.setFiltered(false);
     if (NewStateMode) {
         stat.insert();

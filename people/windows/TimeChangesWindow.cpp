@@ -53,7 +53,7 @@ db::Dataset& table(db::Dataset* t, const char* name)
         throw DbError(QStringLiteral("The clock changes cannot be shown: table %1 of personal.dbm is not open.").arg(QLatin1String(name)));
     return *t;
 }
-db::Dataset& states() { return table(PeopleTables.TableStat, "Stat"); }
+db::Dataset& statesTable() { return table(PeopleTables.TableStat, "Stat"); }
 db::Dataset& changes() { return table(PeopleTables.TableLC, "LC"); }
 
 bool sameOffset(double a, double b)
@@ -256,7 +256,7 @@ TFrmLC::TFrmLC(QWidget* parent) : QDialog(parent)
         if (filling_ || !at.isValid()) return;
         RunHandler([this, r = at.row()] {
             SaveNotes();
-            states().moveTo(r);
+            statesTable().moveTo(r);
             ShowStateTimeChanges();
         });
     });
@@ -416,7 +416,7 @@ void TFrmLC::FormShow()
 {
     LocaliseTimeChangesForm();
     TimeChangesFormOpen = true;
-    db::Dataset& stat = states();
+    db::Dataset& stat = statesTable();
     stat.setFiltered(false);
     if (stat.order() != QStringList{StatColumn}) stat.setOrder(StatColumn);
     statesModel->setFields({StatColumn});
@@ -452,7 +452,7 @@ void TFrmLC::FormShow()
 void TFrmLC::FormClose()
 {
     SaveNotes();
-    states().setFiltered(false);
+    statesTable().setFiltered(false);
     TimeChangesRequest.flag = false;
     TimeChangesFormOpen = false;
 }
@@ -461,7 +461,7 @@ void TFrmLC::SaveNotes()
 {
     if (!memoChanged_) return;
     memoChanged_ = false;
-    db::Dataset& stat = states();
+    db::Dataset& stat = statesTable();
     if (stat.recNo() < 0 || PoznColumn.isEmpty() || !stat.hasField(PoznColumn)) return;
     if (stat.text(PoznColumn) == Memo1->toPlainText()) return;
     stat.edit();
@@ -471,7 +471,7 @@ void TFrmLC::SaveNotes()
 
 void TFrmLC::ShowStateTimeChanges()
 {
-    db::Dataset& stat = states();
+    db::Dataset& stat = statesTable();
     filling_ = true;
     const struct Done {
         bool& f;
@@ -581,7 +581,7 @@ void TFrmLC::Edit1ChangeTracking()
 {
     if (!Edit1->text().isEmpty()) {
         SaveNotes();
-        states().locatePrefix(StatColumn, Edit1->text());
+        statesTable().locatePrefix(StatColumn, Edit1->text());
         selectStateRow();
         ShowStateTimeChanges();
     }
@@ -591,7 +591,7 @@ void TFrmLC::Edit1ChangeTracking()
 void TFrmLC::Edit1Change()
 {
     SaveNotes();
-    db::Dataset& stat = states();
+    db::Dataset& stat = statesTable();
     const QString text = Edit1->text();
     appliedSearch_ = text;
     stat.setFiltered(false);
@@ -609,7 +609,7 @@ void TFrmLC::Edit1Change()
 
 void TFrmLC::Button1Click()
 {
-    if (states().isEmpty()) return;
+    if (statesTable().isEmpty()) return;
     SaveNotes();
     NewStateMode = 0;
     if (FrmNewStat) FrmNewStat->exec();
@@ -630,7 +630,7 @@ void TFrmLC::Button2Click()
 
 void TFrmLC::Button3Click()
 {
-    db::Dataset& stat = states();
+    db::Dataset& stat = statesTable();
     if (stat.isEmpty()) return;
     if (stat.value(QStringLiteral("Lock")).toInt() != 0) {
         ShowInformation(PhraseText(1291));
@@ -684,7 +684,7 @@ void TFrmLC::Button5Click()
     PanelWhole->setVisible(false);
     PanelPeriod1->setVisible(true);
     PanelPeriod2->setVisible(false);
-    const EuropeanPeriod p = EuropeanRule(year(), states().value(QStringLiteral("Zona")).toDouble());
+    const EuropeanPeriod p = EuropeanRule(year(), statesTable().value(QStringLiteral("Zona")).toDouble());
     DateTimeEdit1->showComputed(p.start);
     DateTimeEdit2->showComputed(p.stop);
     Period1->showComputed(p.offset);
@@ -696,7 +696,7 @@ void TFrmLC::Button5Click()
 
 void TFrmLC::Button7Click()
 {
-    db::Dataset& stat = states();
+    db::Dataset& stat = statesTable();
     if (stat.isEmpty()) return;
     db::Dataset& lc = changes();
     const int y = year();

@@ -41,7 +41,7 @@ namespace caelivo {
 
 namespace {
 
-const WindowGeometryKeys kGeometry{QStringLiteral("Verze3Top"), QStringLiteral("Verze3Left"), {}, {}};
+const WindowGeometryKeys kVerze3Geometry{QStringLiteral("Verze3Top"), QStringLiteral("Verze3Left"), {}, {}};
 
 const QString kBackupFolder = QStringLiteral("verze3");
 
@@ -234,7 +234,7 @@ void TFrmVerze3::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        ApplyWindowGeometry(this, kGeometry);
+        ApplyWindowGeometry(this, kVerze3Geometry);
         RunHandler([this] { FormShow(); });
     }
 }
@@ -252,14 +252,14 @@ void TFrmVerze3::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    StoreWindowGeometry(this, kGeometry);
+    StoreWindowGeometry(this, kVerze3Geometry);
     QDialog::closeEvent(event);
 }
 
 void TFrmVerze3::reject()
 {
     if (ConversionBusy) return;
-    StoreWindowGeometry(this, kGeometry);
+    StoreWindowGeometry(this, kVerze3Geometry);
     QDialog::reject();
 }
 
@@ -466,7 +466,7 @@ void TFrmVerze3::Button2Click()
     setBusy(false);
     WriteSettingFlag(QStringLiteral("Verze3"), true);
     ShowInformation(PhraseText(1420) + QLatin1Char('\n') + report.join(QLatin1Char('\n')));
-    StoreWindowGeometry(this, kGeometry);
+    StoreWindowGeometry(this, kVerze3Geometry);
     accept();
 }
 

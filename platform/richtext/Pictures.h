@@ -17,6 +17,10 @@ namespace caelivo::richtext {
 
 enum class PictureKind { None, Png, Jpeg };
 
+// The size of a picture in RTF is kept in twips (1/20 point); a pixel is 15
+// twips at 96 pixels per inch.
+inline constexpr int kTwipsPerPixel = 15;
+
 PictureKind PictureKindOf(const QByteArray& encoded);
 
 // Adds PNG or JPEG bytes as a new image resource; returns its name, or an

@@ -23,7 +23,6 @@ namespace caelivo::richtext {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // Numbers are clamped to this magnitude before any use.
 constexpr qint64 kNumberLimit = 1'000'000'000;
 // Sizes from 1 to 1638 points in half points.

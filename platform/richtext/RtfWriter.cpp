@@ -22,9 +22,6 @@ namespace caelivo::richtext {
 
 namespace {
 
-// One twip is 1/20 point; a pixel is 15 twips at 96 pixels per inch.
-constexpr int kTwipsPerPixel = 15;
-
 class Writer {
 public:
     Writer(const QTextDocument& document, const RtfWriteOptions& options)
