@@ -46,8 +46,12 @@ TEST(Biorhythms, MarksAndValuesFollowTheClosedFormForDaysLivedUpTo2000)
                 ASSERT_EQ(mark, closedFormMark(lived, p)) << "start " << start << " cycle " << p << " slot " << k;
                 const double value = run.values[std::size_t(c)][std::size_t(k)];
                 ASSERT_NEAR(value, std::sin(2 * std::numbers::pi * double(lived) / p), 1e-12);
-                if (mark == u"+") ASSERT_GT(value, 0);
-                if (mark == u"-") ASSERT_LT(value, 0);
+                if (mark == u"+") {
+                    ASSERT_GT(value, 0);
+                }
+                if (mark == u"-") {
+                    ASSERT_LT(value, 0);
+                }
             }
         }
     }

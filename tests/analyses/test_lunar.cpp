@@ -65,7 +65,9 @@ TEST_F(LunarCalendarTest, EventsAtTheEdgesOfTheMonth)
         ComputeLunarMonth(c.year, c.month, c.margin, kUniversal);
         const LunarDay& day = Day(c.day);
         const double shown = c.kind == 0 ? day.NodeTime : day.PhaseTime;
-        if (c.kind != 0) EXPECT_TRUE(day.Faze[c.kind]);
+        if (c.kind != 0) {
+            EXPECT_TRUE(day.Faze[c.kind]);
+        }
         EXPECT_NEAR(shown, c.expected, 5.0 / 1440);
     }
 }
@@ -296,8 +298,12 @@ TEST(ShippedLuna, RowsAreCompleteAndFollowTheRules)
         EXPECT_GT(phases, 0);
         EXPECT_GT(months, 0);
         EXPECT_GT(signs, 0);
-        if (flag(QStringLiteral("Faze4"))) EXPECT_TRUE(flag(QStringLiteral("Faze3")) && flag(QStringLiteral("Faze5")));
-        if (flag(QStringLiteral("Faze8"))) EXPECT_TRUE(flag(QStringLiteral("Faze1")) && flag(QStringLiteral("Faze7")));
+        if (flag(QStringLiteral("Faze4"))) {
+            EXPECT_TRUE(flag(QStringLiteral("Faze3")) && flag(QStringLiteral("Faze5")));
+        }
+        if (flag(QStringLiteral("Faze8"))) {
+            EXPECT_TRUE(flag(QStringLiteral("Faze1")) && flag(QStringLiteral("Faze7")));
+        }
         EXPECT_GE(luna.value(QStringLiteral("Sestup")).toInt(), 0);
         EXPECT_LE(luna.value(QStringLiteral("Sestup")).toInt(), 2);
     }

@@ -201,7 +201,9 @@ TEST_F(LunarAgainstLibrary, EveryEventOnItsLocalDayWithinTolerance)
                     // The next and the previous day may hold an ambiguous event of this day.
                     for (const Event* e : eventsOn(date.addDays(1))) ambiguous |= NearMidnight(*e);
                     for (const Event* e : eventsOn(date.addDays(-1))) ambiguous |= NearMidnight(*e);
-                    if (!ambiguous) EXPECT_TRUE(shown.empty()) << shown.size() << " events the library lacks, first kind " << int(shown.front().first);
+                    if (!ambiguous) {
+                        EXPECT_TRUE(shown.empty()) << shown.size() << " events the library lacks, first kind " << int(shown.front().first);
+                    }
                 }
             }
         EXPECT_GT(compared, 500) << "the sweep should compare two years of events";

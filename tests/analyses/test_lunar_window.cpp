@@ -282,7 +282,9 @@ TEST_F(LunarEditor, SaveRefusedWithItsMessageAndKeptInEditing)
         for (int k = 0; k < 12; ++k) e->CheckMesic->setChecked(k, c.month);
         EXPECT_FALSE(e->ButtUlozClick());
         EXPECT_EQ(messages, QStringList{PhraseText(c.message)});
-        if (c.marked) EXPECT_TRUE(IsMarkedInvalid(c.marked));
+        if (c.marked) {
+            EXPECT_TRUE(IsMarkedInvalid(c.marked));
+        }
         EXPECT_TRUE(e->ButtUloz->isEnabled());
     }
     EXPECT_EQ(rowsNamed(QStringLiteral("TextCZ"), QStringLiteral("Zalévání")), 0);

@@ -74,7 +74,9 @@ TEST_F(PeriodTest, ChecksInTheirOrderAndStoresOnlyAPassingPeriod)
         const PeriodCheck check = ValidatePeriod(c.period, c.search, c.transits, c.natal);
         EXPECT_EQ(check.passed, c.phrase == 0);
         EXPECT_EQ(check.phrase, c.phrase);
-        if (c.phrase) EXPECT_EQ(check.message, c.message.isEmpty() ? PhraseText(c.phrase) : c.message);
+        if (c.phrase) {
+            EXPECT_EQ(check.message, c.message.isEmpty() ? PhraseText(c.phrase) : c.message);
+        }
         EXPECT_EQ(check.focus, c.focus);
         if (c.phrase)
             EXPECT_EQ(stored(), (QStringList{u"1977"_qs, u"1978"_qs, u"3"_qs, u"9"_qs})) << "a refusal keeps the settings";
@@ -212,7 +214,9 @@ TEST_F(PeriodTest, ClicksFindTheMomentsOfTheirSource)
     for (const Case& c : cases) {
         const std::optional<double> got = ClickedMoment(*c.table, c.column, c.row);
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << int(c.table->source) << " " << c.column << "," << c.row;
-        if (got) EXPECT_NEAR(*got, *c.expected, 1e-9);
+        if (got) {
+            EXPECT_NEAR(*got, *c.expected, 1e-9);
+        }
     }
 }
 

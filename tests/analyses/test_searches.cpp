@@ -72,7 +72,9 @@ TEST_F(Searches, ReturnsAreFoundFromNoonOfTheFirstDayToNoonAfterTheLast)
         const ResultTable t = SearchConstellation(lunarReturn({3, 2024, 3, 2024}));
         ASSERT_EQ(t.rowCount() - 1, c.rows) << c.natal.day;
         EXPECT_EQ(t.at(0, 1).text, QString::fromLatin1(c.firstDate));
-        if (c.rows == 2) EXPECT_EQ(t.at(0, 2).text, u"31.03.2024"_qs);
+        if (c.rows == 2) {
+            EXPECT_EQ(t.at(0, 2).text, u"31.03.2024"_qs);
+        }
         EXPECT_EQ(t.source, kSourceExactAspect);
         EXPECT_EQ(t.widths, (std::vector<int>{140, 140, 0}));
     }
@@ -370,7 +372,9 @@ TEST_F(Searches, EphemerisRowsEventsAndPhases)
     for (int k = 1; k < moon.rowCount(); ++k) {
         const QString phase = moon.at(6, k).text;
         const bool quarter = !moon.at(6, k).comment.isEmpty();
-        if (!quarter) EXPECT_TRUE(phase == PhraseText(87) || phase == PhraseText(88)) << k;
+        if (!quarter) {
+            EXPECT_TRUE(phase == PhraseText(87) || phase == PhraseText(88)) << k;
+        }
         quarters += quarter;
         if (!moon.at(7, k).text.isEmpty()) {
             ++ingresses;

@@ -77,7 +77,9 @@ TEST(SunDayAgainstLibrary, RiseTransitSetAndTwilights)
                     EXPECT_NEAR(r.rise, hoursAfter(midnight, rise), 2.0 / 60) << p.what << " day " << day;
                     worstRise = std::max(worstRise, std::fabs(r.rise - hoursAfter(midnight, rise)) * 60);
                 }
-                if (!std::isnan(set)) EXPECT_NEAR(r.set, hoursAfter(midnight, set), 2.0 / 60) << p.what << " day " << day;
+                if (!std::isnan(set)) {
+                    EXPECT_NEAR(r.set, hoursAfter(midnight, set), 2.0 / 60) << p.what << " day " << day;
+                }
             } else {
                 // The library finds no crossing that day either (a day or two
                 // at the season's edge may differ by a grazing crossing).
@@ -141,8 +143,9 @@ TEST(SunDayAgainstLibrary, TromsoPolarDayAndNight)
         EXPECT_NEAR(r.transitAltitude, c.polar == 1 ? 90 - lat + 23.44 : 90 - lat - 23.44, 0.4);
         EXPECT_GE(r.transit, 11);
         EXPECT_LE(r.transit, 13.5);
-        if (c.polar == 1)
+        if (c.polar == 1) {
             for (int k = 1; k <= 3; ++k) EXPECT_LT(r.twilightBegin[std::size_t(k)], 0) << k;
+        }
     }
 }
 

@@ -277,9 +277,15 @@ TEST_F(TableWindows, TabsFollowAsteroidsHousesAndOtherPoints)
         EXPECT_EQ(w->TabControl1->isTabEnabled(1), c.housesTab);
         EXPECT_EQ(w->TabControl1->isTabEnabled(2), c.othersTab);
         // A disabled tab is left unfilled.
-        if (!c.housesTab) EXPECT_TRUE(w->GridDomy->cell(1, 1).isEmpty());
-        if (!c.othersTab) EXPECT_EQ(w->GridBody->rowCount(), 1);
-        if (!c.housesKnown) EXPECT_EQ(w->GridPLanety->cell(6, 1), u"?"_qs);
+        if (!c.housesTab) {
+            EXPECT_TRUE(w->GridDomy->cell(1, 1).isEmpty());
+        }
+        if (!c.othersTab) {
+            EXPECT_EQ(w->GridBody->rowCount(), 1);
+        }
+        if (!c.housesKnown) {
+            EXPECT_EQ(w->GridPLanety->cell(6, 1), u"?"_qs);
+        }
     }
 }
 

@@ -280,7 +280,9 @@ TEST_F(CalculatorTest, ExtraMenuItems)
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(expected[i].name));
         EXPECT_EQ(items[i]->text(), PhraseText(expected[i].phrase)) << expected[i].name;
-        if (i != 0) EXPECT_EQ(items[i]->isEnabled(), expected[i].enabled) << expected[i].name;
+        if (i != 0) {
+            EXPECT_EQ(items[i]->isEnabled(), expected[i].enabled) << expected[i].name;
+        }
     }
     // Button7 pops the menu up under itself.
     QTest::mouseClick(window->Button7, Qt::LeftButton);

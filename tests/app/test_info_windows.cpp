@@ -101,7 +101,9 @@ TEST(AboutText, PiecesInOrderWithTheirFormatsInEachLanguage)
         EXPECT_TRUE(paras[5].isEmpty());
         EXPECT_TRUE(richtext::HasRule(document.findBlockByNumber(5).blockFormat()));
         for (int i = 0; i < 9; ++i)
-            if (i != 5) EXPECT_FALSE(richtext::HasRule(document.findBlockByNumber(i).blockFormat())) << i;
+            if (i != 5) {
+                EXPECT_FALSE(richtext::HasRule(document.findBlockByNumber(i).blockFormat())) << i;
+            }
 
         const QFont defaultFont = document.defaultFont();
         const auto propsAt = [&](int block, int offset) {

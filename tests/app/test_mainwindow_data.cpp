@@ -187,7 +187,7 @@ TEST_F(MainWindowData, AStoredSetThatIsGoneFallsBackToTheDefaultAndSaysSo)
 // set is opened, the user is told once, and the next start is silent.
 TEST_F(MainWindowData, AStoredSetNamingATableOfAnotherKindFallsBackOnce)
 {
-    for (const QString table : {u"Sady"_qs, u"Symbol"_qs, u"Numera"_qs}) {
+    for (const QString& table : {u"Sady"_qs, u"Symbol"_qs, u"Numera"_qs}) {
         SCOPED_TRACE(table.toStdString());
         startupMessages.clear();
         setting(u"Sada"_qs, table);

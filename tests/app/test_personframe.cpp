@@ -412,7 +412,9 @@ TEST_F(PersonFrameTest, ATypedDateOutsideTheCalendarOrTheYearsIsRefusedWithANote
         EXPECT_EQ(date->date(), expected);
         EXPECT_EQ(DateOfDateTime(Persons[2].Datum), expected);
         EXPECT_EQ(hint(), c.note);
-        if (!c.note.isEmpty()) EXPECT_EQ(date->text(), kept);
+        if (!c.note.isEmpty()) {
+            EXPECT_EQ(date->text(), kept);
+        }
     }
     EXPECT_TRUE(messages.isEmpty());
 }

@@ -776,8 +776,9 @@ TEST_P(EveryFileEveryFault, RestoresWhatItCanKeepsWhatItMovesAndSaysWhy)
             EXPECT_EQ(m.phrase, row.phrase);
             const QString named = row.fault == Fault::ReadOnlyDirectory ? QDir(dir).filePath(u"personal.dbm"_qs) : path;
             EXPECT_TRUE(m.text.contains(named)) << m.text.toStdString();
-            if (row.fault != Fault::BothMissing)
+            if (row.fault != Fault::BothMissing) {
                 EXPECT_TRUE(m.text.contains(StartupPhrase(CausePhrase(row.cause), dir))) << m.text.toStdString();
+            }
         }
 
         // What is restored and what is kept.
@@ -806,7 +807,9 @@ TEST_P(EveryFileEveryFault, RestoresWhatItCanKeepsWhatItMovesAndSaysWhy)
         // No good copy is overwritten: neither the copy nor the one before it.
         EXPECT_EQ(fileHash(copy), copyBefore);
         EXPECT_EQ(fileHash(previous), previousBefore);
-        if (row.fault != Fault::BackupAlsoDamaged && row.fault != Fault::BothMissing) EXPECT_EQ(fileHash(copy), goodCopy);
+        if (row.fault != Fault::BackupAlsoDamaged && row.fault != Fault::BothMissing) {
+            EXPECT_EQ(fileHash(copy), goodCopy);
+        }
     }
 }
 

@@ -555,7 +555,9 @@ TEST_F(PictureWindowTest, TheViewerShowsThePictureWholeAndCentred)
         const QColor in = shown.pixelColor(b.inside);
         EXPECT_GT(in.red(), 200) << b.box.width() << "x" << b.box.height();
         EXPECT_LT(in.blue(), 60);
-        if (b.outside.x() >= 0) EXPECT_EQ(shown.pixel(b.outside), dark) << b.box.width() << "x" << b.box.height();
+        if (b.outside.x() >= 0) {
+            EXPECT_EQ(shown.pixel(b.outside), dark) << b.box.width() << "x" << b.box.height();
+        }
     }
     view.clear();
     EXPECT_EQ(view.grab().toImage().pixel(45, 150), dark);

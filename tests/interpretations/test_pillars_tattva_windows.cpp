@@ -217,7 +217,9 @@ TEST_F(OtherSystemsTest, GroupsWithoutStemsTakeNoRows)
     EXPECT_EQ(FrmTibet->Adv2->cell(0, 0), PhraseText(752) + u':');
     EXPECT_EQ(FrmTibet->Adv2->cell(0, 3), PhraseText(753) + u':');
     for (int r = 0; r < 7; ++r)
-        if (r != 0 && r != 3) EXPECT_TRUE(FrmTibet->Adv2->cell(0, r).isEmpty()) << r;
+        if (r != 0 && r != 3) {
+            EXPECT_TRUE(FrmTibet->Adv2->cell(0, r).isEmpty()) << r;
+        }
 }
 
 TEST_F(OtherSystemsTest, PillarsRefusals)

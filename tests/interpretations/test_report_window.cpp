@@ -76,7 +76,9 @@ protected:
         EXPECT_TRUE(messages.filter(PhraseText(1265)).isEmpty());
         const QString tree = sqlValue("kelt.dbm", u"select "_qs + StromColumn + u" from Kelt where ID = 14"_qs).toString();
         EXPECT_FALSE(tree.isEmpty());
-        if (Persons[ChartMode].Jmeno == u"Millennium") EXPECT_TRUE(text().contains(tree + u'\n')) << tree.toStdString();
+        if (Persons[ChartMode].Jmeno == u"Millennium") {
+            EXPECT_TRUE(text().contains(tree + u'\n')) << tree.toStdString();
+        }
     }
 
     QString text() const { return report->RTF1->toPlainText(); }

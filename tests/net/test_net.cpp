@@ -74,7 +74,9 @@ TEST_F(NetTest, DownloadSucceedsOnlyWithA2xxNonEmptyBodyWithinTheCap)
         const net::HttpResult r = get(server, false, QString::fromLatin1(c.path), c.cap);
         EXPECT_EQ(r.ok, c.ok) << c.path << ": " << r.error.toStdString();
         EXPECT_EQ(r.body, c.ok ? c.answer.body : QByteArray()) << c.path;
-        if (c.answer.status != 200) EXPECT_EQ(r.status, c.answer.status) << c.path;
+        if (c.answer.status != 200) {
+            EXPECT_EQ(r.status, c.answer.status) << c.path;
+        }
     }
 }
 

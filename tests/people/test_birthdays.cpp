@@ -475,8 +475,12 @@ TEST_F(BirthdaysTest, UnreadableFileIsToldWithFileAndReason)
         const QString& m = messages[0];
         EXPECT_TRUE(m.startsWith(PhraseText(2352).section(u'%', 0, 0))) << c.name << ": " << m.toStdString();
         EXPECT_TRUE(m.contains(QDir::toNativeSeparators(file))) << c.name << ": " << m.toStdString();
-        if (c.reasonPhrase) EXPECT_TRUE(m.contains(PhraseText(c.reasonPhrase))) << c.name << ": " << m.toStdString();
-        if (c.words) EXPECT_TRUE(m.contains(QLatin1String(c.words))) << c.name << ": " << m.toStdString();
+        if (c.reasonPhrase) {
+            EXPECT_TRUE(m.contains(PhraseText(c.reasonPhrase))) << c.name << ": " << m.toStdString();
+        }
+        if (c.words) {
+            EXPECT_TRUE(m.contains(QLatin1String(c.words))) << c.name << ": " << m.toStdString();
+        }
         EXPECT_FALSE(finder->Button2->isEnabled()) << c.name;
         EXPECT_FALSE(finder->Button3->isEnabled()) << c.name;
         EXPECT_TRUE(finder->Button1->isEnabled()) << c.name;

@@ -34,7 +34,9 @@ TEST(TimeChanges, OffsetsSplitIntoHoursAndMinutesAndBack)
         EXPECT_EQ(p.hours, c.h) << c.hours;
         EXPECT_EQ(p.minutes, c.m) << c.hours;
         EXPECT_EQ(ZoneText(c.hours), QString::fromLatin1(c.text)) << c.hours;
-        if (std::fabs(c.hours * 60 - std::round(c.hours * 60)) < 1e-6) EXPECT_NEAR(OffsetOfParts(p), c.hours, 1e-9);
+        if (std::fabs(c.hours * 60 - std::round(c.hours * 60)) < 1e-6) {
+            EXPECT_NEAR(OffsetOfParts(p), c.hours, 1e-9);
+        }
     }
     // The spins' entry rule: negative hours subtract the minutes.
     EXPECT_DOUBLE_EQ(OffsetOfSpins(-3, 30), -3.5);

@@ -208,7 +208,9 @@ TEST(PdfExport, A4PagesNumberedFontsEmbeddedPicture)
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const SaveResult refused = SavePdf(document, dir.filePath(QStringLiteral("other.pdf")));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!refused.ok) EXPECT_FALSE(refused.reason.isEmpty());
+    if (!refused.ok) {
+        EXPECT_FALSE(refused.reason.isEmpty());
+    }
     const SaveResult folder = SavePdf(document, dir.path());
     EXPECT_FALSE(folder.ok);
     EXPECT_FALSE(folder.reason.isEmpty());

@@ -106,7 +106,9 @@ void ExpectParagraphs(const QTextDocument& document, const std::vector<Paragraph
             EXPECT_EQ(s.points, e.points);
             EXPECT_EQ(s.color, e.color) << s.color.name().toStdString();
             EXPECT_EQ(s.href, e.href);
-            if (!e.family.isEmpty()) EXPECT_EQ(s.family, e.family);
+            if (!e.family.isEmpty()) {
+                EXPECT_EQ(s.family, e.family);
+            }
         }
     }
 }
@@ -323,7 +325,9 @@ TEST(RtfRobustness, TruncatedAndDamagedFiles)
             const QByteArray cut = file.left(n);
             const RtfReadResult result = ReadRtf(cut, document, Everything());
             ASSERT_LE(document.characterCount(), cut.size() + 1) << n;
-            if (n < end) ASSERT_FALSE(result.ok()) << n;
+            if (n < end) {
+                ASSERT_FALSE(result.ok()) << n;
+            }
         }
     }
     // Damaged pictures make the image decoder complain on every read.
