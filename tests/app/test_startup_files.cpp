@@ -40,10 +40,10 @@ QByteArray fileHash(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    if (f.size() == 0) return QCryptographicHash::hash(QByteArray(), QCryptographicHash::Md5);
-    const uchar* bytes = f.map(0, f.size());
-    if (!bytes) return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
-    return QCryptographicHash::hash(QByteArrayView(bytes, f.size()), QCryptographicHash::Md5);
+    // An empty file cannot be mapped: it is read, as is one that fails to map.
+    if (const uchar* bytes = f.size() > 0 ? f.map(0, f.size()) : nullptr)
+        return QCryptographicHash::hash(QByteArrayView(bytes, f.size()), QCryptographicHash::Md5);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
 }
 
 void writeBytes(const QString& path, qint64 offset, const QByteArray& bytes)
