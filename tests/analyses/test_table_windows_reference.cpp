@@ -20,7 +20,7 @@
 namespace caelivo {
 namespace {
 
-constexpr int kUranus = 7;
+constexpr int kUranusObject = 7;
 constexpr int kBodies[11] = {0, SE_SUN, SE_MOON, SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER, SE_SATURN, SE_URANUS, SE_NEPTUNE, SE_PLUTO};
 
 // "-23° 02´" as degrees; NaN when the text is not of that form.
@@ -74,7 +74,7 @@ TEST_F(TableReference, LongitudeAndDeclinationCellsAgreeWithTheLibrary)
         const int slot = ChartMode;
         if (c.withoutUranus)
             for (int e = ObjectList.low; e <= ObjectList.high; ++e)
-                if (ObjectList[e].Cislo == kUranus) ObjectActive[slot][e] = 0;
+                if (ObjectList[e].Cislo == kUranusObject) ObjectActive[slot][e] = 0;
         static_cast<QPushButton*>(window->control(u"CornerButton19"_qs))->click();
         ASSERT_TRUE(FrmPolohy);
         const ui::Grid* g = FrmPolohy->GridPLanety;
@@ -87,7 +87,7 @@ TEST_F(TableReference, LongitudeAndDeclinationCellsAgreeWithTheLibrary)
                 if (g->cell(0, r) == ObjectNames[n]) body = n;
             if (body == 0) continue;
             SCOPED_TRACE(g->cell(0, r).toStdString());
-            EXPECT_FALSE(c.withoutUranus && body == kUranus);
+            EXPECT_FALSE(c.withoutUranus && body == kUranusObject);
             double x[6] = {};
             char err[AS_MAXCH] = "";
             ASSERT_GE(swe_calc_ut(jd, kBodies[body], SEFLG_SWIEPH, x, err), 0) << err;

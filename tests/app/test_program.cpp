@@ -22,7 +22,7 @@ using caelivo::testing::kHangMs;
 namespace {
 
 const QByteArray kReadyLine = "Caelivo ready\n";
-const QStringList kChecked = {u"personal"_qs, u"program"_qs, u"texty"_qs, u"lunar"_qs, u"kelt"_qs};
+const QStringList kCheckedFiles = {u"personal"_qs, u"program"_qs, u"texty"_qs, u"lunar"_qs, u"kelt"_qs};
 
 class Program : public ::testing::Test {
 protected:
@@ -83,7 +83,7 @@ protected:
             EXPECT_GT(rows[0][0].toInt(), 9) << key;
         }
         const QDir backUp(home.filePath(u"BackUp"_qs));
-        for (const QString& name : kChecked)
+        for (const QString& name : kCheckedFiles)
             EXPECT_EQ(CheckDataFile(backUp.filePath(name + u".dbm"_qs), name).state, DataFileState::Good) << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(backUp.filePath(u"color.dbm"_qs)));
     }

@@ -36,7 +36,7 @@ const QDateTime kNow(QDate(2024, 5, 1), QTime(10, 22, 33));
 // mapped rather than read, and hashed with MD5 (no attacker here, only
 // change), so the megabytes of a data file are neither copied nor
 // allocated under the sanitizers at every look.
-QByteArray fileHash(const QString& path)
+QByteArray fileFingerprint(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -249,7 +249,7 @@ TEST_F(DataFilesAtStart, DamagedFileIsReplacedByItsCopyKeptAndTheProgramEnds)
         for (const Damage kind : kinds) {
             SCOPED_TRACE(name.toStdString() + ": " + damageName(kind));
             messages.clear();
-            const QByteArray copyBefore = fileHash(copy(name));
+            const QByteArray copyBefore = fileFingerprint(copy(name));
             const QStringList keptBefore = keptFiles();
             damage(file(name), name, kind);
             ASSERT_NE(CheckDataFile(file(name), name).state, DataFileState::Good);
@@ -263,7 +263,7 @@ TEST_F(DataFilesAtStart, DamagedFileIsReplacedByItsCopyKeptAndTheProgramEnds)
             for (const QString& k : keptBefore) added.removeOne(k);
             ASSERT_EQ(added.size(), 1);
             EXPECT_TRUE(text.contains(u"BackUp/"_qs + added.first())) << text.toStdString();
-            EXPECT_EQ(fileHash(copy(name)), copyBefore) << "the good copy is never overwritten";
+            EXPECT_EQ(fileFingerprint(copy(name)), copyBefore) << "the good copy is never overwritten";
 
             messages.clear();
             EXPECT_TRUE(start().goOn);
@@ -282,11 +282,11 @@ TEST_F(DataFilesAtStart, DamagedFileWithDamagedCopyEndsAndMovesNothing)
         messages.clear();
         damage(file(name), name, Damage::Header);
         damage(copy(name), name, Damage::Empty);
-        const QByteArray before = fileHash(file(name));
+        const QByteArray before = fileFingerprint(file(name));
         const DataFilesOutcome out = start();
         EXPECT_FALSE(out.goOn);
         EXPECT_EQ(phrases(), QList<int>{1200});
-        EXPECT_EQ(fileHash(file(name)), before);
+        EXPECT_EQ(fileFingerprint(file(name)), before);
         EXPECT_TRUE(QFileInfo::exists(copy(name)));
         EXPECT_TRUE(keptFiles().isEmpty());
         // Put this file right for the next one.
@@ -337,7 +337,7 @@ TEST_F(DataFilesAtStart, LockedFileEndsWithItsNameAndIsLeftAlone)
     db::Connection other;
     other.open(file(u"texty"_qs), db::OpenMode::ReadWrite);
     other.exec(u"begin exclusive"_qs);
-    const QByteArray before = fileHash(copy(u"texty"_qs));
+    const QByteArray before = fileFingerprint(copy(u"texty"_qs));
     const DataFilesOutcome out = start();
     other.rollback();
     EXPECT_FALSE(out.goOn);
@@ -348,13 +348,13 @@ TEST_F(DataFilesAtStart, LockedFileEndsWithItsNameAndIsLeftAlone)
     EXPECT_TRUE(messages.front().text.contains(BuiltInStartupPhrase(2362, 0) + u" (database is locked)"_qs))
         << messages.front().text.toStdString();
     EXPECT_TRUE(keptFiles().isEmpty());
-    EXPECT_EQ(fileHash(copy(u"texty"_qs)), before);
+    EXPECT_EQ(fileFingerprint(copy(u"texty"_qs)), before);
 }
 
 TEST_F(DataFilesAtStart, FailedRefreshKeepsTheOldCopyAndGoesOn)
 {
     ASSERT_TRUE(start().goOn);
-    const QByteArray before = fileHash(copy(u"program"_qs));
+    const QByteArray before = fileFingerprint(copy(u"program"_qs));
     // The copy is written to a temporary file first; a folder in its way
     // makes the write fail.
     ASSERT_TRUE(QDir().mkdir(copy(u"program"_qs) + u".tmp"_qs));
@@ -367,7 +367,7 @@ TEST_F(DataFilesAtStart, FailedRefreshKeepsTheOldCopyAndGoesOn)
     ASSERT_EQ(phrases(), QList<int>{2102});
     EXPECT_TRUE(messages.front().information);
     EXPECT_TRUE(messages.front().text.contains(file(u"program"_qs)));
-    EXPECT_EQ(fileHash(copy(u"program"_qs)), before);
+    EXPECT_EQ(fileFingerprint(copy(u"program"_qs)), before);
 }
 
 // A damaged file that cannot be moved aside (BackUp write-protected): the
@@ -376,7 +376,7 @@ TEST_F(DataFilesAtStart, AFailedMoveIsToldWithItsOwnCause)
 {
     ASSERT_TRUE(start().goOn);
     damage(file(u"lunar"_qs), u"lunar"_qs, Damage::Header);
-    const QByteArray before = fileHash(file(u"lunar"_qs));
+    const QByteArray before = fileFingerprint(file(u"lunar"_qs));
     ASSERT_TRUE(QFile::setPermissions(dir.filePath(u"BackUp"_qs), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                                                       QFile::ExeOther));
     DataFilesOutcome out;
@@ -391,7 +391,7 @@ TEST_F(DataFilesAtStart, AFailedMoveIsToldWithItsOwnCause)
     EXPECT_TRUE(text.contains(u"Permission denied"_qs)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"Unknown error"_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(BuiltInStartupPhrase(2363, 0))) << text.toStdString();
-    EXPECT_EQ(fileHash(file(u"lunar"_qs)), before);
+    EXPECT_EQ(fileFingerprint(file(u"lunar"_qs)), before);
     EXPECT_EQ(CheckDataFile(copy(u"lunar"_qs), u"lunar"_qs).state, DataFileState::Good);
 }
 
@@ -463,13 +463,13 @@ TEST_F(DataFilesAtStart, APhraseColumnMissingEverywhereEndsWithTheBuiltInMessage
         c.open(path, db::OpenMode::ReadWrite);
         c.exec(u"alter table Fraze drop column CZ"_qs);
     }
-    const QByteArray copyBefore = fileHash(copy(u"program"_qs));
+    const QByteArray copyBefore = fileFingerprint(copy(u"program"_qs));
     const DataFilesOutcome out = start();
     EXPECT_FALSE(out.goOn);
     ASSERT_EQ(phrases(), QList<int>{1200});
     EXPECT_TRUE(messages.front().text.startsWith(BuiltInStartupPhrase(1200, 0))) << messages.front().text.toStdString();
     EXPECT_TRUE(messages.front().text.contains(u"Fraze"_qs)) << messages.front().text.toStdString();
-    EXPECT_EQ(fileHash(copy(u"program"_qs)), copyBefore);
+    EXPECT_EQ(fileFingerprint(copy(u"program"_qs)), copyBefore);
 }
 
 // Past the start-up check (a file protected in the meantime), the tables
@@ -750,11 +750,11 @@ TEST_P(EveryFileEveryFault, RestoresWhatItCanKeepsWhatItMovesAndSaysWhy)
         const QString path = QDir(dir).filePath(name + u".dbm"_qs);
         const QString copy = QDir(dir).filePath(u"BackUp/"_qs + name + u".dbm"_qs);
         const QString previous = QDir(dir).filePath(u"BackUp/Previous/"_qs + name + u".dbm"_qs);
-        const QByteArray goodCopy = fileHash(copy);
+        const QByteArray goodCopy = fileFingerprint(copy);
         applyFault(dir, name, row.fault);
-        const QByteArray fileBefore = fileHash(path);
-        const QByteArray copyBefore = fileHash(copy);
-        const QByteArray previousBefore = fileHash(previous);
+        const QByteArray fileBefore = fileFingerprint(path);
+        const QByteArray copyBefore = fileFingerprint(copy);
+        const QByteArray previousBefore = fileFingerprint(previous);
         const QStringList backUpBefore = QDir(QDir(dir).filePath(u"BackUp"_qs)).entryList(QDir::Files);
 
         DataFilesOutcome out;
@@ -796,19 +796,19 @@ TEST_P(EveryFileEveryFault, RestoresWhatItCanKeepsWhatItMovesAndSaysWhy)
             EXPECT_EQ(tableRows(path), tableRows(copy));
             ASSERT_EQ(added.size(), 1) << added.join(u' ').toStdString();
             EXPECT_TRUE(added.first().startsWith(name + u"-damaged-"_qs));
-            EXPECT_EQ(fileHash(backUp.filePath(added.first())), fileBefore) << "the faulty file is kept as it was";
+            EXPECT_EQ(fileFingerprint(backUp.filePath(added.first())), fileBefore) << "the faulty file is kept as it was";
             EXPECT_TRUE(messages.front().text.contains(backUp.filePath(added.first())));
             break;
         case Outcome::Untouched:
-            EXPECT_EQ(fileHash(path), fileBefore);
+            EXPECT_EQ(fileFingerprint(path), fileBefore);
             EXPECT_TRUE(added.isEmpty()) << added.join(u' ').toStdString();
             break;
         }
         // No good copy is overwritten: neither the copy nor the one before it.
-        EXPECT_EQ(fileHash(copy), copyBefore);
-        EXPECT_EQ(fileHash(previous), previousBefore);
+        EXPECT_EQ(fileFingerprint(copy), copyBefore);
+        EXPECT_EQ(fileFingerprint(previous), previousBefore);
         if (row.fault != Fault::BackupAlsoDamaged && row.fault != Fault::BothMissing) {
-            EXPECT_EQ(fileHash(copy), goodCopy);
+            EXPECT_EQ(fileFingerprint(copy), goodCopy);
         }
     }
 }

@@ -63,13 +63,13 @@ struct LibraryCase {
 const LibraryCase kLibraryCases[] = {{1, SE_CERES, "Ceres"}, {2, SE_PALLAS, "Pallas"},  {3, SE_JUNO, "Juno"},
                                      {4, SE_VESTA, "Vesta"}, {17, SE_CHIRON, "Chiron"}, {22, SE_PHOLUS, "Pholus"}};
 
-struct Library {
-    Library()
+struct AsteroidLibrary {
+    AsteroidLibrary()
     {
         swe_set_ephe_path(const_cast<char*>(SWE_EPHE_DIR));
         swe_set_delta_t_userdef(0);
     }
-    ~Library() { swe_close(); }
+    ~AsteroidLibrary() { swe_close(); }
 };
 
 }  // namespace
@@ -80,7 +80,7 @@ TEST(AsteroidsAgainstLibrary, FromTheNearestEpoch1800To2200)
 {
     ResetCoreState();
     LoadShippedAsteroids(true);
-    Library lib;
+    AsteroidLibrary lib;
     std::mt19937_64 rng(20261213);
     std::uniform_real_distribution<double> pick(kJd1800, kJd2200);
     for (const LibraryCase& c : kLibraryCases) {
@@ -143,7 +143,7 @@ TEST(AsteroidsAgainstLibrary, SingleElementsWithinAYearOfTheirEpoch)
 {
     ResetCoreState();
     LoadShippedAsteroids(false);
-    Library lib;
+    AsteroidLibrary lib;
     for (const LibraryCase& c : kLibraryCases) {
         ASSERT_EQ(AsteroidEpochCount(c.row), 0);
         ASSERT_EQ(AsteroidNames[c.row], QString::fromLatin1(c.name));

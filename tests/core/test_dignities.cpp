@@ -15,10 +15,10 @@ using caelivo::testing::CoreFixture;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNoLongitude = std::numeric_limits<double>::quiet_NaN();
 constexpr double kCazimi = 16.0 / 60.0;
 enum { Sun = 1, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto, Node };
-enum { K = 1, S = 2, Q = 3, T = 4, O = 5 };
+enum { Conjunction = 1, Sextile = 2, Square = 3, Trine = 4, Opposition = 5 };
 
 using Placement = std::initializer_list<std::pair<int, double>>;
 
@@ -73,7 +73,7 @@ const DignityCase kDignityCases[] = {
     {"Pluto at 360", {{Pluto, 360}}, Pluto, "Exaltation, Decan", 0},
     {"Sun at 360: no face at 360..370", {{Sun, 360}}, Sun, "Exaltation, Triplicity", 0},
     {"Moon at 360", {{Moon, 360}}, Moon, "Peregrine", 0},
-    {"no longitude", {{Mars, kNaN}}, Mars, "", 0},
+    {"no longitude", {{Mars, kNoLongitude}}, Mars, "", 0},
 };
 
 void PrintTo(const DignityCase& c, std::ostream* os) { *os << c.name; }
@@ -185,7 +185,7 @@ TEST_F(Dignities, DistanceFromTheSunCountsEvenForAHiddenBody)
     } cases[] = {
         {100, 100.2, 5}, {100.2, 100, 5},   {0, kCazimi, 5},  {kCazimi, 0, 5},  {0, 0.27, -5},   {359.9, 0.1, 5},
         {100, 105, -5},  {105, 100, -5},    {100, 106.999, -5}, {100, 107, -4}, {107, 100, -4},  {100, 110, -4},
-        {110, 100, -4},  {100, 111.999, -4}, {100, 112, 5},   {112, 100, 5},    {0, 180, 5},     {kNaN, 10, 0},
+        {110, 100, -4},  {100, 111.999, -4}, {100, 112, 5},   {112, 100, 5},    {0, 180, 5},     {kNoLongitude, 10, 0},
     };
     ObjectActive[0][Mercury] = 0;
     for (const auto& c : cases) {
@@ -219,14 +219,15 @@ TEST_F(Dignities, AspectsWithTheNodeTheBeneficsAndTheMalefics)
     const struct {
         int slot, body, other, kind, points;
     } cases[] = {
-        {0, Sun, Node, K, 3},      {0, Sun, Node, O, -3},     {0, Sun, Node, Q, 0},      {0, Sun, Venus, K, 5},
-        {0, Sun, Venus, S, 3},     {0, Sun, Venus, T, 4},     {0, Sun, Venus, Q, 0},     {0, Moon, Jupiter, T, 4},
-        {0, Venus, Jupiter, K, 5}, {0, Jupiter, Venus, S, 3}, {0, Sun, Mars, K, -5},     {0, Sun, Mars, Q, -3},
-        {0, Sun, Mars, O, -4},     {0, Sun, Mars, T, 0},      {0, Mars, Saturn, O, -4},  {0, Saturn, Mars, Q, -3},
-        {0, Sun, Moon, K, 0},
+        {0, Sun, Node, Conjunction, 3}, {0, Sun, Node, Opposition, -3}, {0, Sun, Node, Square, 0},
+        {0, Sun, Venus, Conjunction, 5}, {0, Sun, Venus, Sextile, 3}, {0, Sun, Venus, Trine, 4},
+        {0, Sun, Venus, Square, 0}, {0, Moon, Jupiter, Trine, 4}, {0, Venus, Jupiter, Conjunction, 5},
+        {0, Jupiter, Venus, Sextile, 3}, {0, Sun, Mars, Conjunction, -5}, {0, Sun, Mars, Square, -3},
+        {0, Sun, Mars, Opposition, -4}, {0, Sun, Mars, Trine, 0}, {0, Mars, Saturn, Opposition, -4},
+        {0, Saturn, Mars, Square, -3}, {0, Sun, Moon, Conjunction, 0},
         // Two charts: the natal body's row against the other chart's columns.
-        {3, Mars, Venus, K, 5},    {3, Venus, Mars, K, -5},   {3, Venus, Venus, K, 0},   {3, Saturn, Saturn, O, 0},
-        {4, Pluto, Node, K, 3},
+        {3, Mars, Venus, Conjunction, 5}, {3, Venus, Mars, Conjunction, -5}, {3, Venus, Venus, Conjunction, 0},
+        {3, Saturn, Saturn, Opposition, 0}, {4, Pluto, Node, Conjunction, 3},
     };
     const auto score = [](int slot, int body) { return body <= 10 ? BodyPositions[slot][body].Body : 0; };
     for (const auto& c : cases) {
@@ -251,7 +252,7 @@ TEST_F(Dignities, AspectsWithTheNodeTheBeneficsAndTheMalefics)
     CalcDignities(0);
     CalcPlanetScores(0);
     const int before = BodyPositions[0][Sun].Body;
-    AspectGrid[0][Sun][Venus].Aspect = K;
+    AspectGrid[0][Sun][Venus].Aspect = Conjunction;
     ObjectActive[0][Venus] = 0;
     CalcPlanetScores(0);
     EXPECT_EQ(BodyPositions[0][Sun].Body, before);
@@ -288,7 +289,7 @@ TEST(LongitudeRulers, EdgesOfDecansFacesAndTerms)
         {360, {Mars, Pluto, Mars, Jupiter}},
         {-0.5, {Mars, 0, Mars, Saturn}},
         {725, {Mars, Pluto, Mars, Jupiter}},
-        {kNaN, {}},
+        {kNoLongitude, {}},
     };
     for (const auto& c : cases) {
         const LongitudeRulers r = RulersOfLongitude(c.lon);

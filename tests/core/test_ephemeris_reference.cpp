@@ -38,9 +38,9 @@ constexpr int kGeometric = SEFLG_SWIEPH | SEFLG_TRUEPOS | SEFLG_NOABERR | SEFLG_
 constexpr double kYear1 = 1721425.5, kYear1000 = 2086307.5, kYear1800 = 2378496.5, kYear1885 = 2409177.5,
                  kYear2030 = 2462137.5, kYear2100 = 2488069.5, kYear2200 = 2524593.5, kYear3000 = 2817152.5;
 
-struct Library {
-    Library() { swe_set_ephe_path(const_cast<char*>(SWE_EPHE_DIR)); }
-    ~Library() { swe_close(); }
+struct EphemerisLibrary {
+    EphemerisLibrary() { swe_set_ephe_path(const_cast<char*>(SWE_EPHE_DIR)); }
+    ~EphemerisLibrary() { swe_close(); }
 
     // Longitude, latitude, distance and their speeds; fails on a fallback.
     std::array<double, 6> calc(double jd, int ipl, int flags)
@@ -141,7 +141,7 @@ TEST_P(AgainstLibrary, PositionsSpeedsAndDistances)
 {
     const BodyCase& c = GetParam();
     const Body& b = c.body;
-    Library lib;
+    EphemerisLibrary lib;
     ResetCoreState();
     Worst lon, lat, dist, speed;
     int retrogradeMismatches = 0;
@@ -213,7 +213,7 @@ TEST(AgainstLibraryAt, SingleMoments)
         {"Neptune 2138-01-01", 9, SE_NEPTUNE, CalcNeptune, 2502523.5, 60},
         {"Neptune 2138-01-20", 9, SE_NEPTUNE, CalcNeptune, 2502542.5, 60},
     };
-    Library lib;
+    EphemerisLibrary lib;
     for (const MomentCase& c : cases) {
         ResetCoreState();
         c.calc(c.jd, 0);

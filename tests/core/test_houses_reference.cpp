@@ -2,7 +2,7 @@
 // library ephemeris (libswe): its mean sidereal time of the IAU 1976 model
 // without nutation, and its houses at our own right ascension of the
 // meridian and obliquity (swe_houses_armc), so that only the house
-// geometry is compared. Worst differences are printed for the record.
+// geometry is compared. WorstHouse differences are printed for the record.
 #include "core/Angles.h"
 #include "core/ChartModel.h"
 #include "core/DateCodec.h"
@@ -63,7 +63,7 @@ std::vector<double> Latitudes()
     return lats;
 }
 
-struct Worst {
+struct WorstHouse {
     double value = 0, ramc = 0, lat = 0;
     void take(double v, double r, double l)
     {
@@ -144,14 +144,14 @@ TEST(Houses, AnglesVertexAndSystemsAgainstLibrary)
     const Compared exact[] = {{2, 'R', "Regiomontanus"}, {3, 'C', "Campanus"}, {5, 'E', "equal"},
                               {6, 'V', "Vehlow"},        {7, 'O', "Porphyry"}, {8, 'W', "whole sign"},
                               {9, 'D', "equal from MC"}, {11, 'N', "0 Aries"}};
-    Worst asc, mc, vertex, koch, polarPorphyry, exactWorst[std::size(exact)];
+    WorstHouse asc, mc, vertex, koch, polarPorphyry, exactWorst[std::size(exact)];
     // System 1 against Placidus: the largest difference allowed up to each
     // latitude (they grow with the obliquity; year 1's 23.70 degrees sets
     // them). Closer to the polar circle the two part ways: printed only.
     const struct {
         double upTo, bound;
     } bands[] = {{20, 0.01}, {35, 0.06}, {50, 0.35}, {60, 1.9}, {65, 8.3}, {90, 360}};
-    Worst semiArc[std::size(bands)];
+    WorstHouse semiArc[std::size(bands)];
 
     ResetCoreState();
     for (double jd : kMoments) {
@@ -201,7 +201,7 @@ TEST(Houses, AnglesVertexAndSystemsAgainstLibrary)
             }
         }
     }
-    auto report = [](const char* what, const Worst& w) {
+    auto report = [](const char* what, const WorstHouse& w) {
         std::printf("%-28s worst %.3g deg (RAMC %.2f, latitude %.2f)\n", what, w.value, w.ramc, w.lat);
     };
     report("ASC", asc);
@@ -216,7 +216,7 @@ TEST(Houses, AnglesVertexAndSystemsAgainstLibrary)
     EXPECT_LE(std::fabs(vertex.value), 1e-6);
     EXPECT_LE(std::fabs(koch.value), 1e-6);
     EXPECT_LE(std::fabs(polarPorphyry.value), 1e-6);
-    for (const Worst& w : exactWorst) EXPECT_LE(std::fabs(w.value), 1e-6);
+    for (const WorstHouse& w : exactWorst) EXPECT_LE(std::fabs(w.value), 1e-6);
     for (std::size_t b = 0; b < std::size(bands); ++b)
         EXPECT_LE(std::fabs(semiArc[b].value), bands[b].bound) << "up to latitude " << bands[b].upTo;
 }

@@ -23,18 +23,18 @@ using namespace caelivo;
 
 namespace {
 
-struct Row {
+struct StarRow {
     int star = 0;
     QString name, designation;
     tools::CatalogueStar place;
 };
 
-std::vector<Row> CatalogueRows()
+std::vector<StarRow> CatalogueRows()
 {
     QFile file(QStringLiteral(CAELIVO_TEST_DATA "/star_catalogue.tsv"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    std::vector<Row> rows;
+    std::vector<StarRow> rows;
     for (int l = 1; l < lines.size(); ++l) {
         const QStringList c = lines[l].split(u'\t');
         EXPECT_EQ(c.size(), 8) << l;
@@ -66,7 +66,7 @@ TEST(FixedStarsAgainstCatalogue, WithinAnArcminuteIn1900And2000And2100)
 {
     ResetCoreState();
     InitStarPositions();
-    const std::vector<Row> rows = CatalogueRows();
+    const std::vector<StarRow> rows = CatalogueRows();
     ASSERT_EQ(rows.size(), std::size_t(kStarCount));
     const QStringList names = EnglishStarNames();
     const struct {
@@ -75,7 +75,7 @@ TEST(FixedStarsAgainstCatalogue, WithinAnArcminuteIn1900And2000And2100)
     } moments[] = {{1900, 2415020.5}, {2000, 2451544.5}, {2100, 2488069.5}};
     double worst = 0;
     QString worstStar;
-    for (const Row& r : rows) {
+    for (const StarRow& r : rows) {
         ASSERT_TRUE(names[r.star - 1].startsWith(r.name)) << r.star << " " << qPrintable(r.name);
         for (const auto& m : moments) {
             CalcFixedStar(m.jd, r.star, 0);
@@ -95,7 +95,7 @@ TEST(FixedStarsAgainstCatalogue, WithinAnArcminuteIn1900And2000And2100)
 TEST(FixedStarsAgainstCatalogue, BroughtToTheDateAsTheLibraryDoes)
 {
     swe_set_ephe_path(const_cast<char*>(SWE_EPHE_DIR));
-    const std::vector<Row> rows = CatalogueRows();
+    const std::vector<StarRow> rows = CatalogueRows();
     const struct {
         int star;
         const char* library;

@@ -19,13 +19,13 @@ using namespace caelivo;
 
 namespace {
 
-struct Library {
-    Library()
+struct SunriseLibrary {
+    SunriseLibrary()
     {
         swe_set_ephe_path(const_cast<char*>(SWE_EPHE_DIR));
         swe_set_delta_t_userdef(0);
     }
-    ~Library() { swe_close(); }
+    ~SunriseLibrary() { swe_close(); }
 
     // The next crossing after `from` (UT), or NaN when there is none.
     double crossing(double from, double lon, double lat, double altitude, bool rise, bool analytic)
@@ -63,7 +63,7 @@ TEST(SunRiseAgainstLibrary, RiseAndSetTimes)
         {"civil twilight to 56", 1900, 2100, 56, -6, 1, false},
         {"horizon to 50", 1900, 2100, 50, 0, 1, false},
     };
-    Library lib;
+    SunriseLibrary lib;
     ResetCoreState();
     for (const RiseCase& c : cases) {
         const long first = DayNumberOf(c.fromYear, 1, 1), last = DayNumberOf(c.toYear, 12, 31);
@@ -99,7 +99,7 @@ TEST(SunRiseAgainstLibrary, RiseAndSetTimes)
 // radians against the sidereal time in degrees would show here at once).
 TEST(SunAltitudeAgainstLibrary, ThroughTheDay)
 {
-    Library lib;
+    SunriseLibrary lib;
     ResetCoreState();
     double worst = 0;
     for (int n = 0; n < 400; ++n) {
@@ -133,7 +133,7 @@ TEST(SunRiseAgainstLibrary, TransitAtEveryLatitude)
         {"Tromso", 69.65, 18.96, 1}, {"Longyearbyen", 78.22, 15.65, 2}, {"date line", 10, 179.5, 12},
         {"west of zone", 40, -100, -5},
     };
-    Library lib;
+    SunriseLibrary lib;
     ResetCoreState();
     for (const auto& p : places) {
         double worst = 0;

@@ -13,7 +13,7 @@ namespace {
 
 using testing::dateTime;
 
-struct Case {
+struct RegionCase {
     const char* code;
     const char* state;
     const char* region;
@@ -25,7 +25,7 @@ struct Case {
 
 // Points with the texts the geocoder gives after its alias table; the zones
 // are those of the tz database for the place named.
-const Case kCases[] = {
+const RegionCase kCases[] = {
     {"ES", "Canarias", "Las Palmas", "Las Palmas de Gran Canaria", 28.12, -15.43, 121, "Atlantic/Canary"},
     {"ES", "Comunidad de Madrid", "", "Madrid", 40.42, -3.70, 7, "Europe/Madrid"},
     {"ES", "Canarias Occidentales", "", "Nowhere", 28.3, -16.5, 7, nullptr},  // equals, not contains
@@ -120,7 +120,7 @@ class Regions : public testing::PeopleFixture {
 protected:
     db::Dataset& states() { return *PeopleTables.TableStat; }
 
-    std::int32_t choose(const Case& c)
+    std::int32_t choose(const RegionCase& c)
     {
         const ReverseAddress a{QString::fromUtf8(c.city), QString::fromUtf8(c.state), QString::fromUtf8(c.region),
                                QString::fromLatin1(c.code)};
@@ -136,7 +136,7 @@ protected:
 
 TEST_F(Regions, EachPointGetsItsStateAndTheFilterIsOffAfterwards)
 {
-    for (const Case& c : kCases) {
+    for (const RegionCase& c : kCases) {
         const int expected = c.expected == 0 ? onlyRowOf(c.code) : c.expected;
         EXPECT_EQ(choose(c), expected) << c.code << " " << c.state << " / " << c.region << " / " << c.city;
         EXPECT_FALSE(states().filtered()) << c.city;
@@ -148,7 +148,7 @@ TEST_F(Regions, EachPointGetsItsStateAndTheFilterIsOffAfterwards)
 // in July, so a state that lumps regions of another clock shows here.
 TEST_F(Regions, TheChosenStateKeepsTheClockOfThePointsZone)
 {
-    for (const Case& c : kCases) {
+    for (const RegionCase& c : kCases) {
         if (!c.zone) continue;
         const std::int32_t state = choose(c);
         ASSERT_GE(state, 0) << c.city;
@@ -184,7 +184,7 @@ class OneRowCountry : public Regions {
 
 TEST_F(OneRowCountry, GetsThatRowWithoutItsRule)
 {
-    const Case madrid{"ES", "Comunidad de Madrid", "", "Madrid", 40.42, -3.70, 0, nullptr};
+    const RegionCase madrid{"ES", "Comunidad de Madrid", "", "Madrid", 40.42, -3.70, 0, nullptr};
     EXPECT_EQ(choose(madrid), 121);
     EXPECT_FALSE(states().filtered());
 }
@@ -201,9 +201,9 @@ class RuleStateOfAnotherCountry : public Regions {
 
 TEST_F(RuleStateOfAnotherCountry, DecidesNothing)
 {
-    const Case canarias{"ES", "Canarias", "", "Santa Cruz", 28.46, -16.25, 0, nullptr};
+    const RegionCase canarias{"ES", "Canarias", "", "Santa Cruz", 28.46, -16.25, 0, nullptr};
     EXPECT_EQ(choose(canarias), -1);
-    const Case madrid{"ES", "Comunidad de Madrid", "", "Madrid", 40.42, -3.70, 0, nullptr};
+    const RegionCase madrid{"ES", "Comunidad de Madrid", "", "Madrid", 40.42, -3.70, 0, nullptr};
     EXPECT_EQ(choose(madrid), 7);
     EXPECT_FALSE(states().filtered());
 }

@@ -12,8 +12,8 @@ namespace {
 
 using testing::dateTime;
 
-constexpr int kAlfa = 9001;     // Zona +1, summer time +2 in 2020
-constexpr int kNoState = 9999;  // no row in Stat
+constexpr int kAlfaState = 9001;     // Zona +1, summer time +2 in 2020
+constexpr int kMissingState = 9999;  // no row in Stat
 constexpr int kPlace = 90001;   // in Alfa
 
 // Everything a slot holds, for comparing two slots.
@@ -50,14 +50,14 @@ protected:
     {
         file.exec(QStringLiteral("INSERT INTO Stat (ID, StatCZ, StatSK, StatEN, Zona, Skupina, Kod) VALUES "
                                  "(?, 'Alfa', 'Alfa', 'Alfa', 1, 1, 'AA')"),
-                  {kAlfa});
+                  {kAlfaState});
         // The European rule of 2020: +2 from 29 March 02:00 to 25 October 03:00.
         file.exec(QStringLiteral("INSERT INTO LC VALUES (?, 2020, 1, 1, ?, ?, 2, NULL, NULL, NULL)"),
-                  {kAlfa, dateTime(2020, 3, 29, 2), dateTime(2020, 10, 25, 3)});
+                  {kAlfaState, dateTime(2020, 3, 29, 2), dateTime(2020, 10, 25, 3)});
         file.exec(QStringLiteral("INSERT INTO Mista (ID, NazevCZ, NazevSK, NazevEN, Sirka, Delka, Stat) VALUES "
                                  "(?, 'Vídeň', 'Viedeň', 'Vienna', 48.2085, 16.3721, ?), "
                                  "(90002, NULL, NULL, NULL, NULL, NULL, NULL)"),
-                  {kPlace, kAlfa});
+                  {kPlace, kAlfaState});
     }
 
     // Inserts a person row straight into the file's table and makes it the
@@ -189,7 +189,7 @@ TEST_F(SlotRecords, APlaceRowGivesNameInTheLanguageStateAndCoordinates)
         LoadPlaceRow(places, slot);
         EXPECT_EQ(slot.MistoID, kPlace);
         EXPECT_EQ(slot.MistoNazev, l.name);
-        EXPECT_EQ(slot.stat, kAlfa);
+        EXPECT_EQ(slot.stat, kAlfaState);
         EXPECT_DOUBLE_EQ(slot.MistoSirka, 48.2085);
         EXPECT_DOUBLE_EQ(slot.MistoDelka, 16.3721);
         EXPECT_EQ(slot.Zona, filledSlot().Zona) << "the zone waits for SetSlotMoment";
@@ -227,7 +227,7 @@ TEST_F(SlotRecords, ADamagedPlaceIsNotReadIntoASlot)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         personal.exec(QStringLiteral("INSERT INTO Mista (ID, NazevCZ, Sirka, Delka, Stat) VALUES (?, 'X', ?, ?, ?)"),
-                      {++id, c.sirka, c.delka, kAlfa});
+                      {++id, c.sirka, c.delka, kAlfaState});
         people.TableMista.refresh();
         ASSERT_TRUE(people.TableMista.locate(column::ID, id));
         Clovek slot = filledSlot();
@@ -308,13 +308,13 @@ TEST_F(SlotRecords, ZoneAndJulianDayFollowTheStatesClock)
         CalendarMoment local, universal;
         double zone;
     } cases[] = {
-        {"a minute before summer time", kAlfa, {2020, 3, 29, 1, 59}, {2020, 3, 29, 0, 59}, 1},
-        {"the first summer hour", kAlfa, {2020, 3, 29, 3, 0}, {2020, 3, 29, 1, 0}, 2},
-        {"the last moment of summer time", kAlfa, {2020, 10, 25, 3, 0}, {2020, 10, 25, 1, 0}, 2},
-        {"a minute after it", kAlfa, {2020, 10, 25, 3, 1}, {2020, 10, 25, 2, 1}, 1},
-        {"before the rules' years", kAlfa, {1850, 6, 1, 8, 15}, {1850, 6, 1, 7, 15}, 1},
-        {"across midnight", kAlfa, {2020, 7, 1, 1, 30}, {2020, 6, 30, 23, 30}, 2},
-        {"a state without a row", kNoState, {2020, 7, 1, 12, 0}, {2020, 7, 1, 12, 0}, 0},
+        {"a minute before summer time", kAlfaState, {2020, 3, 29, 1, 59}, {2020, 3, 29, 0, 59}, 1},
+        {"the first summer hour", kAlfaState, {2020, 3, 29, 3, 0}, {2020, 3, 29, 1, 0}, 2},
+        {"the last moment of summer time", kAlfaState, {2020, 10, 25, 3, 0}, {2020, 10, 25, 1, 0}, 2},
+        {"a minute after it", kAlfaState, {2020, 10, 25, 3, 1}, {2020, 10, 25, 2, 1}, 1},
+        {"before the rules' years", kAlfaState, {1850, 6, 1, 8, 15}, {1850, 6, 1, 7, 15}, 1},
+        {"across midnight", kAlfaState, {2020, 7, 1, 1, 30}, {2020, 6, 30, 23, 30}, 2},
+        {"a state without a row", kMissingState, {2020, 7, 1, 12, 0}, {2020, 7, 1, 12, 0}, 0},
         {"no state", -1, {2020, 7, 1, 12, 0}, {2020, 7, 1, 12, 0}, 0},
     };
     for (const auto& c : cases) {
@@ -335,7 +335,7 @@ TEST_F(SlotRecords, ZoneAndJulianDayFollowTheStatesClock)
 TEST_F(SlotRecords, AGivenZoneIsTakenAsItIs)
 {
     Clovek slot = filledSlot();
-    slot.stat = kAlfa;  // would give +2 on this day
+    slot.stat = kAlfaState;  // would give +2 on this day
     const double local = dateTime(2020, 7, 1, 12);
     slot.Datum = DatePart(local);
     slot.Cas = TimePart(local);

@@ -49,7 +49,7 @@ QByteArray Png()
     return bytes;
 }
 
-void BuildReport(QTextDocument& document)
+void BuildReaderReport(QTextDocument& document)
 {
     document.setDefaultFont(TestDefaultFont());
     StyledRunWriter out(document);
@@ -148,7 +148,7 @@ TEST(RtfReaders, LibreOfficeReadsEveryFileInOneRun)
     QTextDocument properties;
     BuildProperties(properties);
     QTextDocument report;
-    BuildReport(report);
+    BuildReaderReport(report);
     // Links as our writer makes them for the information windows.
     QTextDocument links;
     links.setDefaultFont(TestDefaultFont());

@@ -1,5 +1,7 @@
 // A GoogleTest main with a QGuiApplication, for tests that use fonts and
 // paint. Without a display the offscreen platform is used.
+#include "UnitFilter.h"
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +10,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    if (!caelivo::test::SelectUnit(argc, argv)) return 1;
     return RUN_ALL_TESTS();
 }
