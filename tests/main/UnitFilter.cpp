@@ -99,7 +99,7 @@ bool SelectUnit(int& argc, char** argv)
     if (sources.empty()) return true;
 
     const UserFilter user(GTEST_FLAG_GET(filter));
-    std::vector<bool> found(sources.size(), false);
+    bool found = false;
     std::string filter;
     const auto& unit = *::testing::UnitTest::GetInstance();
     for (int s = 0; s < unit.total_test_suite_count(); ++s) {
@@ -109,12 +109,8 @@ bool SelectUnit(int& argc, char** argv)
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const auto& info = *suite.GetTestInfo(t);
             bool ours = false;
-            for (std::size_t k = 0; k < sources.size(); ++k) {
-                if (baseName(info.file()) == sources[k]) {
-                    ours = true;
-                    found[k] = true;
-                }
-            }
+            for (const auto& source : sources) ours = ours || baseName(info.file()) == source;
+            found = found || ours;
             std::string name = std::string(info.test_suite_name()) + '.' + info.name();
             if (ours && user.passes(name))
                 names.push_back(std::move(name));
@@ -129,11 +125,11 @@ bool SelectUnit(int& argc, char** argv)
             filter += name;
         }
     }
-    for (std::size_t k = 0; k < sources.size(); ++k) {
-        if (!found[k]) {
-            std::fprintf(stderr, "--unit: no test case is written in %s\n", sources[k].c_str());
-            return false;
-        }
+    if (!found) {
+        std::string names;
+        for (const auto& source : sources) names += ' ' + source;
+        std::fprintf(stderr, "--unit: no test case is written in%s\n", names.c_str());
+        return false;
     }
     // Nothing passes the user's filter: a pattern no case name can match.
     GTEST_FLAG_SET(filter, filter.empty() ? std::string("-*") : filter);

@@ -5,8 +5,8 @@ namespace caelivo::test {
 // The test programs of a folder are built into one executable, and ctest runs
 // each program's cases as before with --unit=<source>[,<source>...]: only the
 // cases written in those source files run. The option is taken out of argv.
-// Call after InitGoogleTest. Returns false, after a message, when a named
-// source holds no case (a renamed file would otherwise pass running nothing).
+// Call after InitGoogleTest. Returns false, after a message, when no named
+// source holds a case (a renamed file would otherwise pass running nothing).
 bool SelectUnit(int& argc, char** argv);
 
 } // namespace caelivo::test
