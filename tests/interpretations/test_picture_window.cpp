@@ -610,7 +610,7 @@ TEST_F(PictureWindowTest, Screenshots)
     window->LocaliseMainForm();
     TFrmNasa* w = open();
     ASSERT_TRUE(w);
-    QTest::qWaitForWindowExposed(w, kHangMs);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kHangMs));
     EXPECT_TRUE(w->grab().save(folder + u"/picture_of_the_day.png"_qs));
 }
 
