@@ -23,7 +23,7 @@ bool SelectInterpretationSet(const QString& tableName)
     t.TableSada.locate(QStringLiteral("Tbl"), tableName);
     WriteSetting(QStringLiteral("Sada"), tableName);
     db::Dataset& astro = t.TableAstro;
-    if (astro.isOpen() && (astro.state() == db::DatasetState::Edit || astro.state() == db::DatasetState::Insert))
+    if (astro.editing())
         astro.post();
     astro.close();
     astro.setOrder(QStringLiteral("Typ;Planeta1;Znameni1;Dum1;Aspekt;Planeta2;Znameni2;Dum2"));
@@ -58,7 +58,7 @@ QString CreateInterpretationSet(const QString& name, const QString& description,
         throw;
     }
     db::Dataset& sady = t.TableSada;
-    if (sady.state() == db::DatasetState::Insert || sady.state() == db::DatasetState::Edit) sady.cancel();
+    if (sady.editing()) sady.cancel();
     sady.refresh();
     SelectInterpretationSet(table);
     return table;
@@ -82,7 +82,7 @@ QString DeleteInterpretationSet(qint64 sadyRowId, const QString& tableName)
     db::Connection& texty = t.FDConnectionTexty;
     db::Dataset& astro = t.TableAstro;
     const bool dropsActive = astro.isOpen() && astro.tableName() == tableName;
-    if (astro.isOpen() && (astro.state() == db::DatasetState::Edit || astro.state() == db::DatasetState::Insert)) {
+    if (astro.editing()) {
         // An edit of the table about to go would be written into nothing.
         if (dropsActive)
             astro.cancel();

@@ -144,7 +144,7 @@ V3SetResult ConvertV3InterpretationSet(const QString& name, const V3Packet& pack
         [&] {
             db::Dataset& sady = t.TableSada;
             if (sady.isOpen()) {
-                if (sady.state() == db::DatasetState::Insert || sady.state() == db::DatasetState::Edit) sady.cancel();
+                if (sady.editing()) sady.cancel();
                 sady.refresh();
                 if (t.TableAstro.isOpen()) sady.locate(QStringLiteral("Tbl"), t.TableAstro.tableName());
             }

@@ -163,7 +163,7 @@ db::Dataset* TFrmLunarEdit::table() const { return LunarActivitiesTable(); }
 bool TFrmLunarEdit::changing() const
 {
     const db::Dataset* t = table();
-    return t && (t->state() == db::DatasetState::Edit || t->state() == db::DatasetState::Insert);
+    return t && t->editing();
 }
 
 void TFrmLunarEdit::showEvent(QShowEvent* event)

@@ -33,11 +33,6 @@ constexpr int kIncompleteText = 2320;
 
 db::Dataset& numera() { return InterpretationTables->TableNumera; }
 
-bool pending(const db::Dataset& t)
-{
-    return t.state() == db::DatasetState::Insert || t.state() == db::DatasetState::Edit;
-}
-
 QString titleColumn() { return TitulColumn.isEmpty() ? QStringLiteral("TitulEN") : TitulColumn; }
 QString textColumn() { return TextColumn.isEmpty() ? QStringLiteral("TextEn") : TextColumn; }
 
@@ -125,14 +120,14 @@ TFrmNumVyklad::TFrmNumVyklad(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
         RunHandler([this, text] {
             startEditing();
-            if (pending(numera())) numera().setValue(titleColumn(), text);
+            if (numera().editing()) numera().setValue(titleColumn(), text);
         });
     });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (quiet_) return;
         RunHandler([this] {
             startEditing();
-            if (pending(numera())) numera().setValue(textColumn(), Memo1->toPlainText());
+            if (numera().editing()) numera().setValue(textColumn(), Memo1->toPlainText());
         });
     });
     Edit1->installEventFilter(this);
@@ -228,7 +223,7 @@ void TFrmNumVyklad::FormShow()
 bool TFrmNumVyklad::SaveNumerologyText()
 {
     db::Dataset& t = numera();
-    if (!pending(t)) return true;
+    if (!t.editing()) return true;
     if (t.text(titleColumn()).isEmpty()) {
         MarkInvalid(Edit1);
         return false;
@@ -275,7 +270,7 @@ void TFrmNumVyklad::ApplyNumerologyFilter()
 void TFrmNumVyklad::showCurrentText()
 {
     const db::Dataset& t = numera();
-    const bool onRow = pending(t) || !t.isEmpty();
+    const bool onRow = t.editing() || !t.isEmpty();
     quiet_ = true;
     Edit1->setText(onRow ? t.text(titleColumn()) : QString());
     Memo1->setPlainText(onRow ? t.text(textColumn()) : QString());
@@ -331,7 +326,7 @@ void TFrmNumVyklad::Button3Click()
 void TFrmNumVyklad::Button4Click()
 {
     db::Dataset& t = numera();
-    if (pending(t)) t.cancel();
+    if (t.editing()) t.cancel();
     ClearInvalid(Edit1);
     ClearInvalid(Memo1);
     // A cancelled insert leaves the boxes' key without a text again.
@@ -343,9 +338,9 @@ void TFrmNumVyklad::Button4Click()
 void TFrmNumVyklad::Button5Click()
 {
     db::Dataset& t = numera();
-    if (!pending(t) && t.isEmpty()) return;
+    if (!t.editing() && t.isEmpty()) return;
     if (AskQuestion(PhraseText(1239)) != kAnswerYes) return;
-    if (pending(t)) t.cancel();
+    if (t.editing()) t.cancel();
     if (!t.isEmpty()) t.remove();
     ClearInvalid(Edit1);
     ClearInvalid(Memo1);

@@ -39,11 +39,6 @@ namespace {
 db::Dataset& astro() { return InterpretationTables->TableAstro; }
 db::Dataset& sady() { return InterpretationTables->TableSada; }
 
-bool rulePending(const db::Dataset& t)
-{
-    return t.isOpen() && (t.state() == db::DatasetState::Edit || t.state() == db::DatasetState::Insert);
-}
-
 constexpr int kEditorAspectKinds = 12;
 
 }  // namespace
@@ -195,14 +190,14 @@ TFrmAstroVyklad::TFrmAstroVyklad(QWidget* parent) : QDialog(parent, Qt::Dialog |
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
         RunHandler([this, text] {
             startEditing();
-            if (rulePending(astro())) astro().setValue(QStringLiteral("Titul"), text);
+            if (astro().editing()) astro().setValue(QStringLiteral("Titul"), text);
         });
     });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (quiet_) return;
         RunHandler([this] {
             startEditing();
-            if (rulePending(astro())) astro().setValue(QStringLiteral("Vyklad"), Memo1->toPlainText());
+            if (astro().editing()) astro().setValue(QStringLiteral("Vyklad"), Memo1->toPlainText());
         });
     });
     Edit1->installEventFilter(this);
@@ -383,7 +378,7 @@ void TFrmAstroVyklad::writeConstellation(const Constellation& c)
 void TFrmAstroVyklad::postOrCancelPending()
 {
     db::Dataset& t = astro();
-    if (!rulePending(t)) {
+    if (!t.editing()) {
         newRule_.reset();
         return;
     }
@@ -448,7 +443,7 @@ QString TFrmAstroVyklad::BuildDefaultTitle() const
 void TFrmAstroVyklad::showCurrentRule()
 {
     const db::Dataset& t = astro();
-    const bool onRow = rulePending(t) || !t.isEmpty();
+    const bool onRow = t.editing() || !t.isEmpty();
     const bool was = quiet_;
     quiet_ = true;
     Edit1->setText(onRow ? t.text(QStringLiteral("Titul")) : QString());
@@ -461,7 +456,7 @@ void TFrmAstroVyklad::showCurrentRule()
 void TFrmAstroVyklad::startEditing()
 {
     db::Dataset& t = astro();
-    if (!rulePending(t) && !t.isEmpty()) t.edit();
+    if (!t.editing() && !t.isEmpty()) t.edit();
 }
 
 void TFrmAstroVyklad::ButtNovyClick()
@@ -478,7 +473,7 @@ void TFrmAstroVyklad::ButtNovyClick()
 void TFrmAstroVyklad::ButtUlozClick()
 {
     db::Dataset& t = astro();
-    if (!rulePending(t)) return;
+    if (!t.editing()) return;
     if (Memo1->toPlainText().isEmpty()) {
         MarkInvalid(Memo1);
         return;
@@ -497,7 +492,7 @@ void TFrmAstroVyklad::ButtUlozClick()
 
 void TFrmAstroVyklad::ButtZrusClick()
 {
-    if (rulePending(astro())) astro().cancel();
+    if (astro().editing()) astro().cancel();
     newRule_.reset();
     model_->reload();
     model_->selectCurrent(Grid1);
@@ -507,7 +502,7 @@ void TFrmAstroVyklad::ButtZrusClick()
 void TFrmAstroVyklad::ButtSmazClick()
 {
     if (astro().isEmpty() || AskQuestion(PhraseText(1239)) != kAnswerYes) return;
-    if (rulePending(astro())) astro().cancel();
+    if (astro().editing()) astro().cancel();
     newRule_.reset();
     if (!astro().isEmpty()) astro().remove();
     filterRules();
@@ -516,7 +511,7 @@ void TFrmAstroVyklad::ButtSmazClick()
 void TFrmAstroVyklad::Grid1SelectCell(int row)
 {
     db::Dataset& t = astro();
-    if (rulePending(t)) {
+    if (t.editing()) {
         postOrCancelPending();
         model_->reload();
     }
@@ -528,7 +523,7 @@ void TFrmAstroVyklad::Grid1SelectCell(int row)
 void TFrmAstroVyklad::FormClose()
 {
     db::Dataset& t = astro();
-    if (!rulePending(t)) return;
+    if (!t.editing()) return;
     // A new text without words would be an empty rule nobody finds: gone.
     if (t.state() == db::DatasetState::Insert && t.text(QStringLiteral("Vyklad")).isEmpty()) {
         t.cancel();
@@ -555,7 +550,7 @@ void TFrmAstroVyklad::Button1Click()
 {
     postOrCancelPending();
     NewSetMode = 1;
-    if (rulePending(sady())) sady().post();
+    if (sady().editing()) sady().post();
     sady().insert();
     if (!FrmSada) new TFrmSada(parentWidget());
     FrmSada->exec();

@@ -25,11 +25,6 @@ namespace {
 
 db::Dataset& sets() { return InterpretationTables->TableSada; }
 
-bool setPending(const db::Dataset& t)
-{
-    return t.state() == db::DatasetState::Edit || t.state() == db::DatasetState::Insert;
-}
-
 }  // namespace
 
 void LocaliseSetDialog()
@@ -112,7 +107,7 @@ void TFrmSada::FormShow()
 void TFrmSada::FormClose()
 {
     ClearInvalid(Edit1);
-    if (setPending(sets())) sets().cancel();
+    if (sets().editing()) sets().cancel();
 }
 
 void TFrmSada::Edit1Exit()
@@ -140,7 +135,7 @@ void TFrmSada::Button1Click()
     } else {
         db::Dataset& t = sets();
         if (t.isEmpty()) return;
-        if (!setPending(t)) t.edit();
+        if (!t.editing()) t.edit();
         t.setValue(QStringLiteral("Nazev"), name);
         t.setValue(QStringLiteral("Popis"), description);
         try {

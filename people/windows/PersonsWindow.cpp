@@ -73,11 +73,6 @@ db::Dataset& events() { return required(PeopleTables.TableEvent, "Event"); }
 db::Dataset& places() { return required(PeopleTables.TableMista, "Mista"); }
 db::Dataset& states() { return required(PeopleTables.TableStat, "Stat"); }
 
-bool editing(const db::Dataset& t)
-{
-    return t.state() == db::DatasetState::Edit || t.state() == db::DatasetState::Insert;
-}
-
 QDate dateOfNumber(double dayNumber)
 {
     try {
@@ -777,7 +772,7 @@ bool TFrmOsoby::FormClose()
     if (!SavePersonNote() && AskQuestion(PhraseText(2201)) != kAnswerYes) return false;
     PersonsFormOpen = 0;
     for (db::Dataset* t : {PeopleTables.TableOsoby, PeopleTables.TableEvent})
-        if (t && t->isOpen() && editing(*t)) t->cancel();
+        if (t && t->isOpen() && t->editing()) t->cancel();
     EventToShow = -1;
     NewPersonRequested = false;
     NoteTabRequested = false;
@@ -790,13 +785,13 @@ bool TFrmOsoby::FormClose()
 void TFrmOsoby::startPersonEdit()
 {
     db::Dataset& osoby = persons();
-    if (!editing(osoby)) osoby.edit();
+    if (!osoby.editing()) osoby.edit();
 }
 
 void TFrmOsoby::startEventEdit()
 {
     db::Dataset& e = events();
-    if (!editing(e)) e.edit();
+    if (!e.editing()) e.edit();
 }
 
 void TFrmOsoby::BtnNovaClick()
@@ -829,7 +824,7 @@ void TFrmOsoby::BtnOpravClick()
 void TFrmOsoby::BtnZrusClick()
 {
     db::Dataset& osoby = persons();
-    if (editing(osoby)) osoby.cancel();
+    if (osoby.editing()) osoby.cancel();
     ShowPerson();
 }
 
@@ -912,7 +907,7 @@ void TFrmOsoby::ReloadChartSlot(int slot)
 void TFrmOsoby::SearchOsobaChange()
 {
     db::Dataset& osoby = persons();
-    if (editing(osoby)) return;
+    if (osoby.editing()) return;
     const QString text = SearchOsoba->text();
     if (text.isEmpty() || !osoby.locatePrefix(QStringLiteral("Jmeno"), text)) {
         if (text.isEmpty()) osoby.first();
@@ -927,7 +922,7 @@ void TFrmOsoby::SearchOsobaChange()
 void TFrmOsoby::GridOsobySelectCell(int row)
 {
     db::Dataset& osoby = persons();
-    if (editing(osoby)) return;
+    if (osoby.editing()) return;
     osoby.moveTo(row);
     ShowPerson();
 }
@@ -1103,7 +1098,7 @@ bool TFrmOsoby::TMSFMXEdit6Exit()
     ui::LightShadow(TMSFMXEdit6, ui::kShadowRed);
     TMSFMXEdit6->clear();
     TMSFMXEdit6->setPlaceholderText(PhraseText(1388));
-    if (editing(persons())) persons().setValue(QStringLiteral("Mail"), QString());
+    if (persons().editing()) persons().setValue(QStringLiteral("Mail"), QString());
     return false;
 }
 
@@ -1167,7 +1162,7 @@ void TFrmOsoby::ShowEvent()
 void TFrmOsoby::GridEventSelectCell(int row)
 {
     db::Dataset& e = events();
-    if (editing(e)) return;
+    if (e.editing()) return;
     e.moveTo(eventsModel->recNoOfRow(row));
     ShowEvent();
 }
@@ -1217,7 +1212,7 @@ void TFrmOsoby::ButtEUlozitClick()
 void TFrmOsoby::ButtEZrusitClick()
 {
     db::Dataset& e = events();
-    if (editing(e)) e.cancel();
+    if (e.editing()) e.cancel();
     // Whatever the person has left, the row shown is the row held.
     selectEventRow();
     if (e.recNo() >= 0) ShowEvent();

@@ -605,7 +605,7 @@ void TFrmMista::editRow()
 void TFrmMista::cancelPending()
 {
     db::Dataset& p = places();
-    if (p.state() == db::DatasetState::Edit || p.state() == db::DatasetState::Insert) {
+    if (p.editing()) {
         p.cancel();
         reloadPlaces();
         showRow();

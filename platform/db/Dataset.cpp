@@ -720,6 +720,11 @@ DatasetState Dataset::state() const
     return d->state;
 }
 
+bool Dataset::editing() const
+{
+    return d->editing();
+}
+
 void Dataset::edit()
 {
     d->ensureLoaded();
