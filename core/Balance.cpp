@@ -139,12 +139,12 @@ void CountPolarity(int slot)
 
 void CountEastWest(int slot)
 {
-    if (validBalanceSlot(slot)) countHalves(EastWestCounts[slot], slot, 13, 14);  // ASC to DSC
+    if (validBalanceSlot(slot)) countHalves(EastWestCounts[slot], slot, kAscendant, kDescendant);
 }
 
 void CountNorthSouth(int slot)
 {
-    if (validBalanceSlot(slot)) countHalves(NorthSouthCounts[slot], slot, 16, 15);  // IC to MC
+    if (validBalanceSlot(slot)) countHalves(NorthSouthCounts[slot], slot, kImumCoeli, kMidheaven);
 }
 
 void BuildBalanceText(int slot)
