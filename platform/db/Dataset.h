@@ -161,7 +161,7 @@ public:
 
     // ---- editing ---------------------------------------------------------
     DatasetState state() const;
-    bool editing() const;  // in Edit or Insert: a row is being changed or added
+    bool editing() const;  // in Edit or Insert: a row is being changed or added (reads no rows)
     void edit();
     void insert();    // a new empty row; it takes its place in the order on post
     void post();
