@@ -772,7 +772,7 @@ bool TFrmOsoby::FormClose()
     if (!SavePersonNote() && AskQuestion(PhraseText(2201)) != kAnswerYes) return false;
     PersonsFormOpen = 0;
     for (db::Dataset* t : {PeopleTables.TableOsoby, PeopleTables.TableEvent})
-        if (t && t->isOpen() && t->editing()) t->cancel();
+        if (t && t->editing()) t->cancel();
     EventToShow = -1;
     NewPersonRequested = false;
     NoteTabRequested = false;

@@ -3,13 +3,10 @@
 #include "UnitFilter.h"
 
 #include <QGuiApplication>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!caelivo::test::SelectUnit(argc, argv)) return 1;
-    return RUN_ALL_TESTS();
+    return caelivo::test::RunTests(argc, argv);
 }

@@ -135,4 +135,11 @@ bool SelectUnit(int& argc, char** argv)
     return true;
 }
 
+int RunTests(int& argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!SelectUnit(argc, argv)) return 1;
+    return RUN_ALL_TESTS();
+}
+
 } // namespace caelivo::test

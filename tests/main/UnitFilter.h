@@ -9,4 +9,8 @@ namespace caelivo::test {
 // source holds a case (a renamed file would otherwise pass running nothing).
 bool SelectUnit(int& argc, char** argv);
 
+// The body of every test main, once its Qt application object (if any) is
+// made: InitGoogleTest, SelectUnit, then every selected case.
+int RunTests(int& argc, char** argv);
+
 } // namespace caelivo::test
